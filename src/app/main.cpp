@@ -1,0 +1,24 @@
+#include "ledger/SettingsStore.h"
+#include "platform/ui/DialogPrompter.h"
+#include "register/ui/TessavornApp.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tessavorn"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tessavorn"));
+    QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
+
+    const tv::SettingsStore settings(tv::SettingsStore::defaultPath());
+    if (!settings.ReadSettingBool(QStringLiteral("General"), QStringLiteral("NoTheme"), false)) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+    tv::ui::DialogPrompter prompter;
+    tv::ui::TessavornStart start(tv::ui::systemEnvironment(QApplication::arguments()), settings, prompter);
+    if (start.start() == nullptr) {
+        return 0;
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,65 @@
+#include "ledger/Folders.h"
+
+#include "ledger/SettingsStore.h"
+
+#include <QDir>
+
+namespace tv {
+
+namespace {
+const QString kRepair = QStringLiteral("-r");
+}
+
+CommandLine parseCommandLine(const QStringList& args) {
+    CommandLine cl;
+    if (args.size() == 1) {
+        if (args[0] == kRepair) {
+            cl.repair = true;
+        } else {
+            cl.dataFolder = args[0];
+        }
+    } else if (args.size() >= 2) {
+        if (args[0] == kRepair) {
+            cl.dataFolder = args[1];
+            cl.repair = true;
+        } else {
+            cl.dataFolder = args[0];
+            cl.repair = args[1] == kRepair;
+        }
+    }
+    if (cl.dataFolder && cl.dataFolder->trimmed().isEmpty()) {
+        cl.dataFolder.reset();
+    }
+    return cl;
+}
+
+QString withTrailingSeparator(const QString& folder) {
+    QString f = QDir::fromNativeSeparators(folder);
+    while (f.size() > 1 && f.endsWith(QLatin1Char('/'))) {
+        f.chop(1);
+    }
+    return f == QStringLiteral("/") ? f : f + QLatin1Char('/');
+}
+
+Folders resolveFolders(const QString& programFolder, bool programWritable, const QString& userDataFolder,
+                       const SettingsStore& settings, const CommandLine& commandLine) {
+    Folders f;
+    f.program = withTrailingSeparator(programFolder);
+    const QString home = programWritable ? f.program : withTrailingSeparator(userDataFolder);
+    f.backup = home;
+    f.filterFile = home + QStringLiteral("filter.txt");
+    f.data = withTrailingSeparator(
+        settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Data"), home + QStringLiteral("data")));
+    if (commandLine.dataFolder) {
+        f.data = withTrailingSeparator(QDir(*commandLine.dataFolder).absolutePath());
+    }
+    const QString temp = f.data + QStringLiteral("temp/");
+    f.temp = QDir(f.data).exists() && QDir().mkpath(temp) ? temp : f.program;
+    return f;
+}
+
+QString databasePath(const QString& dataFolder) {
+    return withTrailingSeparator(dataFolder) + QStringLiteral("tessavorn.db");
+}
+
+} // namespace tv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tv {
+
+class SettingsStore;
+
+// What the command line asks: a data folder and whether to repair first.
+struct CommandLine {
+    std::optional<QString> dataFolder;
+    bool repair = false;
+    friend bool operator==(const CommandLine&, const CommandLine&) = default;
+};
+
+// Looks at exactly the first one or two arguments (program name excluded).
+CommandLine parseCommandLine(const QStringList& args);
+
+// The folders, each with a trailing separator, fixed once at start.
+struct Folders {
+    QString program;
+    QString data;
+    QString temp;
+    QString backup;
+    QString filterFile;
+};
+
+// A folder path with exactly one trailing separator.
+QString withTrailingSeparator(const QString& folder);
+
+// programWritable false (an installed program) moves the default data folder, the backup folder and
+// the saved-filters file under userDataFolder. The temp folder is only made inside an existing data
+// folder, so that declining to create the data creates nothing.
+Folders resolveFolders(const QString& programFolder, bool programWritable, const QString& userDataFolder,
+                       const SettingsStore& settings, const CommandLine& commandLine);
+
+// The database file of a data folder.
+QString databasePath(const QString& dataFolder);
+
+} // namespace tv

@@ -1,0 +1,220 @@
+#include "ledger/SettingsStore.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <array>
+#include <cmath>
+
+namespace tv {
+
+namespace {
+
+struct NamedColor {
+    const char* name;
+    QRgb rgb;
+};
+
+constexpr std::array<NamedColor, 5> kNamedColors{{
+    {"clBlack", qRgb(0, 0, 0)},
+    {"clWhite", qRgb(255, 255, 255)},
+    {"clRed", qRgb(255, 0, 0)},
+    {"clCream", qRgb(255, 251, 240)},
+    {"clMoneyGreen", qRgb(192, 220, 192)},
+}};
+
+QString findCaseInsensitive(const QStringList& names, const QString& wanted) {
+    for (const QString& n : names) {
+        if (n.compare(wanted, Qt::CaseInsensitive) == 0) {
+            return n;
+        }
+    }
+    return {};
+}
+
+// Enters the stored spelling of the section; returns the stored spelling of the key, or empty.
+QString locateKey(QSettings& s, const QString& section, const QString& key) {
+    const QString group = findCaseInsensitive(s.childGroups(), section);
+    if (group.isEmpty()) {
+        return {};
+    }
+    s.beginGroup(group);
+    return findCaseInsensitive(s.childKeys(), key);
+}
+
+std::optional<QString> readRaw(const QString& path, const QString& section, const QString& key) {
+    QSettings s(path, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError) {
+        return std::nullopt;
+    }
+    const QString stored = locateKey(s, section, key);
+    if (stored.isEmpty()) {
+        return std::nullopt;
+    }
+    const QVariant v = s.value(stored);
+    // A hand-edited value with a comma comes back as a list; it is still one text.
+    if (v.typeId() == QMetaType::QStringList) {
+        return v.toStringList().join(QStringLiteral(", "));
+    }
+    return v.toString();
+}
+
+std::optional<int> toInt(const std::optional<QString>& text) {
+    if (!text) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int v = text->trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+} // namespace
+
+int mulDiv(int a, int b, int c) {
+    if (c == 0) {
+        return 0;
+    }
+    return int(std::llround(double(qint64(a) * b) / double(c)));
+}
+
+QString colorToText(const QColor& color) {
+    const QRgb rgb = color.rgb() & 0xFFFFFF;
+    for (const auto& n : kNamedColors) {
+        if ((n.rgb & 0xFFFFFF) == rgb) {
+            return QString::fromLatin1(n.name);
+        }
+    }
+    const uint bgr = uint(color.blue()) << 16 | uint(color.green()) << 8 | uint(color.red());
+    return QStringLiteral("$%1").arg(bgr, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+QColor colorFromText(const QString& input) {
+    const QString text = input.trimmed();
+    for (const auto& n : kNamedColors) {
+        if (text.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0) {
+            return QColor::fromRgb(n.rgb);
+        }
+    }
+    bool ok = false;
+    const uint value = text.startsWith(QLatin1Char('$')) ? text.mid(1).toUInt(&ok, 16) : text.toUInt(&ok, 10);
+    if (!ok || value > 0xFFFFFFu) {
+        return {};
+    }
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QFont SettingFont::toQFont() const {
+    QFont f(name);
+    f.setPointSize(size > 0 ? size : 10);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
+    return f;
+}
+
+SettingFont SettingFont::fromQFont(const QFont& font, const QColor& fontColor) {
+    SettingFont f;
+    f.name = font.family();
+    f.size = font.pointSize() > 0 ? font.pointSize() : 10;
+    f.bold = font.bold();
+    f.italic = font.italic();
+    f.underline = font.underline();
+    f.strikeOut = font.strikeOut();
+    f.color = fontColor;
+    return f;
+}
+
+SettingsStore::SettingsStore(QString iniPath) : path_(std::move(iniPath)) {}
+
+QString SettingsStore::defaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tessavorn/Tessavorn.ini");
+}
+
+QString SettingsStore::ReadSettingString(const QString& section, const QString& key, const QString& def) const {
+    return readRaw(path_, section, key).value_or(def);
+}
+
+int SettingsStore::ReadSettingInteger(const QString& section, const QString& key, int def) const {
+    return toInt(readRaw(path_, section, key)).value_or(def);
+}
+
+bool SettingsStore::ReadSettingBool(const QString& section, const QString& key, bool def) const {
+    const auto v = toInt(readRaw(path_, section, key));
+    return v ? *v != 0 : def;
+}
+
+void SettingsStore::WriteSettingString(const QString& section, const QString& key, const QString& value) const {
+    QSettings s(path_, QSettings::IniFormat);
+    QString stored = locateKey(s, section, key);
+    if (s.group().isEmpty()) {
+        s.beginGroup(section);
+    }
+    s.setValue(stored.isEmpty() ? key : stored, value);
+    s.endGroup();
+    s.sync();
+}
+
+void SettingsStore::WriteSettingInteger(const QString& section, const QString& key, int value) const {
+    WriteSettingString(section, key, QString::number(value));
+}
+
+void SettingsStore::WriteSettingBool(const QString& section, const QString& key, bool value) const {
+    WriteSettingString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+SettingFont SettingsStore::ReadSettingFont(const QString& section, int current, int created) const {
+    SettingFont f;
+    const QColor c = colorFromText(ReadSettingString(section, QStringLiteral("Color"), QStringLiteral("$00000000")));
+    f.color = c.isValid() ? c : QColor(Qt::black);
+    f.name = ReadSettingString(section, QStringLiteral("Name"), QStringLiteral("Tahoma"));
+    const int stored = ReadSettingInteger(section, QStringLiteral("Size"), 10);
+    if (created <= 96) {
+        f.size = current > created ? mulDiv(stored, current, created) : stored;
+    } else if (current == created) {
+        f.size = stored;
+    } else {
+        f.size = current > created ? mulDiv(stored, current, created) : mulDiv(stored, created, current);
+    }
+    f.bold = ReadSettingInteger(section, QStringLiteral("Bold"), 0) != 0;
+    f.italic = ReadSettingInteger(section, QStringLiteral("Italic"), 0) == 1;
+    f.underline = ReadSettingInteger(section, QStringLiteral("Underline"), 0) == 1;
+    f.strikeOut = ReadSettingInteger(section, QStringLiteral("StrikeOut"), 0) == 1;
+    return f;
+}
+
+void SettingsStore::WriteSettingFont(const SettingFont& f, const QString& section, int current,
+                                     int created) const {
+    int size = f.size;
+    if (current > created) {
+        size = mulDiv(f.size, created, current);
+    } else if (current < created) {
+        size = mulDiv(f.size, current, created);
+    }
+    WriteSettingString(section, QStringLiteral("Color"), colorToText(f.color));
+    WriteSettingString(section, QStringLiteral("Name"), f.name);
+    WriteSettingInteger(section, QStringLiteral("Size"), size);
+    WriteSettingInteger(section, QStringLiteral("Bold"), f.bold ? 1 : 0);
+    WriteSettingInteger(section, QStringLiteral("Italic"), f.italic ? 1 : 0);
+    WriteSettingInteger(section, QStringLiteral("Underline"), f.underline ? 1 : 0);
+    WriteSettingInteger(section, QStringLiteral("StrikeOut"), f.strikeOut ? 1 : 0);
+}
+
+QColor SettingsStore::ReadSettingColor(const QString& section, const QString& key, const QString& def) const {
+    const QColor c = colorFromText(ReadSettingString(section, key, def));
+    return c.isValid() ? c : colorFromText(def);
+}
+
+void SettingsStore::WriteSettingColor(const QString& section, const QString& key, const QColor& color) const {
+    WriteSettingString(section, key, colorToText(color));
+}
+
+int SettingsStore::ReadWindowSize(const QString& section, const QString& key, int def, int dpi) const {
+    return mulDiv(ReadSettingInteger(section, key, def), dpi, 96);
+}
+
+void SettingsStore::WriteWindowSize(const QString& section, const QString& key, int value, int dpi) const {
+    WriteSettingInteger(section, key, mulDiv(value, 96, dpi));
+}
+
+} // namespace tv

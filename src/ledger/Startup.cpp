@@ -1,0 +1,96 @@
+#include "ledger/Startup.h"
+
+#include "ledger/Clock.h"
+#include "ledger/DataFiles.h"
+#include "ledger/Upgrade.h"
+#include "platform/db/Database.h"
+#include "platform/prompt/Prompter.h"
+
+#include <QDir>
+
+namespace tv {
+
+Loader::Loader(Folders folders, Prompter& prompter, LoadHooks& hooks, QString firstUserName)
+    : folders_(std::move(folders)), prompter_(prompter), hooks_(hooks), firstUserName_(std::move(firstUserName)) {}
+
+QString Loader::missingDataQuestion(const QString& dataFolder) {
+    return QStringLiteral("Data files are missing in\r\n") + QDir::toNativeSeparators(dataFolder) +
+           QStringLiteral(" \r\nChoose Yes to create an empty database? \r\nChoose No to close the program");
+}
+
+LoadOutcome Loader::offerNewData() {
+    if (prompter_.askYesNo(missingDataQuestion(folders_.data))) {
+        const QString failure = CreateDataFilesFromResources(folders_.data, firstUserName_);
+        if (failure.isEmpty()) {
+            prompter_.information(QStringLiteral("Please reopen the program."));
+        } else {
+            prompter_.error(failure);
+        }
+    }
+    return LoadOutcome::EndProgram;
+}
+
+LoadOutcome Loader::run(Session& session) {
+    if (!registerDataPresent(folders_.data)) {
+        return offerNewData();
+    }
+    session.db = openDataFolder(folders_.data);
+    db::Database& db = *session.db;
+    upgradeTables(db);
+    cleanUpTables(db);
+    auto user = logIn(db);
+    if (!user) {
+        return LoadOutcome::EndProgram;
+    }
+    session.user = *user;
+    chooseFile(session);
+    return LoadOutcome::Loaded;
+}
+
+std::optional<UserRecord> Loader::logIn(db::Database& db) {
+    const auto users = allUsers(db);
+    if (users.size() == 1 && users.front().password.isEmpty()) {
+        return users.front();
+    }
+    const auto chosen = hooks_.login(db);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return userById(db, *chosen);
+}
+
+void Loader::chooseFile(Session& session) {
+    db::Database& db = *session.db;
+    const auto files = filesOfUser(db, session.user.userId);
+    if (files.empty()) {
+        createFirstFile(session);
+        return;
+    }
+    auto remembered = fileById(db, session.user.fileId);
+    session.file = remembered && remembered->userId == session.user.userId ? *remembered : files.front();
+    hooks_.fileOpened(session.file);
+    if (files.size() == 1) {
+        return;
+    }
+    if (const auto picked = hooks_.chooseFile(db, session.user, session.file.fileId)) {
+        if (auto file = fileById(db, *picked); file && file->userId == session.user.userId) {
+            session.file = *file;
+            hooks_.fileOpened(session.file);
+        }
+    }
+}
+
+void Loader::createFirstFile(Session& session) {
+    FileRecord file{{}, session.user.userId, {}, appClock().today(), Money(), Money()};
+    if (!hooks_.editNewFile(*session.db, file)) {
+        file = FileRecord{{}, session.user.userId, kUntitled, appClock().today(), Money(), Money()};
+    }
+    if (file.fileName.trimmed().isEmpty()) {
+        file.fileName = kUntitled;
+    }
+    insertFile(*session.db, file);
+    session.file = file;
+    hooks_.fileOpened(session.file);
+}
+
+} // namespace tv

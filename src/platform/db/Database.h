@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+
+namespace tv::db {
+
+class Statement;
+
+// The name of the case-insensitive, Unicode-aware collation registered on every connection.
+inline constexpr const char* kNoCaseCollation = "UNOCASE";
+
+// One connection to a data folder's database, with the in-memory database "Memory" attached.
+class Database {
+public:
+    enum class Mode { OpenExisting, Create };
+
+    Database(const QString& path, Mode mode);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    static std::unique_ptr<Database> openInMemory();
+
+    void exec(const QString& sql);
+    // Runs the statement and swallows any engine error: for upgrade and clean-up steps.
+    bool tryExec(const QString& sql) noexcept;
+    bool tableExists(const QString& table, const QString& schema = QStringLiteral("main"));
+    bool columnExists(const QString& table, const QString& column);
+    qint64 changes() const;
+    QString path() const { return path_; }
+    sqlite3* handle() const { return db_; }
+
+    [[noreturn]] void raise(int code) const;
+
+private:
+    Database() = default;
+    void configure();
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+};
+
+} // namespace tv::db

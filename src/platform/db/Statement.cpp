@@ -1,0 +1,189 @@
+#include "platform/db/Statement.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+
+#include <sqlite3.h>
+
+namespace tv::db {
+
+QString dateToSql(const QDate& date) {
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QString timeToSql(const QTime& time) {
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+QDate dateFromSql(const QString& text) {
+    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QTime timeFromSql(const QString& text) {
+    return QTime::fromString(text.left(8), QStringLiteral("HH:mm:ss"));
+}
+
+Statement::Statement(Database& db, const QString& sql) : db_(&db) {
+    const QByteArray utf8 = sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &st_, &tail);
+    if (rc != SQLITE_OK) {
+        db.raise(rc);
+    }
+    if (st_ == nullptr) {
+        throw DbError(QStringLiteral("Empty SQL statement"), SQLITE_MISUSE);
+    }
+}
+
+Statement::Statement(Statement&& other) noexcept : db_(other.db_), st_(other.st_) {
+    other.st_ = nullptr;
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(st_);
+}
+
+int Statement::parameterIndex(const char* name) const {
+    const int index = sqlite3_bind_parameter_index(st_, name);
+    if (index == 0) {
+        throw DbError(QStringLiteral("Parameter %1 not found").arg(QString::fromUtf8(name)), SQLITE_RANGE);
+    }
+    return index;
+}
+
+void Statement::bind(const char* name, const SqlValue& value) {
+    const int i = parameterIndex(name);
+    int rc = SQLITE_OK;
+    if (const auto* n = std::get_if<qint64>(&value)) {
+        rc = sqlite3_bind_int64(st_, i, *n);
+    } else if (const auto* d = std::get_if<double>(&value)) {
+        rc = sqlite3_bind_double(st_, i, *d);
+    } else if (const auto* s = std::get_if<QString>(&value)) {
+        if (s->isEmpty()) {
+            rc = sqlite3_bind_null(st_, i);
+        } else {
+            const QByteArray utf8 = s->toUtf8();
+            rc = sqlite3_bind_text(st_, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+    } else if (const auto* b = std::get_if<QByteArray>(&value)) {
+        rc = sqlite3_bind_blob(st_, i, b->constData(), int(b->size()), SQLITE_TRANSIENT);
+    } else {
+        rc = sqlite3_bind_null(st_, i);
+    }
+    if (rc != SQLITE_OK) {
+        db_->raise(rc);
+    }
+}
+
+void Statement::bind(const char* name, const QString& text) {
+    bind(name, SqlValue{text});
+}
+
+void Statement::bind(const char* name, const QDate& date) {
+    bind(name, SqlValue{dateToSql(date)});
+}
+
+void Statement::bind(const char* name, const QTime& time) {
+    bind(name, SqlValue{timeToSql(time)});
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return false;
+    }
+    sqlite3_reset(st_);
+    db_->raise(rc);
+}
+
+void Statement::run() {
+    while (step()) {
+    }
+}
+
+void Statement::reset() {
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+}
+
+int Statement::columnCount() const {
+    return sqlite3_column_count(st_);
+}
+
+int Statement::columnIndex(const QString& name) const {
+    for (int i = 0; i < columnCount(); ++i) {
+        if (name.compare(columnName(i), Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    throw DbError(QStringLiteral("Field '%1' not found").arg(name), SQLITE_RANGE);
+}
+
+QString Statement::columnName(int i) const {
+    return QString::fromUtf8(sqlite3_column_name(st_, i));
+}
+
+bool Statement::isNull(int i) const {
+    return sqlite3_column_type(st_, i) == SQLITE_NULL;
+}
+
+QString Statement::text(int i) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(st_, i)) : QString();
+}
+
+qint64 Statement::int64(int i) const {
+    return sqlite3_column_int64(st_, i);
+}
+
+double Statement::real(int i) const {
+    return sqlite3_column_double(st_, i);
+}
+
+QByteArray Statement::blob(int i) const {
+    const void* p = sqlite3_column_blob(st_, i);
+    return p ? QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(st_, i)) : QByteArray();
+}
+
+std::optional<bool> Statement::boolean(int i) const {
+    if (isNull(i)) {
+        return std::nullopt;
+    }
+    return int64(i) != 0;
+}
+
+QDate Statement::date(int i) const {
+    return dateFromSql(text(i));
+}
+
+QTime Statement::time(int i) const {
+    return timeFromSql(text(i));
+}
+
+SqlValue Statement::value(int i) const {
+    switch (sqlite3_column_type(st_, i)) {
+    case SQLITE_INTEGER:
+        return int64(i);
+    case SQLITE_FLOAT:
+        return real(i);
+    case SQLITE_TEXT:
+        return text(i);
+    case SQLITE_BLOB:
+        return blob(i);
+    default:
+        return {};
+    }
+}
+
+bool Statement::isReadOnly() const {
+    return sqlite3_stmt_readonly(st_) != 0;
+}
+
+int Statement::parameterCount() const {
+    return sqlite3_bind_parameter_count(st_);
+}
+
+} // namespace tv::db

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/prompt/Prompter.h"
+
+class QWidget;
+
+namespace tv::ui {
+
+// The Prompter answered by the user through message boxes and the platform's file dialogs.
+class DialogPrompter final : public Prompter {
+public:
+    explicit DialogPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void error(const QString& text) override;
+    void information(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    bool confirm(const QString& text) override;
+    bool okCancel(const QString& text) override;
+    std::optional<QString> textInput(const QString& caption, const QString& label,
+                                     const QString& initial) override;
+    std::optional<QString> openFile(const QString& caption, const QString& folder,
+                                    const QString& filter) override;
+    std::optional<QString> saveFile(const QString& caption, const QString& path, const QString& filter) override;
+    std::optional<QString> chooseFolder(const QString& caption, const QString& folder) override;
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace tv::ui

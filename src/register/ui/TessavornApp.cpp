@@ -1,0 +1,60 @@
+#include "register/ui/TessavornApp.h"
+
+#include "ledger/Folders.h"
+#include "ledger/InstanceLock.h"
+#include "ledger/SettingsStore.h"
+#include "platform/prompt/Prompter.h"
+#include "register/ui/TfrmMain.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tv::ui {
+
+struct TessavornStart::Held {
+    std::unique_ptr<InstanceLock> lock;
+    std::unique_ptr<TfrmMain> window;
+};
+
+AppEnvironment systemEnvironment(const QStringList& argumentsWithProgram) {
+    AppEnvironment env;
+    env.programFolder = QCoreApplication::applicationDirPath();
+    env.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    env.programWritable = QFileInfo(env.programFolder).isWritable();
+    env.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/Tessavorn");
+    env.lockFolder = InstanceLock::defaultFolder();
+    env.arguments = argumentsWithProgram.mid(1);
+    const QString login = qEnvironmentVariable("USER");
+    if (!login.isEmpty()) {
+        env.firstUserName = login.left(30);
+    }
+    return env;
+}
+
+TessavornStart::TessavornStart(AppEnvironment env, const SettingsStore& settings, Prompter& prompter)
+    : env_(std::move(env)), settings_(settings), prompter_(prompter), held_(std::make_unique<Held>()) {}
+
+TessavornStart::~TessavornStart() = default;
+
+TfrmMain* TessavornStart::start() {
+    const CommandLine cl = parseCommandLine(env_.arguments);
+    const Folders folders = resolveFolders(env_.programFolder, env_.programWritable, env_.userDataFolder, settings_, cl);
+    held_->lock = std::make_unique<InstanceLock>(env_.lockFolder, env_.programName);
+    if (!held_->lock->acquired()) {
+        prompter_.error(kAlreadyRunning);
+        return nullptr;
+    }
+    // The engine keeps its working files in the temp folder.
+    qputenv("SQLITE_TMPDIR", folders.temp.toLocal8Bit());
+    TfrmMain::Context context{folders, &settings_, &prompter_, cl, env_.firstUserName, {}};
+    held_->window = std::make_unique<TfrmMain>(std::move(context));
+    if (!held_->window->Load()) {
+        held_->window.reset();
+        return nullptr;
+    }
+    return held_->window.get();
+}
+
+} // namespace tv::ui

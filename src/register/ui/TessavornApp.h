@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace tv {
+class Prompter;
+class SettingsStore;
+} // namespace tv
+
+namespace tv::ui {
+
+class TfrmMain;
+
+// What start-up takes from the machine; tests give their own.
+struct AppEnvironment {
+    QString programFolder;
+    QString programName = QStringLiteral("tessavorn");
+    bool programWritable = true;
+    QString userDataFolder;
+    QString lockFolder;
+    QStringList arguments; // without the program name
+    QString firstUserName = QStringLiteral("User");
+};
+
+// The environment of the running program.
+AppEnvironment systemEnvironment(const QStringList& argumentsWithProgram);
+
+// Start-up up to the running main window: folders, the single-copy lock, settings, Load.
+// Returns the window when the program is to run on, or nothing when it is to end.
+class TessavornStart {
+public:
+    TessavornStart(AppEnvironment env, const SettingsStore& settings, Prompter& prompter);
+    ~TessavornStart();
+    // Nothing: the program ends (another copy runs, or Load ended it).
+    TfrmMain* start();
+
+private:
+    AppEnvironment env_;
+    const SettingsStore& settings_;
+    Prompter& prompter_;
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
+
+} // namespace tv::ui
