@@ -32,7 +32,9 @@ void BM_NoCaseOrderBy(benchmark::State& state) {
         tv::db::Statement ins(*db, QStringLiteral("INSERT INTO t VALUES (:n)"));
         for (int i = 0; i < state.range(0); ++i) {
             ins.reset();
-            ins.bind(":n", (i % 5 == 0 ? QStringLiteral("Émile %1") : QStringLiteral("payee %1")).arg(i * 7919 % 10007));
+            ins.bind(
+                ":n",
+                (i % 5 == 0 ? QStringLiteral("Émile %1") : QStringLiteral("payee %1")).arg(i * 7919 % 10007));
             ins.run();
         }
     }

@@ -17,9 +17,9 @@ namespace tv {
 namespace {
 
 const char* const kPayTypes[] = {"Check", "Void", "Debit Card", "ATM", "Transfer", "Online", "Deposit"};
-const char* const kCategories[] = {"Auto", "Clothing", "Dining", "Education", "Entertainment", "Gifts",
-                                   "Groceries", "Health", "Home", "Insurance", "Interest", "Salary",
-                                   "Taxes", "Travel", "Utilities"};
+const char* const kCategories[] = {"Auto",     "Clothing",  "Dining", "Education", "Entertainment",
+                                   "Gifts",    "Groceries", "Health", "Home",      "Insurance",
+                                   "Interest", "Salary",    "Taxes",  "Travel",    "Utilities"};
 
 void insertNamed(db::Database& db, const QString& sql, const char* const* names, std::size_t count) {
     db::Statement st(db, sql);
@@ -34,13 +34,15 @@ void insertNamed(db::Database& db, const QString& sql, const char* const* names,
 void seedUserAndFile(db::Database& db, const QString& userName) {
     const QString userId = NewRecordID();
     const QString fileId = NewRecordID();
-    db::Statement user(db, QStringLiteral("INSERT INTO \"user\" (UserID, \"User\", FileID) VALUES (:id, :name, :file)"));
+    db::Statement user(
+        db, QStringLiteral("INSERT INTO \"user\" (UserID, \"User\", FileID) VALUES (:id, :name, :file)"));
     user.bind(":id", userId);
     user.bind(":name", userName);
     user.bind(":file", fileId);
     user.run();
-    db::Statement file(db, QStringLiteral("INSERT INTO \"file\" (FileID, UserID, FileName, FileDate, BeginBal, Balance) "
-                                          "VALUES (:id, :user, 'Checking', :date, 0, 0)"));
+    db::Statement file(
+        db, QStringLiteral("INSERT INTO \"file\" (FileID, UserID, FileName, FileDate, BeginBal, Balance) "
+                           "VALUES (:id, :user, 'Checking', :date, 0, 0)"));
     file.bind(":id", fileId);
     file.bind(":user", userId);
     file.bind(":date", appClock().today());
@@ -65,8 +67,9 @@ void seedNewTables(db::Database& db, const QStringList& created, const QString& 
         seedUserAndFile(db, firstUserName);
     }
     if (created.contains(QStringLiteral("paytype"))) {
-        insertNamed(db, QStringLiteral("INSERT INTO paytype (PaytypeID, Paytype, \"Default\", Cleared) "
-                                       "VALUES (:id, :name, 0, 0)"),
+        insertNamed(db,
+                    QStringLiteral("INSERT INTO paytype (PaytypeID, Paytype, \"Default\", Cleared) "
+                                   "VALUES (:id, :name, 0, 0)"),
                     kPayTypes, std::size(kPayTypes));
         db.exec(QStringLiteral("UPDATE paytype SET \"Default\" = 1 WHERE Paytype = 'Check'"));
     }

@@ -49,7 +49,7 @@ std::optional<Money> Money::fromText(const QString& input, const QLocale& locale
             seenDigit = true;
             const int d = c.digitValue();
             if (!seenPoint) {
-                if (whole > (std::numeric_limits<qint64>::max() / kScale - d) / 10) {
+                if (whole > (std::numeric_limits<qint64>::max() / kScale - d) / 10) { // would overflow
                     return std::nullopt;
                 }
                 whole = whole * 10 + d;
@@ -72,7 +72,11 @@ std::optional<Money> Money::fromText(const QString& input, const QLocale& locale
         fraction *= 10;
         ++fractionDigits;
     }
-    const qint64 raw = whole * kScale + roundDiv(fraction, 10);
+    const qint64 fractionRaw = roundDiv(fraction, 10);
+    if (whole * kScale > std::numeric_limits<qint64>::max() - fractionRaw) {
+        return std::nullopt;
+    }
+    const qint64 raw = whole * kScale + fractionRaw;
     return Money(negative ? -raw : raw);
 }
 

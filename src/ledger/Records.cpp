@@ -11,7 +11,11 @@ namespace {
 const QString kFileColumns = QStringLiteral("FileID, UserID, FileName, FileDate, BeginBal, Balance");
 
 FileRecord readFile(const db::Statement& st) {
-    return {st.text(0), st.text(1), st.text(2), st.date(3), moneyColumn(st, 4).value_or(Money()),
+    return {st.text(0),
+            st.text(1),
+            st.text(2),
+            st.date(3),
+            moneyColumn(st, 4).value_or(Money()),
             moneyColumn(st, 5).value_or(Money())};
 }
 
@@ -32,7 +36,8 @@ std::vector<UserRecord> allUsers(db::Database& db) {
 }
 
 std::optional<UserRecord> userById(db::Database& db, const QString& userId) {
-    db::Statement st(db, QStringLiteral("SELECT UserID, \"User\", Password, FileID FROM \"user\" WHERE UserID = :id"));
+    db::Statement st(
+        db, QStringLiteral("SELECT UserID, \"User\", Password, FileID FROM \"user\" WHERE UserID = :id"));
     st.bind(":id", userId);
     if (!st.step()) {
         return std::nullopt;

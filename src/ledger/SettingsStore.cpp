@@ -31,13 +31,18 @@ QString findCaseInsensitive(const QStringList& names, const QString& wanted) {
     return {};
 }
 
-// Enters the stored spelling of the section; returns the stored spelling of the key, or empty.
+// The INI form keeps a section named "General" as the top level, without a group.
+bool isTopLevel(const QString& section) {
+    return section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+}
+
+// Enters the section (under its stored spelling when it has one) and returns the stored spelling
+// of the key, or empty when the key is not there.
 QString locateKey(QSettings& s, const QString& section, const QString& key) {
-    const QString group = findCaseInsensitive(s.childGroups(), section);
-    if (group.isEmpty()) {
-        return {};
+    if (!isTopLevel(section)) {
+        const QString group = findCaseInsensitive(s.childGroups(), section);
+        s.beginGroup(group.isEmpty() ? section : group);
     }
-    s.beginGroup(group);
     return findCaseInsensitive(s.childKeys(), key);
 }
 
@@ -131,7 +136,8 @@ QString SettingsStore::defaultPath() {
            QStringLiteral("/Tessavorn/Tessavorn.ini");
 }
 
-QString SettingsStore::ReadSettingString(const QString& section, const QString& key, const QString& def) const {
+QString SettingsStore::ReadSettingString(const QString& section, const QString& key,
+                                         const QString& def) const {
     return readRaw(path_, section, key).value_or(def);
 }
 
@@ -144,14 +150,11 @@ bool SettingsStore::ReadSettingBool(const QString& section, const QString& key, 
     return v ? *v != 0 : def;
 }
 
-void SettingsStore::WriteSettingString(const QString& section, const QString& key, const QString& value) const {
+void SettingsStore::WriteSettingString(const QString& section, const QString& key,
+                                       const QString& value) const {
     QSettings s(path_, QSettings::IniFormat);
-    QString stored = locateKey(s, section, key);
-    if (s.group().isEmpty()) {
-        s.beginGroup(section);
-    }
+    const QString stored = locateKey(s, section, key);
     s.setValue(stored.isEmpty() ? key : stored, value);
-    s.endGroup();
     s.sync();
 }
 
@@ -165,7 +168,8 @@ void SettingsStore::WriteSettingBool(const QString& section, const QString& key,
 
 SettingFont SettingsStore::ReadSettingFont(const QString& section, int current, int created) const {
     SettingFont f;
-    const QColor c = colorFromText(ReadSettingString(section, QStringLiteral("Color"), QStringLiteral("$00000000")));
+    const QColor c =
+        colorFromText(ReadSettingString(section, QStringLiteral("Color"), QStringLiteral("$00000000")));
     f.color = c.isValid() ? c : QColor(Qt::black);
     f.name = ReadSettingString(section, QStringLiteral("Name"), QStringLiteral("Tahoma"));
     const int stored = ReadSettingInteger(section, QStringLiteral("Size"), 10);

@@ -39,7 +39,8 @@ public:
 
     // currentDpi: the screen's density now; createdDpi: the density when the window was made.
     SettingFont ReadSettingFont(const QString& section, int currentDpi, int createdDpi) const;
-    void WriteSettingFont(const SettingFont& font, const QString& section, int currentDpi, int createdDpi) const;
+    void WriteSettingFont(const SettingFont& font, const QString& section, int currentDpi,
+                          int createdDpi) const;
 
     QColor ReadSettingColor(const QString& section, const QString& key, const QString& def) const;
     void WriteSettingColor(const QString& section, const QString& key, const QColor& color) const;

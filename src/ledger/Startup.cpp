@@ -11,7 +11,8 @@
 namespace tv {
 
 Loader::Loader(Folders folders, Prompter& prompter, LoadHooks& hooks, QString firstUserName)
-    : folders_(std::move(folders)), prompter_(prompter), hooks_(hooks), firstUserName_(std::move(firstUserName)) {}
+    : folders_(std::move(folders)), prompter_(prompter), hooks_(hooks),
+      firstUserName_(std::move(firstUserName)) {}
 
 QString Loader::missingDataQuestion(const QString& dataFolder) {
     return QStringLiteral("Data files are missing in\r\n") + QDir::toNativeSeparators(dataFolder) +

@@ -24,7 +24,8 @@ Op addColumn(const char* table, const char* column) {
         const auto* field = schema::table(QString::fromLatin1(table)).field(QString::fromLatin1(column));
         if (!db.columnExists(QString::fromLatin1(table), QString::fromLatin1(column))) {
             db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                        .arg(q(QString::fromLatin1(table)), q(QString::fromLatin1(column)), schema::sqlType(field->type)));
+                        .arg(q(QString::fromLatin1(table)), q(QString::fromLatin1(column)),
+                             schema::sqlType(field->type)));
         }
     };
 }
@@ -33,7 +34,8 @@ Op renameColumn(const char* table, const char* from, const char* to) {
     return [=](Database& db) {
         if (db.columnExists(QString::fromLatin1(table), QString::fromLatin1(from))) {
             db.exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3")
-                        .arg(q(QString::fromLatin1(table)), q(QString::fromLatin1(from)), q(QString::fromLatin1(to))));
+                        .arg(q(QString::fromLatin1(table)), q(QString::fromLatin1(from)),
+                             q(QString::fromLatin1(to))));
         }
     };
 }
@@ -98,30 +100,32 @@ std::vector<Row> upgradeRows() {
         {"paytype", 5, {addColumn("paytype", "Paytype"), version("paytype", 6)}},
         {"register",
          5,
-         {addColumn("register", "Bank"), addColumn("register", "Balance"), addColumn("register", "CategoryID"),
-          addColumn("register", "Tax"), addColumn("register", "Note1"), addColumn("register", "Note2"),
-          addColumn("register", "Note3"), addColumn("register", "TransTime"),
+         {addColumn("register", "Bank"), addColumn("register", "Balance"),
+          addColumn("register", "CategoryID"), addColumn("register", "Tax"), addColumn("register", "Note1"),
+          addColumn("register", "Note2"), addColumn("register", "Note3"), addColumn("register", "TransTime"),
           renameColumn("register", "Select", "Tag"), createIndex("register", "TransDateTime"),
           addColumn("register", "SubcategoryID"), version("register", 6)}},
         {"reoccur",
          5,
-         {addColumn("reoccur", "CategoryID"), addColumn("reoccur", "SubcategoryID"), addColumn("reoccur", "Tax"),
-          version("reoccur", 6)}},
+         {addColumn("reoccur", "CategoryID"), addColumn("reoccur", "SubcategoryID"),
+          addColumn("reoccur", "Tax"), version("reoccur", 6)}},
         {"split", 5, {addColumn("split", "Tax"), version("split", 6)}},
         {"subcategory", 5, {addColumn("subcategory", "Subcategory"), version("subcategory", 6)}},
         {"user", 5, {addColumn("user", "FileID"), version("user", 6)}},
         {"register",
          6,
          {dropIndex("register", "TransDateTime"), createIndex("register", "TransDateTime"),
-          createIndex("register", "PayTypeID"), createIndex("register", "PayeeID"), createIndex("register", "MemoID"),
-          createIndex("register", "CategoryID"), createIndex("register", "SubcategoryID"),
-          addColumn("register", "ClearTime"), addColumn("register", "IncomeCalc"),
-          addColumn("register", "ExpenseCalc"), version("register", 7),
+          createIndex("register", "PayTypeID"), createIndex("register", "PayeeID"),
+          createIndex("register", "MemoID"), createIndex("register", "CategoryID"),
+          createIndex("register", "SubcategoryID"), addColumn("register", "ClearTime"),
+          addColumn("register", "IncomeCalc"), addColumn("register", "ExpenseCalc"), version("register", 7),
           createIndex("register", "ClearDateTime")}},
         {"register",
          7,
          {addColumn("register", "IncomeCalc"), addColumn("register", "ExpenseCalc"), version("register", 8)}},
-        {"payee", 8, {dropIndex("payee", "PayeeIdx"), createIndex("payee", "PayeeIdx"), restructure("payee", 9)}},
+        {"payee",
+         8,
+         {dropIndex("payee", "PayeeIdx"), createIndex("payee", "PayeeIdx"), restructure("payee", 9)}},
         {"memo", 8, {dropIndex("memo", "MemoIdx"), createIndex("memo", "MemoIdx"), restructure("memo", 9)}},
     };
 }

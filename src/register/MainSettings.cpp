@@ -49,7 +49,8 @@ GridColors readColors(const SettingsStore& s) {
     for (const auto& k : kColorKeys) {
         const QString key = QString::fromLatin1(k.key);
         const QString text = s.ReadSettingString(kColors, key, QString::fromLatin1(k.def));
-        if (key == QLatin1String("Alternate") && text.compare(QLatin1String("clDefault"), Qt::CaseInsensitive) == 0) {
+        if (key == QLatin1String("Alternate") &&
+            text.compare(QLatin1String("clDefault"), Qt::CaseInsensitive) == 0) {
             c.*k.member = colorFromText(QStringLiteral("$00F0FBFF"));
         } else {
             c.*k.member = s.ReadSettingColor(kColors, key, QString::fromLatin1(k.def));

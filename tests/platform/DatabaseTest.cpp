@@ -56,7 +56,8 @@ TEST(Database, NamedParametersRoundTripAndEmptyTextIsNull) {
 TEST(Database, BoundValuesNeverBecomeSql) {
     auto db = withNames();
     insert(*db, QStringLiteral("x"), QStringLiteral("O'Brien'); DROP TABLE t; --"));
-    EXPECT_EQ(names(*db, QStringLiteral("SELECT Name FROM t")), QStringList{QStringLiteral("O'Brien'); DROP TABLE t; --")});
+    EXPECT_EQ(names(*db, QStringLiteral("SELECT Name FROM t")),
+              QStringList{QStringLiteral("O'Brien'); DROP TABLE t; --")});
 }
 
 TEST(Database, ErrorsCarryTheEnginesOwnText) {
@@ -75,14 +76,16 @@ TEST(Database, ErrorsCarryTheEnginesOwnText) {
 
 TEST(Database, CollationIgnoresCaseAcrossUnicode) {
     auto db = withNames();
-    const QStringList input{QStringLiteral("zeta"), QStringLiteral("Émile"), QStringLiteral("alpha"),
-                            QStringLiteral("émile"), QStringLiteral("Beta"), QStringLiteral("ÉMILE")};
+    const QStringList input{QStringLiteral("zeta"),  QStringLiteral("Émile"), QStringLiteral("alpha"),
+                            QStringLiteral("émile"), QStringLiteral("Beta"),  QStringLiteral("ÉMILE")};
     for (int i = 0; i < input.size(); ++i) {
         insert(*db, QString::number(i), input[i]);
     }
-    const QStringList sorted = names(*db, QStringLiteral("SELECT Name FROM t ORDER BY Name COLLATE UNOCASE, ID"));
-    EXPECT_EQ(sorted, (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("zeta"),
-                                   QStringLiteral("Émile"), QStringLiteral("émile"), QStringLiteral("ÉMILE")}));
+    const QStringList sorted =
+        names(*db, QStringLiteral("SELECT Name FROM t ORDER BY Name COLLATE UNOCASE, ID"));
+    EXPECT_EQ(sorted,
+              (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("zeta"),
+                           QStringLiteral("Émile"), QStringLiteral("émile"), QStringLiteral("ÉMILE")}));
     Statement same(*db, QStringLiteral("SELECT count(*) FROM t WHERE Name = :n COLLATE UNOCASE"));
     same.bind(":n", QStringLiteral("éMiLe"));
     ASSERT_TRUE(same.step());

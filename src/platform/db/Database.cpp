@@ -50,7 +50,8 @@ Database::Database(const QString& path, Mode mode) : path_(path) {
     }
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+        const QString message =
+            db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
         sqlite3_close_v2(db_);
         db_ = nullptr;
         throw DbError(message + QStringLiteral(": ") + path, rc);
@@ -106,14 +107,16 @@ bool Database::tryExec(const QString& sql) noexcept {
 }
 
 bool Database::tableExists(const QString& table, const QString& schema) {
-    Statement st(*this, QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type='table' AND name=:name COLLATE NOCASE")
+    Statement st(*this, QStringLiteral(
+                            "SELECT 1 FROM %1.sqlite_master WHERE type='table' AND name=:name COLLATE NOCASE")
                             .arg(schema == QLatin1String("main") ? schema : QStringLiteral("Memory")));
     st.bind(":name", table);
     return st.step();
 }
 
 bool Database::columnExists(const QString& table, const QString& column) {
-    Statement st(*this, QStringLiteral("SELECT 1 FROM pragma_table_info(:table) WHERE name=:column COLLATE NOCASE"));
+    Statement st(*this,
+                 QStringLiteral("SELECT 1 FROM pragma_table_info(:table) WHERE name=:column COLLATE NOCASE"));
     st.bind(":table", table);
     st.bind(":column", column);
     return st.step();

@@ -44,16 +44,14 @@ public:
     void bind(const char* name, const QByteArray& blob) { bind(name, SqlValue{blob}); }
     void bind(const char* name, const QDate& date);
     void bind(const char* name, const QTime& time);
-    template <class T>
-    void bind(const char* name, const std::optional<T>& value) {
+    template <class T> void bind(const char* name, const std::optional<T>& value) {
         if (value) {
             bind(name, *value);
         } else {
             bind(name, SqlValue{});
         }
     }
-    template <SqlConvertible T>
-    void bind(const char* name, const T& value) {
+    template <SqlConvertible T> void bind(const char* name, const T& value) {
         bind(name, SqlValue{toSqlValue(value)});
     }
 

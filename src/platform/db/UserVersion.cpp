@@ -29,9 +29,10 @@ std::optional<UserVersion> readUserVersion(Database& db, const QString& table) {
 
 void writeUserVersion(Database& db, const QString& table, UserVersion version) {
     ensureVersionTable(db);
-    Statement st(db, QStringLiteral("INSERT INTO tv_user_version (TableName, Major, Minor) "
-                                    "VALUES (:table, :major, :minor) "
-                                    "ON CONFLICT(TableName) DO UPDATE SET Major=excluded.Major, Minor=excluded.Minor"));
+    Statement st(db, QStringLiteral(
+                         "INSERT INTO tv_user_version (TableName, Major, Minor) "
+                         "VALUES (:table, :major, :minor) "
+                         "ON CONFLICT(TableName) DO UPDATE SET Major=excluded.Major, Minor=excluded.Minor"));
     st.bind(":table", table);
     st.bind(":major", version.major);
     st.bind(":minor", version.minor);

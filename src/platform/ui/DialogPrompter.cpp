@@ -34,7 +34,8 @@ bool DialogPrompter::askYesNo(const QString& text) {
 }
 
 bool DialogPrompter::confirm(const QString& text) {
-    return QMessageBox::question(parent_, title(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent_, title(), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 bool DialogPrompter::okCancel(const QString& text) {

@@ -21,7 +21,8 @@ public:
                                      const QString& initial) override;
     std::optional<QString> openFile(const QString& caption, const QString& folder,
                                     const QString& filter) override;
-    std::optional<QString> saveFile(const QString& caption, const QString& path, const QString& filter) override;
+    std::optional<QString> saveFile(const QString& caption, const QString& path,
+                                    const QString& filter) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& folder) override;
 
 private:

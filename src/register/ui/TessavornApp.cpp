@@ -22,8 +22,8 @@ AppEnvironment systemEnvironment(const QStringList& argumentsWithProgram) {
     env.programFolder = QCoreApplication::applicationDirPath();
     env.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     env.programWritable = QFileInfo(env.programFolder).isWritable();
-    env.userDataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                         QStringLiteral("/Tessavorn");
+    env.userDataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tessavorn");
     env.lockFolder = InstanceLock::defaultFolder();
     env.arguments = argumentsWithProgram.mid(1);
     const QString login = qEnvironmentVariable("USER");
@@ -40,7 +40,8 @@ TessavornStart::~TessavornStart() = default;
 
 TfrmMain* TessavornStart::start() {
     const CommandLine cl = parseCommandLine(env_.arguments);
-    const Folders folders = resolveFolders(env_.programFolder, env_.programWritable, env_.userDataFolder, settings_, cl);
+    const Folders folders =
+        resolveFolders(env_.programFolder, env_.programWritable, env_.userDataFolder, settings_, cl);
     held_->lock = std::make_unique<InstanceLock>(env_.lockFolder, env_.programName);
     if (!held_->lock->acquired()) {
         prompter_.error(kAlreadyRunning);

@@ -52,7 +52,8 @@ bool TfrmMain::Load() {
 }
 
 std::optional<QString> TfrmMain::login(db::Database&) {
-    context_.prompter->error(QStringLiteral("This data folder needs a login, which this version cannot show yet."));
+    context_.prompter->error(
+        QStringLiteral("This data folder needs a login, which this version cannot show yet."));
     return std::nullopt;
 }
 

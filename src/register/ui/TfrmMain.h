@@ -44,7 +44,8 @@ public:
 
     // LoadHooks
     std::optional<QString> login(db::Database& db) override;
-    std::optional<QString> chooseFile(db::Database& db, const UserRecord& user, const QString& currentFileId) override;
+    std::optional<QString> chooseFile(db::Database& db, const UserRecord& user,
+                                      const QString& currentFileId) override;
     bool editNewFile(db::Database& db, FileRecord& file) override;
     void fileOpened(const FileRecord& file) override;
 

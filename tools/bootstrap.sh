@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian packages only), builds, then runs the program or the tests.
+#   tools/bootstrap.sh run [tessavorn arguments]   build and open tessavorn
+#   tools/bootstrap.sh test [--sanitize]           build and run every test
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build"
+packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev libzip-dev zlib1g-dev
+          libsodium-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev libgl1-mesa-dev)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_in() {
+    local dir=$1; shift
+    cmake -S "$here" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}
+
+run_tests() {
+    build_in "$build"
+    (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+    if [ "${1:-}" = "--sanitize" ]; then
+        # The logic libraries once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+        build_in "$build-sanitize" -DTV_SANITIZE=ON -DTV_WITH_UI=OFF -DTV_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+        (cd "$build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+            ctest --output-on-failure --parallel "$(nproc)" -L logic)
+    fi
+}
+
+case "${1:-}" in
+run)
+    shift
+    install_missing
+    build_in "$build"
+    exec "$build/bin/tessavorn" "$@"
+    ;;
+test)
+    shift
+    install_missing
+    run_tests "$@"
+    ;;
+*)
+    echo "usage: $0 run [arguments] | test [--sanitize]" >&2
+    exit 2
+    ;;
+esac
