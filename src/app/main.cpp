@@ -8,7 +8,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavorn"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tessavorn"));
     QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
 
     const tv::SettingsStore settings(tv::SettingsStore::defaultPath());
