@@ -44,6 +44,18 @@ const ColorKey kColorKeys[] = {
     {"Color", &GridColors::color, "clWhite"},
 };
 
+} // namespace
+
+GridColors GridColors::defaults() {
+    GridColors c;
+    for (const auto& k : kColorKeys) {
+        c.*k.member = colorFromText(QString::fromLatin1(k.def));
+    }
+    return c;
+}
+
+namespace {
+
 GridColors readColors(const SettingsStore& s) {
     GridColors c;
     for (const auto& k : kColorKeys) {

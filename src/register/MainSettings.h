@@ -11,6 +11,7 @@ namespace tv {
 // The register grid's colours of section "Main Grid Color".
 struct GridColors {
     QColor focus, income, expense, negative, uncleared, tag, tagText, alternate, color;
+    static GridColors defaults();
 };
 
 // Everything the main window reads from the settings when it is created and stores when it closes.

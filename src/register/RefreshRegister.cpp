@@ -1,0 +1,52 @@
+#include "register/RefreshRegister.h"
+
+#include "ledger/Records.h"
+#include "platform/db/Database.h"
+#include "register/RegisterView.h"
+
+namespace tv {
+
+namespace {
+
+std::optional<RowFilter> savedFilter(SavedFilters* filters, const QString& name) {
+    if (!filters || name.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    return filters->load(name.trimmed());
+}
+
+} // namespace
+
+RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const RefreshSettings& settings,
+                              RegisterModel& model, SavedFilters* filters, const QLocale& locale) {
+    const Money begin = fileById(db, fileId).value_or(FileRecord{}).beginBal;
+    RefreshResult result;
+    result.orderByLine = BuildRegisterOrderBy(settings.sort);
+    result.moveEnabled = moveCommandsEnabled(settings.sort);
+    std::vector<RegisterRow> rows = loadRegisterView(db, fileId, result.orderByLine);
+
+    const std::optional<RowFilter> filter = savedFilter(filters, settings.filterName);
+    std::vector<bool> takesPart;
+    if (settings.calculatedOnlyUnhidden && filter) {
+        takesPart.reserve(rows.size());
+        for (const RegisterRow& r : rows) {
+            takesPart.push_back((*filter)(r));
+        }
+    }
+    result.totals = calculateBalances(rows, begin, settings.calc, takesPart);
+    result.beginningText = QStringLiteral("Beginning ") + result.totals.beginning.toCurrency(locale);
+    result.actualText = QStringLiteral("Actual ") + result.totals.actual.toCurrency(locale);
+    result.bankText = QStringLiteral("Bank ") + result.totals.bank.toCurrency(locale);
+    UpdateFileBalance(db, fileId, result.totals.actual);
+
+    model.setFilter({});
+    model.setRows(std::move(rows));
+    if (filter) {
+        model.setFilter(*filter);
+        result.filterPanel = QStringLiteral("Filter is ") + settings.filterName.trimmed();
+        result.filterActive = true;
+    }
+    return result;
+}
+
+} // namespace tv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "register/BalanceEngine.h"
+#include "register/RegisterModel.h"
+
+#include <QString>
+#include <optional>
+
+namespace tv::db {
+class Database;
+}
+
+namespace tv {
+
+// The saved filters, by name; nothing when the name or the filters file is not there.
+class SavedFilters {
+public:
+    virtual ~SavedFilters() = default;
+    virtual std::optional<RowFilter> load(const QString& name) = 0;
+};
+
+// What a recalculation reads from the settings.
+struct RefreshSettings {
+    CalcSettings calc;
+    QString sort = QStringLiteral("Register.RegisterID= ASC");
+    QString filterName;
+    bool calculatedOnlyUnhidden = false;
+};
+
+// What it leaves for the window: the footer and filter panel texts and the order commands' state.
+struct RefreshResult {
+    Totals totals;
+    QString beginningText, actualText, bankText;
+    QString filterPanel = QStringLiteral("No Filter");
+    bool filterActive = false;
+    bool moveEnabled = true;
+    QString orderByLine;
+};
+
+// Reloads the file's register view into the model with the saved sort, computes the balances and
+// totals, stores the file's balance and applies the saved filter again. Engine errors reach the
+// caller; the model then keeps its previous rows.
+RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const RefreshSettings& settings,
+                              RegisterModel& model, SavedFilters* filters, const QLocale& locale = QLocale());
+
+} // namespace tv

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "register/ColumnList.h"
+#include "register/MainSettings.h"
+#include "register/RegisterRow.h"
+
+#include <QAbstractTableModel>
+#include <QLocale>
+#include <functional>
+#include <vector>
+
+namespace tv {
+
+using RowFilter = std::function<bool(const RegisterRow&)>;
+
+// The register grid's model: every row of the view in view order; a filter hides rows without a
+// new query. Rows are read-only to the grid; the balance engine fills their derived values.
+class RegisterModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit RegisterModel(QObject* parent = nullptr);
+
+    void setColumns(std::vector<GridColumn> columns);
+    const std::vector<GridColumn>& columns() const { return columns_; }
+    void setRows(std::vector<RegisterRow> rows);
+    // Hides the rows the filter refuses; an empty filter shows all.
+    void setFilter(RowFilter filter);
+    bool isFiltered() const { return static_cast<bool>(filter_); }
+    void setColors(const GridColors& colors);
+    const GridColors& colors() const { return colors_; }
+
+    const std::vector<RegisterRow>& allRows() const { return rows_; }
+    const RegisterRow& rowAt(int visibleRow) const { return rows_[visible_[std::size_t(visibleRow)]]; }
+    // The visible row of a transaction, or -1.
+    int visibleRowOf(const QString& registerId) const;
+    QString fieldAt(int column) const { return columns_[std::size_t(column)].field; }
+    int columnOf(const QString& field) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The text a cell shows: dates and times in the user's formats, money in the currency format.
+    QString displayText(const RegisterRow& row, const QString& field) const;
+    static bool isMoneyField(const QString& field);
+
+private:
+    void rebuildVisible();
+
+    std::vector<GridColumn> columns_;
+    std::vector<RegisterRow> rows_;
+    std::vector<std::size_t> visible_;
+    RowFilter filter_;
+    GridColors colors_;
+    QLocale locale_;
+    QString dateFormat_;
+    QString timeFormat_;
+};
+
+// The user's time format without seconds, as the register shows times.
+QString timeFormatWithoutSeconds(const QLocale& locale);
+
+} // namespace tv
