@@ -4,23 +4,66 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/prompt/Prompter.h"
+#include "register/ColumnList.h"
+#include "register/TitleSort.h"
+#include "register/ui/Periphery.h"
+#include "register/ui/RegisterGrid.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QVBoxLayout>
 
 namespace tv::ui {
 
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+
+// Freezes the grid and shows the wait cursor for one scope, also when it is left by an error.
+class Frozen {
+public:
+    explicit Frozen(QWidget* w) : w_(w) {
+        w_->setUpdatesEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Frozen() {
+        QApplication::restoreOverrideCursor();
+        w_->setUpdatesEnabled(true);
+    }
+
+private:
+    QWidget* w_;
+};
+
+} // namespace
+
 TfrmMain::TfrmMain(Context context, QWidget* parent)
-    : QMainWindow(parent), context_(std::move(context)), userPanel_(new QLabel(this)),
-      filterPanel_(new QLabel(QStringLiteral("No Filter"), this)) {
+    : QMainWindow(parent), context_(std::move(context)), grid_(new RegisterGrid(&model_)),
+      actions_(new MainActions(this)),
+      runner_(postingTimer_, *context_.prompter, [this](const QString& id) { RefreshRegister(id); }) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessavorn"));
-    statusBar()->addPermanentWidget(userPanel_);
-    statusBar()->addPermanentWidget(filterPanel_);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(grid_, 1);
+    layout->addWidget(buildFooter());
+    setCentralWidget(central);
+    buildStatusBar();
     settings_ = MainSettings::read(*context_.settings, logicalDpiY());
-    applyPlacement();
-    postingTimer_.setInterval(settings_.timer);
+    applySettings();
+    wireCommands();
+    selectStartupPrinter();
     if (context_.commandLine.repair && context_.repair) {
         context_.repair(context_.folders);
     }
@@ -28,10 +71,204 @@ TfrmMain::TfrmMain(Context context, QWidget* parent)
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::applyPlacement() {
+QWidget* TfrmMain::buildFooter() {
+    auto* footer = new QWidget(this);
+    footer->setObjectName(QStringLiteral("pnlFooter"));
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(6, 4, 6, 4);
+    for (QLabel*& label : footer_) {
+        label = new QLabel(footer);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::StyledPanel);
+        row->addWidget(label, 1);
+    }
+    footer->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(footer, &QWidget::customContextMenuRequested, this,
+            [this, footer](const QPoint& p) { actions_->footerPopup()->exec(footer->mapToGlobal(p)); });
+    return footer;
+}
+
+void TfrmMain::buildStatusBar() {
+    const int widths[] = {250, 175, 175};
+    for (int i = 0; i < 3; ++i) {
+        status_[i] = new QLabel(this);
+        status_[i]->setMinimumWidth(widths[i] * logicalDpiX() / 96);
+        statusBar()->addWidget(status_[i], i == 0 ? 1 : 0);
+    }
+    status_[2]->setText(QStringLiteral("No Filter"));
+}
+
+void TfrmMain::applySettings() {
     setGeometry(settings_.left, settings_.top, settings_.width, settings_.height);
     if (settings_.maximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    postingTimer_.setInterval(settings_.timer);
+    model_.setColors(settings_.colors);
+    model_.setColumns(parseRegisterColumns(settings_.columns));
+    grid_->setFonts(settings_.gridFont.toQFont(), settings_.titleFont.toQFont());
+    grid_->applyColumns(model_.columns());
+    grid_->setProportional(settings_.proportionalColumnResize);
+    grid_->setIndicator(settings_.indicator);
+    actions_->setInsertShortcut(settings_.insertShortcut);
+    actions_->action(Cmd::FooterBold)->setChecked(settings_.footerBold);
+    for (QLabel* label : footer_) {
+        QFont f = label->font();
+        f.setBold(settings_.footerBold);
+        label->setFont(f);
+    }
+}
+
+void TfrmMain::wireCommands() {
+    actions_->wire(Cmd::Exit, [this] { close(); });
+    actions_->wire(Cmd::HelpContents, [this] { showHelpContents(this); });
+    actions_->wire(Cmd::About, [this] { showAbout(this); });
+    actions_->wire(Cmd::CheckUpdate, [this] {
+        context_.prompter->information(
+            QStringLiteral("Tessavorn %1. Updates arrive through your system's software updates.")
+                .arg(QStringLiteral(TV_VERSION)));
+    });
+    actions_->wire(Cmd::Calculator, [this] { startCalculator(*context_.prompter); });
+    actions_->wire(Cmd::PrintSetup, [this] { printSetup(); });
+    actions_->wire(Cmd::FooterBold, [this] {
+        settings_.footerBold = actions_->action(Cmd::FooterBold)->isChecked();
+        applySettings();
+    });
+    connect(actions_->toolsMenu(), &QMenu::aboutToShow, this, &TfrmMain::updateRowCaptions);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QWidget::customContextMenuRequested, this, &TfrmMain::showGridPopup);
+    connect(grid_->header(), &QHeaderView::sectionClicked, this, &TfrmMain::titleClicked);
+    connect(grid_, &QAbstractItemView::doubleClicked, this,
+            [this] { actions_->action(Cmd::Edit)->trigger(); });
+    grid_->header()->setArrowSource([this](int column) {
+        return sortArrowIndex(model_.fieldAt(column), settings_.sort, lastRefresh_.orderByLine);
+    });
+}
+
+RefreshSettings TfrmMain::refreshSettings() const {
+    RefreshSettings s;
+    s.calc = {settings_.calculateBalance, settings_.calculateBank, settings_.noBankRunClearedEmpty};
+    s.sort = settings_.sort;
+    s.filterName = settings_.filter;
+    s.calculatedOnlyUnhidden = settings_.calculatedOnlyUnhidden;
+    return s;
+}
+
+void TfrmMain::RefreshRegister(const QString& selectRegisterId) {
+    if (!session_.db) {
+        return;
+    }
+    const QString keep = selectRegisterId.isEmpty() ? selectedRegisterId() : selectRegisterId;
+    {
+        Frozen frozen(grid_);
+        lastRefresh_ =
+            tv::RefreshRegister(*session_.db, session_.file.fileId, refreshSettings(), model_, savedFilters_);
+        footer_[0]->setText(lastRefresh_.beginningText);
+        footer_[1]->setText(lastRefresh_.actualText);
+        footer_[2]->setText(lastRefresh_.bankText);
+        status_[2]->setText(lastRefresh_.filterPanel);
+        actions_->action(Cmd::CreateFilter)
+            ->setIcon(style()->standardIcon(lastRefresh_.filterActive ? QStyle::SP_DialogApplyButton
+                                                                      : QStyle::SP_FileDialogListView));
+        updateMoveCommands();
+    }
+    const int row = model_.visibleRowOf(keep);
+    grid_->selectVisibleRow(row >= 0 ? row : 0);
+    grid_->header()->viewport()->update();
+}
+
+void TfrmMain::updateMoveCommands() {
+    const bool on = lastRefresh_.moveEnabled && model_.rowCount() > 0;
+    actions_->setAllowed(Cmd::MoveUp, on);
+    actions_->setAllowed(Cmd::MoveDown, on);
+    actions_->setHint(
+        Cmd::MoveUp,
+        on ? QStringLiteral("Move Transaction Up|Move Transaction Up")
+           : QStringLiteral("Move Transaction Up Disabled|Enable: Sort button && remove all Sort Order"));
+    actions_->setHint(
+        Cmd::MoveDown,
+        on ? QStringLiteral("Move Transaction Down|Move Transaction Down")
+           : QStringLiteral("Move Transaction Down Disabled|Enable: Sort button && remove all Sort Order"));
+}
+
+QString TfrmMain::selectedRegisterId() const {
+    const int row = grid_->currentVisibleRow();
+    return row >= 0 && row < model_.rowCount() ? model_.rowAt(row).registerId : QString();
+}
+
+void TfrmMain::titleClicked(int column) {
+    if (!settings_.titleSort || model_.rowCount() == 0 || column < 0 || column >= model_.columnCount()) {
+        return;
+    }
+    runner_.run([&] {
+        if (const auto sort = sortAfterTitleClick(model_.fieldAt(column), lastRefresh_.orderByLine)) {
+            settings_.sort = *sort;
+        }
+        return CommandOutcome{true, selectedRegisterId()};
+    });
+}
+
+void TfrmMain::updateRowCaptions() {
+    const int row = grid_->currentVisibleRow();
+    const bool has = row >= 0 && row < model_.rowCount();
+    const bool cleared = has && model_.rowAt(row).isCleared();
+    const bool tagged = has && model_.rowAt(row).tag;
+    actions_->action(Cmd::Cleared)
+        ->setText(cleared ? QStringLiteral("Set Transaction Uncleared")
+                          : QStringLiteral("Set Transaction Cleared"));
+    actions_->action(Cmd::Tag)->setText(tagged ? QStringLiteral("Untag Transaction")
+                                               : QStringLiteral("Tag Transaction"));
+}
+
+void TfrmMain::showGridPopup(const QPoint& pos) {
+    updateRowCaptions();
+    updateMoveCommands();
+    actions_->gridPopup()->exec(grid_->viewport()->mapToGlobal(pos));
+}
+
+bool TfrmMain::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        status_[0]->setText(tip.isEmpty() ? QString() : QStringLiteral("  ") + tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+QString TfrmMain::footerText(int panel) const {
+    return footer_[panel]->text();
+}
+
+QString TfrmMain::statusText(int panel) const {
+    return status_[panel]->text();
+}
+
+void TfrmMain::selectStartupPrinter() {
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (printers.isEmpty()) {
+        return;
+    }
+    const int stored = context_.settings->ReadSettingInteger(kGeneral, QStringLiteral("Printer"), -1);
+    if (stored < 0 || stored >= printers.size()) {
+        const int fallback = printers.indexOf(QPrinterInfo::defaultPrinterName());
+        context_.settings->WriteSettingInteger(kGeneral, QStringLiteral("Printer"), qMax(0, fallback));
+    }
+}
+
+void TfrmMain::printSetup() {
+    QPrinter printer;
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    const int stored = context_.settings->ReadSettingInteger(kGeneral, QStringLiteral("Printer"), -1);
+    if (stored >= 0 && stored < printers.size()) {
+        printer.setPrinterName(printers[stored]);
+    }
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    if (dialog.exec() == QDialog::Accepted) {
+        const int index = printers.indexOf(printer.printerName());
+        if (index >= 0) {
+            context_.settings->WriteSettingInteger(kGeneral, QStringLiteral("Printer"), index);
+        }
     }
 }
 
@@ -67,7 +304,13 @@ bool TfrmMain::editNewFile(db::Database&, FileRecord&) {
 
 void TfrmMain::fileOpened(const FileRecord& file) {
     setWindowTitle(QStringLiteral("Tessavorn - ") + file.fileName);
-    userPanel_->setText(QStringLiteral("User: ") + session_.user.name);
+    status_[1]->setText(QStringLiteral("User: ") + session_.user.name);
+    session_.file = file;
+    try {
+        RefreshRegister();
+    } catch (const db::DbError& e) {
+        context_.prompter->error(e.message());
+    }
     show();
 }
 
@@ -79,6 +322,7 @@ void TfrmMain::storeOnClose() {
     settings_.top = normal.y();
     settings_.width = normal.width();
     settings_.height = normal.height();
+    settings_.columns = formatColumnList(grid_->currentColumns());
     settings_.write(*context_.settings, logicalDpiY());
     if (session_.db && !session_.file.fileId.isEmpty()) {
         try {

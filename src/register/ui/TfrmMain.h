@@ -4,6 +4,10 @@
 #include "ledger/SettingsStore.h"
 #include "ledger/Startup.h"
 #include "register/MainSettings.h"
+#include "register/RefreshRegister.h"
+#include "register/RegisterModel.h"
+#include "register/ui/CommandRunner.h"
+#include "register/ui/MainActions.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -17,8 +21,10 @@ class Prompter;
 
 namespace tv::ui {
 
-// The program's home window. It owns the database connection, the current user and file, and
-// the posting timer for the whole run.
+class RegisterGrid;
+
+// The program's home window. It owns the database connection, the current user and file, the
+// register view and the posting timer for the whole run.
 class TfrmMain final : public QMainWindow, public LoadHooks {
     Q_OBJECT
 public:
@@ -37,10 +43,21 @@ public:
 
     // Load: false when the program is to end. Engine errors are shown and the window stays.
     bool Load();
+    // Reloads and recalculates the register, keeping the row of `selectRegisterId` selected.
+    void RefreshRegister(const QString& selectRegisterId = {});
 
     const Session& session() const { return session_; }
     const MainSettings& settings() const { return settings_; }
     QTimer& postingTimer() { return postingTimer_; }
+    RegisterModel& model() { return model_; }
+    RegisterGrid* grid() const { return grid_; }
+    MainActions& actions() { return *actions_; }
+    const RefreshResult& lastRefresh() const { return lastRefresh_; }
+    QString footerText(int panel) const;
+    QString statusText(int panel) const;
+    QString selectedRegisterId() const;
+    // A click on a column title, as the header reports it.
+    void titleClicked(int column);
 
     // LoadHooks
     std::optional<QString> login(db::Database& db) override;
@@ -51,17 +68,33 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    void applyPlacement();
+    QWidget* buildFooter();
+    void buildStatusBar();
+    void applySettings();
+    void wireCommands();
+    void updateRowCaptions();
+    void updateMoveCommands();
+    void showGridPopup(const QPoint& pos);
+    void printSetup();
+    void selectStartupPrinter();
     void storeOnClose();
+    RefreshSettings refreshSettings() const;
 
     Context context_;
     MainSettings settings_;
     Session session_;
+    RegisterModel model_;
+    RegisterGrid* grid_;
+    MainActions* actions_;
+    QLabel* footer_[3];
+    QLabel* status_[3];
     QTimer postingTimer_;
-    QLabel* userPanel_;
-    QLabel* filterPanel_;
+    CommandRunner runner_;
+    RefreshResult lastRefresh_;
+    SavedFilters* savedFilters_ = nullptr;
     bool closedOnce_ = false;
 };
 

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QHash>
+#include <QKeySequence>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+namespace tv::ui {
+
+// Every command of the main window. One action per command serves the menu, the pop-up menu,
+// the toolbar and the keyboard.
+enum class Cmd {
+    NewFile,
+    OpenFile,
+    SaveAs,
+    Backup,
+    Restore,
+    Export,
+    Repair,
+    PrintSetup,
+    Reports,
+    Checks,
+    CreateFilter,
+    LoadFilter,
+    CancelFilter,
+    Exit,
+    Add,
+    AddUsingDate,
+    Edit,
+    Delete,
+    Cleared,
+    Copy,
+    Tag,
+    TagAll,
+    UntagAll,
+    Find,
+    Sort,
+    Password,
+    Import,
+    Reoccur,
+    Calculator,
+    TitleFont,
+    GridFont,
+    ColorFocus,
+    ColorIncome,
+    ColorExpense,
+    ColorNegative,
+    ColorTag,
+    ColorAlternate,
+    ColorBackground,
+    ColorUncleared,
+    LanguageEnglish,
+    LanguageSpanish,
+    Settings,
+    HelpContents,
+    CheckUpdate,
+    About,
+    MoveUp,
+    MoveDown,
+    ClearDatePlus,
+    ClearDateMinus,
+    ClearTimePlus,
+    ClearTimeMinus,
+    TimePlus,
+    TimeMinus,
+    Due,
+    Categories,
+    PayTypes,
+    Payees,
+    Memos,
+    Subcategories,
+    FooterBold
+};
+
+// Splits a hint "short|long": the tooltip shows the short part, the status bar the long one.
+struct Hint {
+    QString shortText, longText;
+    static Hint parse(const QString& hint);
+};
+
+// Builds the actions, menus, toolbar and pop-ups. A command is enabled only once a handler is
+// wired to it and while its condition allows it.
+class MainActions final : public QObject {
+    Q_OBJECT
+public:
+    explicit MainActions(QMainWindow* window);
+
+    QAction* action(Cmd cmd) const { return actions_.value(cmd); }
+    void wire(Cmd cmd, std::function<void()> handler);
+    bool isWired(Cmd cmd) const { return wired_.contains(cmd); }
+    void setAllowed(Cmd cmd, bool allowed);
+    void setHint(Cmd cmd, const QString& hint);
+    // With "Insert Shortcut" off, Insert is no shortcut of the add commands.
+    void setInsertShortcut(bool on);
+
+    QMenu* toolsMenu() const { return tools_; }
+    QMenu* gridPopup() const { return popup_; }
+    QMenu* footerPopup() const { return footerPopup_; }
+    QToolBar* toolbar() const { return toolbar_; }
+
+private:
+    QAction* make(Cmd cmd, const QString& text, const QKeySequence& key = {}, const QString& hint = {});
+    void buildFileMenu(QMainWindow* w);
+    void buildToolsMenu(QMainWindow* w);
+    void buildHelpMenu(QMainWindow* w);
+    void buildToolbar(QMainWindow* w);
+    void buildPopups(QMainWindow* w);
+    QMenu* fontMenu(QWidget* parent);
+    QMenu* colorMenu(QWidget* parent);
+    void refreshEnabled(Cmd cmd);
+
+    QMainWindow* window_;
+    QHash<Cmd, QAction*> actions_;
+    QHash<Cmd, bool> allowed_;
+    QHash<Cmd, std::function<void()>> wired_;
+    QMenu* tools_ = nullptr;
+    QMenu* popup_ = nullptr;
+    QMenu* footerPopup_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+};
+
+} // namespace tv::ui

@@ -1,0 +1,171 @@
+#include "register/ui/RegisterGrid.h"
+
+#include "register/CellColors.h"
+#include "register/RegisterModel.h"
+#include "register/TitleSort.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <numeric>
+
+namespace tv::ui {
+
+void RegisterDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const auto* model = qobject_cast<const RegisterModel*>(index.model());
+    if (!model || !(option->state & QStyle::State_Selected)) {
+        return;
+    }
+    const CellPaint p = registerCellPaint(model->rowAt(index.row()), model->fieldAt(index.column()),
+                                          index.row(), true, model->colors());
+    option->palette.setColor(QPalette::Highlight, p.background);
+    option->palette.setColor(QPalette::HighlightedText, p.text);
+}
+
+RegisterHeader::RegisterHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void RegisterHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    const int arrow = arrowOf_ ? arrowOf_(logicalIndex) : kNoSortArrow;
+    if (arrow < 0 || arrow >= kNoSortArrow) {
+        return;
+    }
+    const bool ascending = arrow % 2 == 0;
+    const int level = arrow / 2 + 1;
+    const int size = qMax(6, rect.height() / 3);
+    const int right = rect.right() - 2;
+    const QPoint c(right - size / 2 - (level > 1 ? size : 0), rect.center().y());
+    QPolygon triangle;
+    if (ascending) {
+        triangle << QPoint(c.x() - size / 2, c.y() + size / 3) << QPoint(c.x() + size / 2, c.y() + size / 3)
+                 << QPoint(c.x(), c.y() - size / 2);
+    } else {
+        triangle << QPoint(c.x() - size / 2, c.y() - size / 3) << QPoint(c.x() + size / 2, c.y() - size / 3)
+                 << QPoint(c.x(), c.y() + size / 2);
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(palette().color(QPalette::ButtonText));
+    painter->drawPolygon(triangle);
+    if (level > 1) {
+        painter->setPen(palette().color(QPalette::ButtonText));
+        QFont f = font();
+        f.setPointSizeF(f.pointSizeF() * 0.7);
+        painter->setFont(f);
+        painter->drawText(QRect(right - size, rect.top(), size, rect.height()), Qt::AlignCenter,
+                          QString::number(level));
+    }
+    painter->restore();
+}
+
+RegisterGrid::RegisterGrid(RegisterModel* model, QWidget* parent)
+    : QTableView(parent), model_(model), header_(new RegisterHeader(this)) {
+    setObjectName(QStringLiteral("gridRegister"));
+    setHorizontalHeader(header_);
+    setModel(model);
+    setItemDelegate(new RegisterDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setAlternatingRowColors(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setVisible(false);
+    header_->setSectionResizeMode(QHeaderView::Interactive);
+    header_->setStretchLastSection(false);
+    connect(header_, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
+        if (!laying_ && logical >= 0 && std::size_t(logical) < charWidths_.size()) {
+            const double scale = proportional_
+                                     ? double(std::accumulate(charWidths_.begin(), charWidths_.end(), 0)) *
+                                           charWidth() / qMax(1, viewport()->width())
+                                     : 1.0;
+            charWidths_[std::size_t(logical)] = qMax(1, int(newSize * scale / charWidth() + 0.5));
+        }
+    });
+}
+
+int RegisterGrid::charWidth() const {
+    return qMax(1, fontMetrics().averageCharWidth() + 1);
+}
+
+void RegisterGrid::applyColumns(const std::vector<GridColumn>& columns) {
+    charWidths_.clear();
+    for (const auto& c : columns) {
+        charWidths_.push_back(c.width);
+    }
+    layoutColumns();
+}
+
+std::vector<GridColumn> RegisterGrid::currentColumns() const {
+    std::vector<GridColumn> out;
+    for (int visual = 0; visual < header_->count(); ++visual) {
+        const int logical = header_->logicalIndex(visual);
+        GridColumn c = model_->columns()[std::size_t(logical)];
+        c.width = charWidths_[std::size_t(logical)];
+        out.push_back(c);
+    }
+    return out;
+}
+
+void RegisterGrid::setProportional(bool on) {
+    proportional_ = on;
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    layoutColumns();
+}
+
+void RegisterGrid::setIndicator(bool on) {
+    verticalHeader()->setVisible(on);
+    layoutColumns();
+}
+
+void RegisterGrid::setFonts(const QFont& cells, const QFont& titles) {
+    setFont(cells);
+    header_->setFont(titles);
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(cells).height() + 6);
+    layoutColumns();
+}
+
+void RegisterGrid::layoutColumns() {
+    laying_ = true;
+    const int total = std::accumulate(charWidths_.begin(), charWidths_.end(), 0);
+    const int available = viewport()->width();
+    for (std::size_t i = 0; i < charWidths_.size(); ++i) {
+        int px = charWidths_[i] * charWidth();
+        if (proportional_ && total > 0 && available > 0) {
+            px = available * charWidths_[i] / total;
+        }
+        setColumnWidth(int(i), qMax(16, px));
+    }
+    laying_ = false;
+}
+
+void RegisterGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (proportional_) {
+        layoutColumns();
+    }
+}
+
+int RegisterGrid::currentVisibleRow() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void RegisterGrid::selectVisibleRow(int row) {
+    if (row < 0 || row >= model_->rowCount()) {
+        return;
+    }
+    const QModelIndex i = model_->index(row, qMax(0, currentIndex().column()));
+    setCurrentIndex(i);
+    selectRow(row);
+    scrollTo(i);
+}
+
+} // namespace tv::ui
