@@ -23,7 +23,9 @@ RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const Ref
     RefreshResult result;
     result.orderByLine = BuildRegisterOrderBy(settings.sort);
     result.moveEnabled = moveCommandsEnabled(settings.sort);
-    std::vector<RegisterRow> rows = loadRegisterView(db, fileId, result.orderByLine);
+    // The view is closed while it reloads, as the grid shows no half-read rows.
+    std::vector<RegisterRow> rows = model.takeRows();
+    loadRegisterView(db, fileId, result.orderByLine, rows);
 
     const std::optional<RowFilter> filter = savedFilter(filters, settings.filterName);
     std::vector<bool> takesPart;

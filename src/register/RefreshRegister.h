@@ -39,7 +39,7 @@ struct RefreshResult {
 
 // Reloads the file's register view into the model with the saved sort, computes the balances and
 // totals, stores the file's balance and applies the saved filter again. Engine errors reach the
-// caller; the model then keeps its previous rows.
+// caller; the grid then shows no rows, as a view that could not be reopened.
 RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const RefreshSettings& settings,
                               RegisterModel& model, SavedFilters* filters, const QLocale& locale = QLocale());
 

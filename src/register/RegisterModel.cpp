@@ -76,6 +76,15 @@ void RegisterModel::setRows(std::vector<RegisterRow> rows) {
     endResetModel();
 }
 
+std::vector<RegisterRow> RegisterModel::takeRows() {
+    beginResetModel();
+    std::vector<RegisterRow> rows = std::move(rows_);
+    rows_.clear();
+    visible_.clear();
+    endResetModel();
+    return rows;
+}
+
 void RegisterModel::setFilter(RowFilter filter) {
     beginResetModel();
     filter_ = std::move(filter);

@@ -23,6 +23,8 @@ public:
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return columns_; }
     void setRows(std::vector<RegisterRow> rows);
+    // Hands the rows out (the grid shows none until setRows), so their storage can be refilled.
+    std::vector<RegisterRow> takeRows();
     // Hides the rows the filter refuses; an empty filter shows all.
     void setFilter(RowFilter filter);
     bool isFiltered() const { return static_cast<bool>(filter_); }

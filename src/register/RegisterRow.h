@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTime>
 #include <optional>
+#include <type_traits>
 
 namespace tv {
 
@@ -33,5 +34,8 @@ struct RegisterRow {
 
     bool isCleared() const { return clearDate.isValid(); }
 };
+
+// Rows are moved, never copied, when the view's vector grows.
+static_assert(std::is_nothrow_move_constructible_v<RegisterRow>);
 
 } // namespace tv

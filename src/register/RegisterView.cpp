@@ -5,6 +5,9 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace tv {
 
 namespace {
@@ -34,6 +37,31 @@ QString viewColumn(const QString& text) {
     return {};
 }
 
+// Lookup names and identifiers repeat across a register: share one QString per distinct text
+// instead of allocating it for every row.
+class Interner {
+public:
+    QString get(std::string_view bytes) {
+        if (bytes.empty()) {
+            return {};
+        }
+        const auto it = known_.find(bytes);
+        if (it != known_.end()) {
+            return it->second;
+        }
+        QString s = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        known_.emplace(std::string(bytes), s);
+        return s;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> known_;
+};
+
 } // namespace
 
 QStringList registerViewSql() {
@@ -61,24 +89,30 @@ QStringList registerViewSql() {
     };
 }
 
-std::vector<RegisterRow> loadRegisterView(db::Database& db, const QString& fileId,
-                                          const QString& orderByLine) {
+void loadRegisterView(db::Database& db, const QString& fileId, const QString& orderByLine,
+                      std::vector<RegisterRow>& rows) {
     QStringList sql = registerViewSql();
     sql.last() = orderByLine;
     db::Statement st(db, sql.join(QLatin1Char('\n')));
     st.bind(":FileID", fileId);
-    std::vector<RegisterRow> rows;
+    rows.clear();
+    {
+        db::Statement count(db, QStringLiteral("SELECT count(*) FROM Register WHERE FileID = :FileID"));
+        count.bind(":FileID", fileId);
+        rows.reserve(count.step() ? std::size_t(count.int64(0)) : 0);
+    }
+    Interner shared;
     while (st.step()) {
-        RegisterRow r;
+        RegisterRow& r = rows.emplace_back();
         int c = 0;
-        const auto text = [&] { return st.text(c++); };
+        const auto text = [&] { return shared.get(st.rawText(c++)); };
         const auto flag = [&] { return st.boolean(c++).value_or(false); };
         const auto money = [&] { return moneyColumn(st, c++); };
-        r.registerId = text(), r.payTypeId = text(), r.fileId = text();
+        r.registerId = st.text(c++), r.payTypeId = text(), r.fileId = text();
         r.transDate = st.date(c++), r.transTime = st.time(c++);
         r.payType = text(), r.memoId = text(), r.payeeId = text();
         r.tax = flag();
-        r.note1 = text(), r.note2 = text(), r.note3 = text();
+        r.note1 = st.text(c++), r.note2 = st.text(c++), r.note3 = st.text(c++);
         r.checkNo = st.isNull(c) ? std::nullopt : std::optional<qint64>(st.int64(c));
         ++c;
         r.categoryId = text(), r.subcategoryId = text();
@@ -91,9 +125,7 @@ std::vector<RegisterRow> loadRegisterView(db::Database& db, const QString& fileI
         r.memo = text(), r.description1 = text(), r.description2 = text(), r.description3 = text();
         r.category = text(), r.subcategory = text();
         r.balance = money(), r.bank = money();
-        rows.push_back(std::move(r));
     }
-    return rows;
 }
 
 QString BuildRegisterOrderBy(const QString& sortText) {

@@ -14,9 +14,10 @@ namespace tv {
 // The query behind the register grid, one line per entry; its last line is the ORDER BY line.
 QStringList registerViewSql();
 
-// Runs the view with the given ORDER BY line for one checkbook file.
-std::vector<RegisterRow> loadRegisterView(db::Database& db, const QString& fileId,
-                                          const QString& orderByLine);
+// Runs the view with the given ORDER BY line for one checkbook file into `rows`, whose storage is
+// reused: a large register reloads without fresh memory.
+void loadRegisterView(db::Database& db, const QString& fileId, const QString& orderByLine,
+                      std::vector<RegisterRow>& rows);
 
 // The ORDER BY line for a "Sort" text. Items that do not name a column of the view with ASC or DESC
 // are left out, so the setting cannot change what the query does.

@@ -15,12 +15,46 @@ QString timeToSql(const QTime& time) {
     return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
 }
 
+namespace {
+
+// Reads `count` digits at `pos`; -1 when any is not a digit. Parsing by hand keeps loading a large
+// register free of the format parser's locale and time-zone work.
+template <class Chars> int digits(const Chars& text, qsizetype pos, int count) {
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto c = text[pos + i];
+        if (c < '0' || c > '9') {
+            return -1;
+        }
+        value = value * 10 + int(c - '0');
+    }
+    return value;
+}
+
+template <class Chars> QDate parseDate(const Chars& t, qsizetype size) {
+    if (size < 10 || t[4] != '-' || t[7] != '-') {
+        return {};
+    }
+    return QDate(digits(t, 0, 4), digits(t, 5, 2), digits(t, 8, 2));
+}
+
+template <class Chars> QTime parseTime(const Chars& t, qsizetype size) {
+    if (size < 8 || t[2] != ':' || t[5] != ':') {
+        return {};
+    }
+    return QTime(digits(t, 0, 2), digits(t, 3, 2), digits(t, 6, 2));
+}
+
+} // namespace
+
 QDate dateFromSql(const QString& text) {
-    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QByteArray latin = text.toLatin1();
+    return parseDate(latin.constData(), latin.size());
 }
 
 QTime timeFromSql(const QString& text) {
-    return QTime::fromString(text.left(8), QStringLiteral("HH:mm:ss"));
+    const QByteArray latin = text.toLatin1();
+    return parseTime(latin.constData(), latin.size());
 }
 
 Statement::Statement(Database& db, const QString& sql) : db_(&db) {
@@ -156,11 +190,18 @@ std::optional<bool> Statement::boolean(int i) const {
 }
 
 QDate Statement::date(int i) const {
-    return dateFromSql(text(i));
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    return p ? parseDate(p, sqlite3_column_bytes(st_, i)) : QDate();
 }
 
 QTime Statement::time(int i) const {
-    return timeFromSql(text(i));
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    return p ? parseTime(p, sqlite3_column_bytes(st_, i)) : QTime();
+}
+
+std::string_view Statement::rawText(int i) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+    return p ? std::string_view(p, std::size_t(sqlite3_column_bytes(st_, i))) : std::string_view();
 }
 
 SqlValue Statement::value(int i) const {

@@ -6,6 +6,7 @@
 #include <QTime>
 #include <concepts>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 struct sqlite3_stmt;
@@ -70,6 +71,8 @@ public:
     double real(int i) const;
     QByteArray blob(int i) const;
     std::optional<bool> boolean(int i) const;
+    // The column's UTF-8 bytes, valid until the next step; empty for NULL.
+    std::string_view rawText(int i) const;
     QDate date(int i) const;
     QTime time(int i) const;
     SqlValue value(int i) const;
