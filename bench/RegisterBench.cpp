@@ -41,9 +41,9 @@ Fixture& fixture(int n) {
 
 void BM_BareQuery(benchmark::State& state) {
     Fixture& f = fixture(int(state.range(0)));
-    QStringList sql = tv::registerViewSql();
+    const QString sql = tv::registerViewSqlText(tv::kNaturalOrderBy);
     for (auto _ : state) {
-        tv::db::Statement st(*f.db, sql.join(QLatin1Char('\n')));
+        tv::db::Statement st(*f.db, sql);
         st.bind(":FileID", f.fileId);
         int rows = 0;
         while (st.step()) {

@@ -1,5 +1,7 @@
 #include "register/BalanceEngine.h"
 
+#include "platform/db/RecordIdOrder.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -73,7 +75,7 @@ template <class Key> std::vector<std::size_t> dateOrder(const std::vector<Regist
         if (timeKey(ta) != timeKey(tb)) {
             return timeKey(ta) < timeKey(tb);
         }
-        return rows[a].registerId < rows[b].registerId;
+        return db::recordIdLess(rows[a].registerId, rows[b].registerId);
     });
     return order;
 }

@@ -89,11 +89,18 @@ QStringList registerViewSql() {
     };
 }
 
+QString registerViewSqlText(const QString& orderByLine) {
+    QStringList sql = registerViewSql();
+    // Identifiers order by the moment they encode; the line itself stays as the sort logic knows it.
+    sql.last() = QString(orderByLine)
+                     .replace(QStringLiteral("Register.RegisterID "),
+                              QStringLiteral("Register.RegisterID COLLATE TVID "));
+    return sql.join(QLatin1Char('\n'));
+}
+
 void loadRegisterView(db::Database& db, const QString& fileId, const QString& orderByLine,
                       std::vector<RegisterRow>& rows) {
-    QStringList sql = registerViewSql();
-    sql.last() = orderByLine;
-    db::Statement st(db, sql.join(QLatin1Char('\n')));
+    db::Statement st(db, registerViewSqlText(orderByLine));
     st.bind(":FileID", fileId);
     rows.clear();
     {

@@ -14,6 +14,9 @@ namespace tv {
 // The query behind the register grid, one line per entry; its last line is the ORDER BY line.
 QStringList registerViewSql();
 
+// The SQL that runs for an ORDER BY line.
+QString registerViewSqlText(const QString& orderByLine);
+
 // Runs the view with the given ORDER BY line for one checkbook file into `rows`, whose storage is
 // reused: a large register reloads without fresh memory.
 void loadRegisterView(db::Database& db, const QString& fileId, const QString& orderByLine,

@@ -1,8 +1,10 @@
 #include "register/RegisterView.h"
 #include "ledger/Clock.h"
 #include "ledger/DataFiles.h"
+#include "ledger/RecordId.h"
 #include "ledger/Records.h"
 #include "platform/db/Database.h"
+#include "platform/db/RecordIdOrder.h"
 #include "platform/db/Statement.h"
 #include "register/CellColors.h"
 #include "register/ColumnList.h"
@@ -207,4 +209,26 @@ TEST_F(RefreshTest, SavedFilterIsAppliedAfterAllRowsWereCalculated) {
     r = RefreshRegister(*db, file.fileId, s, model, &filters);
     EXPECT_EQ(r.filterPanel, QStringLiteral("No Filter"));
     EXPECT_EQ(model.rowCount(), 2);
+}
+
+TEST_F(RefreshTest, NaturalOrderIsTheOrderOfEntryWithinOneSecond) {
+    // 50 identifiers 20 ms apart cover every millisecond code, whose letters are not in byte order.
+    QStringList made;
+    for (int i = 0; i < 50; ++i) {
+        made << encodeRecordId(QDateTime(QDate(2026, 12, 13), QTime(9, 30, 0, i * 20)));
+    }
+    QStringList shuffled = made;
+    std::reverse(shuffled.begin(), shuffled.end());
+    for (const QString& id : shuffled) {
+        add(id.toLatin1().constData(), true, 100, "Check");
+    }
+    RefreshRegister(*db, file.fileId, {}, model, nullptr);
+    QStringList shown;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        shown << model.rowAt(r).registerId;
+    }
+    EXPECT_EQ(shown, made);
+    QStringList sorted = shuffled;
+    std::sort(sorted.begin(), sorted.end(), db::recordIdLess);
+    EXPECT_EQ(sorted, made);
 }

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RecordIdOrder.h"
 #include "platform/db/Statement.h"
 
 #include <QFileInfo>
@@ -41,6 +42,11 @@ int noCaseCompare(void*, int na, const void* pa, int nb, const void* pb) {
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
+int recordIdCompare(void*, int na, const void* pa, int nb, const void* pb) {
+    return compareRecordIds(std::string_view(static_cast<const char*>(pa), std::size_t(na)),
+                            std::string_view(static_cast<const char*>(pb), std::size_t(nb)));
+}
+
 } // namespace
 
 Database::Database(const QString& path, Mode mode) : path_(path) {
@@ -79,6 +85,7 @@ void Database::configure() {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_create_collation(db_, kNoCaseCollation, SQLITE_UTF8, nullptr, &noCaseCompare);
+    sqlite3_create_collation(db_, kRecordIdCollation, SQLITE_UTF8, nullptr, &recordIdCompare);
     // A damaged or foreign file is reported here, at open, not at the first command.
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
     exec(QStringLiteral("PRAGMA foreign_keys=OFF"));

@@ -11,6 +11,8 @@ class Statement;
 
 // The name of the case-insensitive, Unicode-aware collation registered on every connection.
 inline constexpr const char* kNoCaseCollation = "UNOCASE";
+// The collation that orders record identifiers by the moment they encode (see RecordIdOrder.h).
+inline constexpr const char* kRecordIdCollation = "TVID";
 
 // One connection to a data folder's database, with the in-memory database "Memory" attached.
 class Database {

@@ -1,0 +1,205 @@
+#include "ledger/Clock.h"
+#include "ledger/DataFiles.h"
+#include "ledger/Records.h"
+#include "ledger/SettingsStore.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "register/TitleSort.h"
+#include "register/ui/CommandRunner.h"
+#include "register/ui/Periphery.h"
+#include "register/ui/RegisterGrid.h"
+#include "register/ui/TessavornApp.h"
+#include "register/ui/TfrmMain.h"
+#include "support/TestFolder.h"
+
+#include <QAction>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+using namespace tv;
+using ui::Cmd;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setAppClock(&clock);
+        ASSERT_EQ(CreateDataFilesFromResources(data(), QStringLiteral("Ann")), QString());
+        auto db = openDataFolder(data());
+        fileId = allUsers(*db).front().fileId;
+        db->exec(QStringLiteral("UPDATE \"file\" SET BeginBal = 1000000"));
+        add(*db, "zlOVc2a0", false, 250000, "Deposit", "2024-01-05", true);
+        add(*db, "zlOVc2b0", true, 1250000, "Check", "2024-01-02", false, true);
+        add(*db, "zlOVc2c0", true, 100000, "Debit Card", "2024-01-09", true);
+    }
+    void TearDown() override { setAppClock(nullptr); }
+
+    QString data() const { return tmp.path() + QStringLiteral("data/"); }
+
+    void add(db::Database& db, const char* id, bool expense, qint64 raw, const char* payType,
+             const char* date, bool cleared, bool tag = false) {
+        db::Statement st(db, QStringLiteral("INSERT INTO register (RegisterID, FileID, PayTypeID, TransDate, "
+                                            "Amount, Expense, ClearDate, Tag) VALUES "
+                                            "(:id, :file, (SELECT PaytypeID FROM paytype WHERE Paytype = "
+                                            ":pt), :date, :amount, :expense, :clear, :tag)"));
+        st.bind(":id", QString::fromLatin1(id));
+        st.bind(":file", fileId);
+        st.bind(":pt", QString::fromLatin1(payType));
+        st.bind(":date", QString::fromLatin1(date));
+        st.bind(":amount", Money::fromRaw(raw));
+        st.bind(":expense", expense);
+        st.bind(":clear", cleared ? QStringLiteral("2024-01-10") : QString());
+        st.bind(":tag", tag);
+        st.run();
+    }
+
+    ui::TfrmMain* open() {
+        ui::AppEnvironment env;
+        env.programFolder = tmp.path();
+        env.lockFolder = tmp.path() + QStringLiteral("run");
+        env.arguments = {data()};
+        start = std::make_unique<ui::TessavornStart>(env, settings, prompter);
+        return start->start();
+    }
+
+    test::TestFolder tmp;
+    ManualClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 30))};
+    SettingsStore settings{tmp.file(QStringLiteral("Tessavorn.ini"))};
+    ScriptedPrompter prompter;
+    QString fileId;
+    std::unique_ptr<ui::TessavornStart> start;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ShowsEveryRowWithFooterStatusAndStoredBalance) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->model().rowCount(), 3);
+    EXPECT_EQ(w->footerText(0), QStringLiteral("Beginning $100.00"));
+    EXPECT_EQ(w->footerText(1), QStringLiteral("Actual ($10.00)"));
+    EXPECT_EQ(w->footerText(2), QStringLiteral("Bank $115.00"));
+    EXPECT_EQ(w->statusText(1), QStringLiteral("User: Ann"));
+    EXPECT_EQ(w->statusText(2), QStringLiteral("No Filter"));
+    auto db = openDataFolder(data());
+    EXPECT_EQ(fileById(*db, fileId)->balance, Money::fromCents(-1000));
+    const int balance = w->model().columnOf(QStringLiteral("Balance"));
+    EXPECT_EQ(w->model().data(w->model().index(1, balance), Qt::DisplayRole).toString(),
+              QStringLiteral("$0.00"));
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(MainWindowTest, TitleSortTogglesAscendingDescendingAscending) {
+    settings.WriteSettingBool(QStringLiteral("General"), QStringLiteral("Title Sort"), true);
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    const int date = w->model().columnOf(QStringLiteral("TransDate"));
+    const QString asc =
+        QStringLiteral("ORDER BY Register.FileID ASC, Register.TransDate ASC, Register.RegisterID ASC");
+    const QString desc =
+        QStringLiteral("ORDER BY Register.FileID ASC, Register.TransDate DESC, Register.RegisterID ASC");
+    w->grid()->selectVisibleRow(2);
+    const QString selected = w->selectedRegisterId();
+    for (const QString& expected : {asc, desc, asc}) {
+        w->titleClicked(date);
+        EXPECT_EQ(w->lastRefresh().orderByLine, expected);
+        EXPECT_EQ(
+            sortArrowIndex(QStringLiteral("TransDate"), w->settings().sort, w->lastRefresh().orderByLine),
+            expected == asc ? 0 : 1);
+        EXPECT_EQ(w->selectedRegisterId(), selected) << "the selected transaction stays selected";
+    }
+    EXPECT_EQ(w->model().rowAt(0).registerId, QStringLiteral("zlOVc2b0"));
+    EXPECT_FALSE(w->actions().action(Cmd::MoveUp)->isEnabled());
+    EXPECT_EQ(w->actions().action(Cmd::MoveUp)->statusTip(),
+              QStringLiteral("Enable: Sort button && remove all Sort Order"));
+    w->titleClicked(w->model().columnOf(QStringLiteral("Balance")));
+    EXPECT_EQ(w->lastRefresh().orderByLine, asc) << "other titles only reload";
+}
+
+TEST_F(MainWindowTest, TitleClicksDoNothingWithTitleSortOff) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    const QString before = w->settings().sort;
+    w->titleClicked(w->model().columnOf(QStringLiteral("TransDate")));
+    EXPECT_EQ(w->settings().sort, before);
+    EXPECT_EQ(w->lastRefresh().orderByLine,
+              QStringLiteral("ORDER BY Register.FileID ASC, Register.RegisterID ASC"));
+}
+
+TEST_F(MainWindowTest, ToolsCaptionsFollowTheSelectedRow) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    QMenu* tools = w->actions().toolsMenu();
+    w->grid()->selectVisibleRow(1); // uncleared, tagged
+    emit tools->aboutToShow();
+    EXPECT_EQ(w->actions().action(Cmd::Cleared)->text(), QStringLiteral("Set Transaction Cleared"));
+    EXPECT_EQ(w->actions().action(Cmd::Tag)->text(), QStringLiteral("Untag Transaction"));
+    w->grid()->selectVisibleRow(0);
+    emit tools->aboutToShow();
+    EXPECT_EQ(w->actions().action(Cmd::Cleared)->text(), QStringLiteral("Set Transaction Uncleared"));
+    EXPECT_EQ(w->actions().action(Cmd::Tag)->text(), QStringLiteral("Tag Transaction"));
+}
+
+TEST_F(MainWindowTest, SettingsAppliedAtStartAndStoredAtClose) {
+    settings.WriteSettingBool(QStringLiteral("General"), QStringLiteral("Insert Shortcut"), false);
+    settings.WriteSettingString(QStringLiteral("General"), QStringLiteral("Timer"), QStringLiteral("2500"));
+    settings.WriteSettingString(QStringLiteral("Register Grid"), QStringLiteral("Columns"),
+                                QStringLiteral("\"TransDate\t7\tDate\tF\",\"Select\t3\tTagged\tF\","));
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->actions().action(Cmd::Add)->shortcut().isEmpty());
+    EXPECT_EQ(w->actions().action(Cmd::AddUsingDate)->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_EQ(w->postingTimer().interval(), 2500);
+    EXPECT_EQ(w->model().columnOf(QStringLiteral("Tag")), 1);
+    w->actions().action(Cmd::FooterBold)->trigger();
+    w->close();
+    EXPECT_TRUE(settings.ReadSettingBool(QStringLiteral("Footer"), QStringLiteral("Bold"), false));
+    EXPECT_TRUE(settings.ReadSettingString(QStringLiteral("Register Grid"), QStringLiteral("Columns"), {})
+                    .startsWith(QStringLiteral("\"TransDate\t")));
+    EXPECT_TRUE(settings.ReadSettingString(QStringLiteral("Register Grid"), QStringLiteral("Columns"), {})
+                    .contains(QStringLiteral("\"Tag\t")));
+}
+
+TEST_F(MainWindowTest, LaterCommandsStayDisabledAndHintsSplit) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->actions().action(Cmd::Reports)->isEnabled());
+    EXPECT_TRUE(w->actions().action(Cmd::Exit)->isEnabled());
+    EXPECT_EQ(w->actions().action(Cmd::NewFile)->iconText(), QStringLiteral("New"));
+    EXPECT_EQ(w->actions().action(Cmd::NewFile)->toolTip(), QStringLiteral("New Checkbook Register File"));
+    const ui::Hint h = ui::Hint::parse(QStringLiteral("Up|Move Transaction Up"));
+    EXPECT_EQ(h.shortText, QStringLiteral("Up"));
+    EXPECT_EQ(h.longText, QStringLiteral("Move Transaction Up"));
+}
+
+TEST(CommandRunner, RestartsTheTimerAndShowsEngineErrors) {
+    QTimer timer;
+    timer.setInterval(5000);
+    timer.start();
+    ScriptedPrompter prompter;
+    QStringList refreshed;
+    ui::CommandRunner runner(timer, prompter, [&](const QString& id) { refreshed << id; });
+    runner.run([&] {
+        EXPECT_FALSE(timer.isActive());
+        return ui::CommandOutcome{true, QStringLiteral("zlQbq7Bc")};
+    });
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(refreshed, QStringList{QStringLiteral("zlQbq7Bc")});
+    runner.run([]() -> ui::CommandOutcome {
+        throw db::DbError(QStringLiteral("attempt to write a readonly database"), 8);
+    });
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
+              QStringList{QStringLiteral("attempt to write a readonly database")});
+}
+
+TEST(Periphery, MissingCalculatorSaysSo) {
+    ScriptedPrompter prompter;
+    ui::startCalculator(prompter, {QStringLiteral("no-such-calculator-here")});
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
+              QStringList{QStringLiteral("There is a problem executing Calculator.\rUse Add/Remove Programs "
+                                         "in Control Panel to Install it.")});
+}
