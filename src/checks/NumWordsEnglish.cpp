@@ -1,0 +1,77 @@
+#include "checks/NumWords.h"
+
+#include <QStringList>
+
+namespace tv {
+
+namespace {
+
+const QStringList kUnits{"", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
+const QStringList kTeens{"",        "Eleven",  "Twelve",    "Thirteen", "Fourteen",
+                         "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+const QStringList kTens{"",      "Ten",   "Twenty",  "Thirty", "Forty",
+                        "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+
+} // namespace
+
+QString TNumWordsEnglish::HundredsInWords(int n) {
+    const int r = n % 100;
+    QString text;
+    if (r >= 11 && r <= 19) {
+        text = kTeens[r - 10];
+    } else {
+        text = kUnits[n % 10];
+        if ((r / 10) != 0) {
+            text = kTens[r / 10] + QLatin1Char(' ') + text;
+        }
+        text = text.trimmed();
+    }
+    const int h = (n / 100) % 10;
+    if (h > 0) {
+        const QString hundreds = kUnits[h] + QStringLiteral(" Hundred");
+        text = text.isEmpty() ? hundreds : hundreds + QStringLiteral(", ") + text;
+    }
+    return text.trimmed();
+}
+
+bool TNumWordsEnglish::HasGender(TGender) const {
+    return false;
+}
+
+QString TNumWordsEnglish::NumberInWords(qint32 theNumber, TGender gender) const {
+    qint64 n = theNumber;
+    if (n < 0) {
+        return QStringLiteral("Minus ") + NumberInWords(qint32(-n), gender);
+    }
+    if (n > 999999999) {
+        throw NumWordsError(NumWordsError::Kind::General,
+                            QStringLiteral("Can't express more than 999,999,999 in words"));
+    }
+    static const char* const names[] = {"", " Thousand", " Million"};
+    QString result;
+    for (int group = 0; group < 3; ++group) {
+        const int g = int(n % 1000);
+        n /= 1000;
+        if (g > 0) {
+            if (group > 0 && !result.isEmpty()) {
+                result = QStringLiteral(", ") + result;
+            }
+            result = (HundredsInWords(g) + QLatin1String(names[group]) + result).trimmed();
+        }
+    }
+    return result;
+}
+
+QString TNumWordsEnglish::IMoneyInWords(qint32 major, qint32 minor, bool euroMode) const {
+    QString result = major != 0 ? NumberInWords(major, CurrencyGender) : QStringLiteral("no");
+    result += QLatin1Char(' ') + majorUnit(major, euroMode);
+    if (minor != 0) {
+        result +=
+            QStringLiteral(" and ") + HundredsInWords(minor) + QLatin1Char(' ') + minorUnit(minor, euroMode);
+    } else {
+        result += QStringLiteral(" only");
+    }
+    return result;
+}
+
+} // namespace tv

@@ -1,0 +1,80 @@
+#include "checks/NumWords.h"
+
+#include <QStringList>
+
+namespace tv {
+
+namespace {
+
+const QStringList kUnits{"", "Bir", "Iki", "üç", "Dört", "Beş", "Altı", "Yedi", "Sekiz", "Dokuz"};
+const QStringList kTeens{"",       "On Bir",  "On Iki",  "On üç",    "On Dört",
+                         "On Beş", "On Altı", "On Yedi", "On Sekiz", "On Dokuz"};
+const QStringList kTens{"", "On", "Yirmi", "Otuz", "Kırk", "Elli", "Altmış", "Yetmiş", "Seksen", "Doksan"};
+
+} // namespace
+
+QString TNumWordsTurkce::HundredsInWords(int n) {
+    const int r = n % 100;
+    QString text;
+    if (r >= 11 && r <= 19) {
+        text = kTeens[r - 10];
+    } else {
+        text = kUnits[n % 10];
+        if (r / 10 != 0) {
+            text = kTens[r / 10] + QLatin1Char(' ') + text;
+        }
+        text = text.trimmed();
+    }
+    const int h = (n / 100) % 10;
+    if (h > 0) {
+        const QString hundreds = h == 1 ? QStringLiteral("yüz") : kUnits[h] + QStringLiteral(" yüz");
+        text = text.isEmpty() ? hundreds : hundreds + QLatin1Char(' ') + text;
+    }
+    return text.trimmed();
+}
+
+bool TNumWordsTurkce::HasGender(TGender) const {
+    throw NumWordsError(NumWordsError::Kind::General,
+                        QStringLiteral("Gender support not available in NumW_Trk"));
+}
+
+QString TNumWordsTurkce::NumberInWords(qint32 theNumber, TGender gender) const {
+    qint64 n = theNumber;
+    if (n < 0) {
+        return QStringLiteral("Minus ") + NumberInWords(qint32(-n), gender);
+    }
+    if (n > 999999999) {
+        throw NumWordsError(NumWordsError::Kind::General,
+                            QStringLiteral("999,999,999 dan büyük sayılar yazıya çevirilemiyor"));
+    }
+    const bool oneThousand = n / 1000 == 1;
+    static const char* const names[] = {"", " Bin", " Milyon"};
+    QString result;
+    for (int group = 0; group < 3; ++group) {
+        const int g = int(n % 1000);
+        n /= 1000;
+        if (g > 0) {
+            if (group > 0 && !result.isEmpty()) {
+                result = QLatin1Char(' ') + result;
+            }
+            // 1000 to 1999 say "Bin", not "Bir Bin".
+            const QString words = group == 1 && oneThousand ? QString() : HundredsInWords(g);
+            result = (words + QLatin1String(names[group]) + result).trimmed();
+        }
+    }
+    return result;
+}
+
+QString TNumWordsTurkce::IMoneyInWords(qint32 major, qint32 minor, bool) const {
+    QString result = major != 0 ? NumberInWords(major, CurrencyGender) : QStringLiteral("no");
+    result += QLatin1Char(' ') + (major == 1 ? BigSing : BigPlural);
+    if (minor != 0) {
+        result += QLatin1Char(' ') + HundredsInWords(minor) + QLatin1Char(' ') +
+                  (minor == 1 ? SmallSing : SmallPlural);
+    } else {
+        result += QStringLiteral(" only");
+    }
+    return result;
+}
+
+} // namespace tv
