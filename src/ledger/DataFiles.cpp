@@ -72,6 +72,8 @@ void seedNewTables(db::Database& db, const QStringList& created, const QString& 
                                    "VALUES (:id, :name, 0, 0)"),
                     kPayTypes, std::size(kPayTypes));
         db.exec(QStringLiteral("UPDATE paytype SET \"Default\" = 1 WHERE Paytype = 'Check'"));
+        // The two pay types with behaviour are also known by their identifiers.
+        db.exec(QStringLiteral("UPDATE paytype SET PaytypeID = Paytype WHERE Paytype IN ('Check', 'Void')"));
     }
     if (created.contains(QStringLiteral("category"))) {
         insertNamed(db, QStringLiteral("INSERT INTO category (CategoryID, Category) VALUES (:id, :name)"),

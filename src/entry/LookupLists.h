@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tv::db {
+class Database;
+}
+
+namespace tv {
+
+// The five lookup lists that name the parts of a transaction.
+enum class ListKind { PayType, Payee, Memo, Category, Subcategory };
+
+struct ListMeta {
+    const char* table;
+    const char* key;
+    const char* name;
+    const char* listName; // as the not-in-list question names it
+    bool hasExpense;      // payees and memos belong to expenses or to incomes
+};
+
+const ListMeta& listMeta(ListKind kind);
+
+struct ListItem {
+    QString id;
+    QString name;
+    QString extra1, extra2, extra3; // Payee2..4 or Description1..3
+    bool expense = true;
+    bool isDefault = false; // pay types
+    bool cleared = false;   // pay types
+};
+
+// The list in name order without regard to case; payees and memos of one kind when `expense` is given.
+std::vector<ListItem> listItems(db::Database& db, ListKind kind, std::optional<bool> expense = std::nullopt);
+std::optional<ListItem> listItem(db::Database& db, ListKind kind, const QString& id);
+// Inserts an entry with a new identifier and the name exactly as given; returns the identifier.
+QString addListItem(db::Database& db, ListKind kind, const QString& name, bool expense = true);
+
+} // namespace tv

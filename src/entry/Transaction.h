@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ledger/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+namespace tv::db {
+class Database;
+}
+
+namespace tv {
+
+// One row of the register table as the transaction dialog and the commands edit it.
+struct TransactionRecord {
+    QString registerId, fileId, payTypeId, payeeId, memoId;
+    QDate transDate;
+    QTime transTime;
+    std::optional<qint64> checkNo;
+    std::optional<Money> amount;
+    QDate clearDate;
+    QTime clearTime;
+    std::optional<bool> expense;
+    std::optional<bool> tag;
+    bool print = false;
+    QString note1, note2, note3;
+    bool tax = false;
+    QString categoryId, subcategoryId;
+};
+
+std::optional<TransactionRecord> loadTransaction(db::Database& db, const QString& registerId);
+void insertTransaction(db::Database& db, const TransactionRecord& row);
+void updateTransaction(db::Database& db, const TransactionRecord& row);
+
+// The next check number of a file: one more than the last check number by number order (or by
+// date order with `byDate`), 1 when the file has none.
+qint64 NextCheckNo(db::Database& db, const QString& fileId, bool byDate);
+
+// The pay type proposed for a new transaction: the one marked Default, else the first by name.
+QString defaultPayTypeId(db::Database& db);
+QString payTypeName(db::Database& db, const QString& payTypeId);
+bool isCheckOrVoid(const QString& payTypeName);
+
+// The sum of a transaction's splits; nothing when it has none.
+std::optional<Money> splitTotal(db::Database& db, const QString& registerId);
+
+// The payee memory: per user and payee, the memo and amount last used.
+struct PayeeMemory {
+    QString lookupId, memoId;
+    std::optional<Money> amount;
+};
+std::optional<PayeeMemory> findPayeeMemory(db::Database& db, const QString& userId, const QString& payeeId);
+
+} // namespace tv

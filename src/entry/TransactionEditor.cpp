@@ -1,0 +1,194 @@
+#include "entry/TransactionEditor.h"
+
+#include "ledger/Clock.h"
+#include "ledger/RecordId.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/prompt/Prompter.h"
+
+namespace tv {
+
+bool EntrySettings::prompt(ListKind kind) const {
+    switch (kind) {
+    case ListKind::PayType:
+        return promptPayType;
+    case ListKind::Payee:
+        return promptPayee;
+    case ListKind::Memo:
+        return promptMemo;
+    case ListKind::Category:
+        return promptCategory;
+    case ListKind::Subcategory:
+        return promptSubcategory;
+    }
+    return false;
+}
+
+void EntrySettings::setPrompt(ListKind kind, bool on) {
+    bool* flags[] = {&promptPayType, &promptPayee, &promptMemo, &promptCategory, &promptSubcategory};
+    *flags[static_cast<int>(kind)] = on;
+}
+
+TransactionEditor::TransactionEditor(db::Database& db, Mode mode, TransactionRecord row, QString userId,
+                                     EntrySettings settings)
+    : db_(db), mode_(mode), row_(std::move(row)), userId_(std::move(userId)), settings_(settings),
+      expense_(row_.expense.value_or(false) || mode == Mode::Add) {
+    splitTotal_ = splitTotal(db_, row_.registerId);
+}
+
+QString TransactionEditor::payTypeText() const {
+    return payTypeName(db_, row_.payTypeId);
+}
+
+bool TransactionEditor::checkNoEnabled() const {
+    return expense_ && isCheckOrVoid(payTypeText());
+}
+
+void TransactionEditor::payTypeLeft(const Clock& clock) {
+    const auto item = listItem(db_, ListKind::PayType, row_.payTypeId);
+    if (item && item->cleared) {
+        row_.clearDate = clock.today();
+        clearedDate = clock.today();
+        clearedTicked = true;
+    }
+}
+
+std::optional<QString> TransactionEditor::notInList(ListKind kind, const QString& typed, Prompter& prompter) {
+    if (kind == ListKind::PayType && typed.trimmed().toUpper() == QLatin1String("CHECK")) {
+        db::Statement st(
+            db_, QStringLiteral("SELECT PaytypeID FROM paytype WHERE PaytypeID = 'Check' "
+                                "UNION ALL SELECT PaytypeID FROM paytype WHERE Paytype = 'Check' LIMIT 1"));
+        if (st.step()) {
+            row_.payTypeId = st.text(0);
+        }
+        return std::nullopt;
+    }
+    if (typed.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    if (settings_.prompt(kind) &&
+        !prompter.askYesNo(typed + QLatin1String(listMeta(kind).listName) +
+                           QStringLiteral("\r\nClick Yes if you want to use it."))) {
+        return std::nullopt;
+    }
+    const QString id = addListItem(db_, kind, typed, expense_);
+    switch (kind) {
+    case ListKind::PayType:
+        row_.payTypeId = id;
+        break;
+    case ListKind::Payee:
+        row_.payeeId = id;
+        break;
+    case ListKind::Memo:
+        row_.memoId = id;
+        break;
+    case ListKind::Category:
+        row_.categoryId = id;
+        break;
+    case ListKind::Subcategory:
+        row_.subcategoryId = id;
+        break;
+    }
+    return id;
+}
+
+void TransactionEditor::payeeLeft(const QString& payeeText) {
+    // An empty amount box counts as 0.
+    if (!row_.memoId.isEmpty() || row_.amount.value_or(Money()) != Money() || payeeText.trimmed().isEmpty() ||
+        row_.payeeId.isEmpty()) {
+        return;
+    }
+    const auto memory = findPayeeMemory(db_, userId_, row_.payeeId);
+    if (!memory) {
+        return;
+    }
+    if (settings_.autofillMemo) {
+        row_.memoId = memory->memoId;
+    }
+    if (settings_.autofillAmount) {
+        row_.amount = memory->amount;
+    }
+}
+
+std::optional<Money> TransactionEditor::refreshSplitTotal() {
+    splitTotal_ = splitTotal(db_, row_.registerId);
+    if (splitTotal_) {
+        row_.categoryId.clear();
+        row_.subcategoryId.clear();
+        row_.amount = *splitTotal_;
+    }
+    return splitTotal_;
+}
+
+bool TransactionEditor::accept(Prompter& prompter) {
+    if (expense_) {
+        row_.expense = true;
+        if (isCheckOrVoid(payTypeText()) && !row_.checkNo) {
+            prompter.error(QStringLiteral("'Check' and 'Void' Pay Types must have a Check No."));
+            return false;
+        }
+    } else {
+        row_.expense = false;
+    }
+    if (!row_.amount || row_.amount->isNegative()) {
+        row_.amount = Money();
+    }
+    if (row_.payeeId.isEmpty()) {
+        prompter.error(QStringLiteral("A Payee is required."));
+        return false;
+    }
+    storePayeeMemory();
+    return true;
+}
+
+void TransactionEditor::storePayeeMemory() {
+    if (const auto memory = findPayeeMemory(db_, userId_, row_.payeeId)) {
+        if (!settings_.autofillMemo && !settings_.autofillAmount) {
+            return;
+        }
+        db::Statement st(
+            db_, QStringLiteral("UPDATE lookup SET MemoID = CASE WHEN :setMemo THEN :memo ELSE MemoID END, "
+                                "Amount = CASE WHEN :setAmount THEN :amount ELSE Amount END "
+                                "WHERE LookupID = :id"));
+        st.bind(":setMemo", settings_.autofillMemo);
+        st.bind(":memo", row_.memoId);
+        st.bind(":setAmount", settings_.autofillAmount);
+        st.bind(":amount", row_.amount);
+        st.bind(":id", memory->lookupId);
+        st.run();
+        return;
+    }
+    db::Statement st(db_, QStringLiteral("INSERT INTO lookup (LookupID, UserID, PayeeID, MemoID, Amount) "
+                                         "VALUES (:id, :user, :payee, :memo, :amount)"));
+    st.bind(":id", NewRecordID());
+    st.bind(":user", userId_);
+    st.bind(":payee", row_.payeeId);
+    st.bind(":memo", row_.memoId);
+    st.bind(":amount", row_.amount);
+    st.run();
+}
+
+void TransactionEditor::complete() {
+    if (!isCheckOrVoid(payTypeText())) {
+        row_.checkNo.reset();
+    }
+    if (!expense_) {
+        row_.payTypeId.clear();
+        row_.checkNo.reset();
+    }
+    if (clearedTicked) {
+        row_.clearDate = clearedDate;
+        if (mode_ == Mode::Add || clearedTime.isValid()) {
+            row_.clearTime =
+                clearedTime.isValid() ? QTime(clearedTime.hour(), clearedTime.minute()) : QTime();
+        }
+    } else {
+        row_.clearDate = {};
+        row_.clearTime = {};
+    }
+    if (row_.transTime.isValid()) {
+        row_.transTime = QTime(row_.transTime.hour(), row_.transTime.minute());
+    }
+}
+
+} // namespace tv
