@@ -67,7 +67,13 @@ void MainActions::refreshEnabled(Cmd cmd) {
 }
 
 void MainActions::setInsertShortcut(bool on) {
-    action(Cmd::Add)->setShortcut(on ? QKeySequence(Qt::Key_Insert) : QKeySequence());
+    // The Insert key itself runs Add using date; the Add items only show it.
+    action(Cmd::Add)->setShortcut({});
+    action(Cmd::Add)->setText(on ? QStringLiteral("Add Transaction...\tIns")
+                                 : QStringLiteral("Add Transaction..."));
+    action(Cmd::AddUsingDate)
+        ->setShortcuts(on ? QList<QKeySequence>{Qt::Key_F11, Qt::Key_Insert}
+                          : QList<QKeySequence>{Qt::Key_F11});
 }
 
 void MainActions::buildFileMenu(QMainWindow* w) {

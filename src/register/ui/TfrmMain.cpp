@@ -134,6 +134,7 @@ void TfrmMain::wireCommands() {
         settings_.footerBold = actions_->action(Cmd::FooterBold)->isChecked();
         applySettings();
     });
+    wireTransactionCommands();
     connect(actions_->toolsMenu(), &QMenu::aboutToShow, this, &TfrmMain::updateRowCaptions);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &TfrmMain::showGridPopup);

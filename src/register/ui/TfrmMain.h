@@ -5,6 +5,7 @@
 #include "ledger/Startup.h"
 #include "register/MainSettings.h"
 #include "register/RefreshRegister.h"
+#include "register/RegisterCommands.h"
 #include "register/RegisterModel.h"
 #include "register/ui/CommandRunner.h"
 #include "register/ui/MainActions.h"
@@ -75,6 +76,16 @@ private:
     void buildStatusBar();
     void applySettings();
     void wireCommands();
+    void wireTransactionCommands();
+    RegisterCommands commands() const;
+    EntrySettings entrySettings() const;
+    // Runs a command on the selected transaction; nothing happens on an empty register.
+    void onSelected(const std::function<CommandOutcome(const QString& registerId)>& work);
+    void addTransactions(bool usingDate);
+    void editTransaction();
+    void moveTransaction(int step);
+    // Shows the transaction dialog; true on Ok.
+    bool runTransactionDialog(TransactionEditor& editor, bool* repeat);
     void updateRowCaptions();
     void updateMoveCommands();
     void showGridPopup(const QPoint& pos);

@@ -1,0 +1,107 @@
+#include "entry/ui/LookupCombo.h"
+
+#include <QCompleter>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+namespace tv::ui {
+
+namespace {
+constexpr int kIdRole = Qt::UserRole + 1;
+}
+
+LookupCombo::LookupCombo(ListKind kind, QWidget* parent) : QComboBox(parent), kind_(kind) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(16);
+    setModel(new QStandardItemModel(this));
+    if (kind == ListKind::Payee || kind == ListKind::Memo) {
+        auto* view = new QTreeView(this);
+        view->setRootIsDecorated(false);
+        view->setAllColumnsShowFocus(true);
+        view->header()->setStretchLastSection(true);
+        setView(view);
+    }
+    auto* completer = new QCompleter(model(), this);
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setCompletionColumn(0);
+    setCompleter(completer);
+    connect(lineEdit(), &QLineEdit::returnPressed, this, [this] { commitText(); });
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) { commitText(); });
+}
+
+void LookupCombo::setItems(const std::vector<ListItem>& items) {
+    const QString keep = committedId_;
+    auto* m = static_cast<QStandardItemModel*>(model());
+    m->clear();
+    const bool columns = kind_ == ListKind::Payee || kind_ == ListKind::Memo;
+    if (columns) {
+        m->setHorizontalHeaderLabels(
+            kind_ == ListKind::Payee
+                ? QStringList{"Payee", "Payee 2", "Payee 3", "Payee 4"}
+                : QStringList{"Memo", "Description 1", "Description 2", "Description 3"});
+    }
+    for (const ListItem& item : items) {
+        QList<QStandardItem*> row{new QStandardItem(item.name)};
+        row.front()->setData(item.id, kIdRole);
+        if (columns) {
+            row << new QStandardItem(item.extra1) << new QStandardItem(item.extra2)
+                << new QStandardItem(item.extra3);
+        }
+        m->appendRow(row);
+    }
+    setCurrentId(keep);
+}
+
+QString LookupCombo::currentId() const {
+    return committedId_;
+}
+
+void LookupCombo::setCurrentId(const QString& id) {
+    committedId_ = id;
+    const int index = id.isEmpty() ? -1 : findData(id, kIdRole);
+    setCurrentIndex(index);
+    if (index < 0) {
+        setEditText(QString());
+        committedId_.clear();
+    }
+}
+
+bool LookupCombo::commitText() {
+    const QString text = currentText();
+    const int exact = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QString id;
+    if (exact >= 0) {
+        id = itemData(exact, kIdRole).toString();
+    } else if (text.isEmpty() && clearable_) {
+        id.clear();
+    } else if (text.isEmpty() || !notInList_) {
+        setCurrentId(committedId_);
+        return false;
+    } else if (const auto added = notInList_(text)) {
+        id = *added;
+    } else {
+        // Refused: the box shows what it held before.
+        const QString before = committedId_;
+        setCurrentId(before);
+        return false;
+    }
+    const bool changed = id != committedId_;
+    setCurrentId(id);
+    if (changed) {
+        emit idChanged(id);
+    }
+    return true;
+}
+
+void LookupCombo::focusOutEvent(QFocusEvent* event) {
+    if (!view()->isVisible()) {
+        commitText();
+    }
+    QComboBox::focusOutEvent(event);
+}
+
+} // namespace tv::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "entry/LookupLists.h"
+
+#include <QComboBox>
+#include <functional>
+
+namespace tv::ui {
+
+// A drop-down of one lookup list that accepts only its entries. Typing searches the list
+// case-sensitively; a text that matches no entry goes to the not-in-list hook, which may add it.
+class LookupCombo final : public QComboBox {
+    Q_OBJECT
+public:
+    // Returns the new entry's identifier, or nothing when the text is refused.
+    using NotInList = std::function<std::optional<QString>(const QString& typed)>;
+
+    LookupCombo(ListKind kind, QWidget* parent = nullptr);
+
+    ListKind kind() const { return kind_; }
+    void setItems(const std::vector<ListItem>& items);
+    void setNotInList(NotInList hook) { notInList_ = std::move(hook); }
+    void setClearable(bool on) { clearable_ = on; }
+    // The chosen entry's identifier; empty when none.
+    QString currentId() const;
+    void setCurrentId(const QString& id);
+    // Resolves the typed text: an entry, empty, or the not-in-list rule. True when the text was accepted.
+    bool commitText();
+
+signals:
+    void idChanged(const QString& id);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    ListKind kind_;
+    NotInList notInList_;
+    bool clearable_ = true;
+    QString committedId_;
+};
+
+} // namespace tv::ui

@@ -1,0 +1,442 @@
+#include "entry/ui/TfrmTransaction.h"
+
+#include "entry/ui/DateBox.h"
+#include "entry/ui/LookupCombo.h"
+#include "entry/ui/TimeBox.h"
+#include "ledger/Clock.h"
+#include "ledger/SettingsStore.h"
+#include "platform/db/DbError.h"
+#include "platform/prompt/Prompter.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace tv::ui {
+
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+const char* const kFirstFields[] = {"Date", "Pay Type", "Payee", "Memo", "Amount", "Expense/Income"};
+const char* const kPromptItems[] = {"New Pay Type Prompt", "New Payee Prompt", "New Memo Prompt",
+                                    "New Category Prompt", "New Subcategory Prompt"};
+const char* const kPromptKeys[] = {"New PayType", "New Payee", "New Memo", "New Category", "New Subcategory"};
+const ListKind kKinds[] = {ListKind::PayType, ListKind::Payee, ListKind::Memo, ListKind::Category,
+                           ListKind::Subcategory};
+const Qt::Key kListKeys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F9, Qt::Key_F10};
+
+QLabel* calculatedLine(QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    return l;
+}
+
+} // namespace
+
+TfrmTransaction::TfrmTransaction(db::Database& db, TransactionEditor& editor, Prompter& prompter,
+                                 const SettingsStore& settings, const Clock& clock, QWidget* parent)
+    : QDialog(parent), db_(db), editor_(editor), prompter_(prompter), settings_(settings), clock_(clock) {
+    setObjectName(QStringLiteral("frmTransaction"));
+    setWindowTitle(editor.mode() == TransactionEditor::Mode::Add ? QStringLiteral("Add Transaction")
+                                                                 : QStringLiteral("Edit Transaction"));
+    for (int i = 0; i < 5; ++i) {
+        editor_.settings().setPrompt(
+            kKinds[i], settings_.ReadSettingBool(kGeneral, QLatin1String(kPromptKeys[i]), false));
+    }
+    buildControls();
+    buildMenu();
+    loadLists();
+    showRow();
+    focusFirstField();
+}
+
+TfrmTransaction::~TfrmTransaction() = default;
+
+LookupCombo* TfrmTransaction::box(ListKind kind) const {
+    return boxes_[static_cast<int>(kind)];
+}
+
+void TfrmTransaction::buildControls() {
+    auto* grid = new QGridLayout;
+    date_ = new DateBox(this);
+    date_->setObjectName(QStringLiteral("Date"));
+    time_ = new TimeBox(this);
+    time_->setNow([this] { return clock_.now().time(); });
+    checkNo_ = new QSpinBox(this);
+    checkNo_->setRange(0, 999999);
+    checkNo_->setSpecialValueText(QStringLiteral(" "));
+    checkNoLabel_ = new QLabel(QStringLiteral("Check No."), this);
+    payTypeLabel_ = new QLabel(QStringLiteral("Pay Type"), this);
+    grid->addWidget(new QLabel(QStringLiteral("Date"), this), 0, 0);
+    grid->addWidget(date_, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Time"), this), 0, 2);
+    grid->addWidget(time_, 0, 3);
+    grid->addWidget(checkNoLabel_, 0, 4);
+    grid->addWidget(checkNo_, 0, 5);
+    auto* top = new QWidget(this);
+    top->setLayout(grid);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(top);
+    layout->addWidget(buildLookups());
+    layout->addWidget(buildAmounts());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* splitButton = buttons->addButton(QStringLiteral("Split (F8)"), QDialogButtonBox::ActionRole);
+    repeat_ = new QCheckBox(QStringLiteral("Repeat"), this);
+    repeat_->setVisible(editor_.mode() == TransactionEditor::Mode::Add);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(repeat_);
+    bottom->addWidget(buttons, 1);
+    layout->addLayout(bottom);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmTransaction::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmTransaction::reject);
+    connect(splitButton, &QPushButton::clicked, this, &TfrmTransaction::split);
+    new QShortcut(QKeySequence(Qt::Key_F8), this, [this] { split(); });
+    resize(720, sizeHint().height());
+}
+
+QWidget* TfrmTransaction::buildLookups() {
+    auto* group = new QWidget(this);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const char* labels[] = {"Pay Type", "Payee", "Memo", "Category", "Subcategory"};
+    int row = 0;
+    for (int i = 0; i < 5; ++i) {
+        const ListKind kind = kKinds[i];
+        auto* combo = boxes_[i] = new LookupCombo(kind, this);
+        combo->setObjectName(QLatin1String(labels[i]));
+        combo->setClearable(kind != ListKind::PayType);
+        combo->setNotInList([this, kind](const QString& typed) {
+            readControls();
+            const auto id = editor_.notInList(kind, typed, prompter_);
+            reopenList(kind);
+            if (!id && kind == ListKind::PayType) {
+                box(kind)->setCurrentId(editor_.row().payTypeId);
+                updateEnabling();
+            }
+            return id;
+        });
+        auto* edit =
+            new QPushButton(QStringLiteral("Edit (%1)").arg(QKeySequence(kListKeys[i]).toString()), this);
+        edit->setEnabled(false);
+        connect(edit, &QPushButton::clicked, this, [this, kind] {
+            if (openList) {
+                openList(kind, expense_->isChecked());
+                reopenList(kind);
+            }
+        });
+        new QShortcut(QKeySequence(kListKeys[i]), this, [edit] { edit->click(); });
+        QLabel* label =
+            kind == ListKind::PayType ? payTypeLabel_ : new QLabel(QLatin1String(labels[i]), this);
+        if (kind == ListKind::PayType) {
+            payTypeEdit_ = edit;
+        }
+        grid->addWidget(label, row, 0);
+        grid->addWidget(combo, row, 1);
+        grid->addWidget(edit, row, 2);
+        ++row;
+        if (kind == ListKind::Payee || kind == ListKind::Memo) {
+            QLabel** lines = kind == ListKind::Payee ? payeeLines_ : memoLines_;
+            for (int l = 0; l < 3; ++l) {
+                lines[l] = calculatedLine(this);
+                grid->addWidget(lines[l], row++, 1);
+            }
+        }
+    }
+    grid->setColumnStretch(1, 1);
+    connect(box(ListKind::PayType), &LookupCombo::idChanged, this, [this] {
+        readControls();
+        updateEnabling();
+    });
+    connect(box(ListKind::Payee), &LookupCombo::idChanged, this, [this] {
+        readControls();
+        editor_.payeeLeft(box(ListKind::Payee)->currentText());
+        showRow();
+    });
+    connect(box(ListKind::Memo), &LookupCombo::idChanged, this, [this] {
+        readControls();
+        updateCalculatedLines();
+    });
+    return group;
+}
+
+QWidget* TfrmTransaction::buildAmounts() {
+    auto* group = new QWidget(this);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        notes_[i] = new QLineEdit(this);
+        notes_[i]->setMaxLength(50);
+        grid->addWidget(new QLabel(QStringLiteral("Note %1").arg(i + 1), this), i, 0);
+        grid->addWidget(notes_[i], i, 1, 1, 3);
+    }
+    amount_ = new QLineEdit(this);
+    amount_->setObjectName(QStringLiteral("Amount"));
+    amount_->setAlignment(Qt::AlignRight);
+    amount_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9.,]*$")), this));
+    amount_->installEventFilter(this);
+    splitTotal_ = new QLabel(this);
+    splitTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tax_ = new QCheckBox(QStringLiteral("Tax"), this);
+    expense_ = new QRadioButton(QStringLiteral("Expense"), this);
+    expense_->setObjectName(QStringLiteral("Expense/Income"));
+    income_ = new QRadioButton(QStringLiteral("Income"), this);
+    cleared_ = new QCheckBox(QStringLiteral("Cleared"), this);
+    clearDate_ = new DateBox(this);
+    clearTime_ = new TimeBox(this);
+    clearTime_->setNow([this] { return clock_.now().time(); });
+    grid->addWidget(new QLabel(QStringLiteral("Amount"), this), 3, 0);
+    grid->addWidget(amount_, 3, 1);
+    grid->addWidget(splitTotal_, 3, 1);
+    grid->addWidget(tax_, 3, 2);
+    auto* direction = new QHBoxLayout;
+    direction->addWidget(expense_);
+    direction->addWidget(income_);
+    grid->addLayout(direction, 3, 3);
+    auto* clearRow = new QHBoxLayout;
+    clearRow->addWidget(cleared_);
+    clearRow->addWidget(clearDate_);
+    clearRow->addWidget(clearTime_);
+    clearRow->addStretch(1);
+    grid->addLayout(clearRow, 4, 0, 1, 4);
+    connect(expense_, &QRadioButton::toggled, this, [this](bool on) {
+        readControls();
+        editor_.setExpense(on);
+        loadLists();
+        updateEnabling();
+    });
+    return group;
+}
+
+void TfrmTransaction::buildMenu() {
+    firstField_ = new QActionGroup(this);
+    firstField_->setExclusive(true);
+    const QString stored =
+        settings_.ReadSettingString(kGeneral, QStringLiteral("Active Control"), QStringLiteral("Date"));
+    for (const char* name : kFirstFields) {
+        QAction* a = firstField_->addAction(QLatin1String(name));
+        a->setCheckable(true);
+        a->setChecked(stored == QLatin1String(name));
+        if (qstrcmp(name, "Expense/Income") == 0) {
+            a->setEnabled(false); // shown, but a click does not choose it
+        }
+    }
+    if (!firstField_->checkedAction()) {
+        firstField_->actions().front()->setChecked(true);
+    }
+    for (int i = 0; i < 5; ++i) {
+        prompts_[i] = new QAction(QLatin1String(kPromptItems[i]), this);
+        prompts_[i]->setCheckable(true);
+        prompts_[i]->setChecked(editor_.settings().prompt(kKinds[i]));
+        connect(prompts_[i], &QAction::toggled, this,
+                [this, i](bool on) { editor_.settings().setPrompt(kKinds[i], on); });
+    }
+}
+
+void TfrmTransaction::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addActions(firstField_->actions());
+    menu.addSeparator();
+    for (QAction* a : prompts_) {
+        menu.addAction(a);
+    }
+    menu.exec(event->globalPos());
+}
+
+void TfrmTransaction::loadLists() {
+    const bool expense = editor_.expenseChosen();
+    for (ListKind kind : kKinds) {
+        const bool filtered = kind == ListKind::Payee || kind == ListKind::Memo;
+        box(kind)->setItems(listItems(db_, kind, filtered ? std::optional<bool>(expense) : std::nullopt));
+    }
+}
+
+void TfrmTransaction::reopenList(ListKind kind) {
+    const bool filtered = kind == ListKind::Payee || kind == ListKind::Memo;
+    box(kind)->setItems(
+        listItems(db_, kind, filtered ? std::optional<bool>(editor_.expenseChosen()) : std::nullopt));
+    showRow();
+}
+
+void TfrmTransaction::showRow() {
+    const TransactionRecord& r = editor_.row();
+    date_->setDate(r.transDate.isValid() ? r.transDate : clock_.today());
+    time_->setTime(r.transTime);
+    const QString ids[] = {r.payTypeId, r.payeeId, r.memoId, r.categoryId, r.subcategoryId};
+    for (int i = 0; i < 5; ++i) {
+        boxes_[i]->setCurrentId(ids[i]);
+    }
+    checkNo_->setValue(int(r.checkNo.value_or(0)));
+    const QString notes[] = {r.note1, r.note2, r.note3};
+    for (int i = 0; i < 3; ++i) {
+        notes_[i]->setText(notes[i]);
+    }
+    amount_->setText(r.amount ? r.amount->toPlainString(2) : QString());
+    tax_->setChecked(r.tax);
+    QSignalBlocker block(expense_);
+    (editor_.expenseChosen() ? expense_ : income_)->setChecked(true);
+    cleared_->setChecked(editor_.clearedTicked);
+    clearDate_->setDate(editor_.clearedDate.isValid() ? editor_.clearedDate : clock_.today());
+    clearTime_->setTime(editor_.clearedTime);
+    updateCalculatedLines();
+    updateSplitTotal();
+    updateEnabling();
+}
+
+void TfrmTransaction::readControls() {
+    TransactionRecord& r = editor_.row();
+    r.transDate = date_->date();
+    r.transTime = time_->time();
+    r.payTypeId = box(ListKind::PayType)->currentId();
+    r.payeeId = box(ListKind::Payee)->currentId();
+    r.memoId = box(ListKind::Memo)->currentId();
+    r.categoryId = box(ListKind::Category)->currentId();
+    r.subcategoryId = box(ListKind::Subcategory)->currentId();
+    r.checkNo = checkNo_->value() > 0 ? std::optional<qint64>(checkNo_->value()) : std::nullopt;
+    r.note1 = notes_[0]->text();
+    r.note2 = notes_[1]->text();
+    r.note3 = notes_[2]->text();
+    if (!editor_.splitTotalShown()) {
+        r.amount =
+            amount_->text().trimmed().isEmpty() ? std::nullopt : Money::fromText(amount_->text(), QLocale());
+    }
+    r.tax = tax_->isChecked();
+    editor_.clearedTicked = cleared_->isChecked();
+    editor_.clearedDate = clearDate_->date();
+    editor_.clearedTime = clearTime_->time();
+}
+
+void TfrmTransaction::updateEnabling() {
+    const bool payType = editor_.payTypeEnabled();
+    payTypeLabel_->setEnabled(payType);
+    box(ListKind::PayType)->setEnabled(payType);
+    payTypeEdit_->setEnabled(payType && openList != nullptr);
+    const bool check = editor_.checkNoEnabled();
+    checkNoLabel_->setEnabled(check);
+    checkNo_->setEnabled(check);
+}
+
+void TfrmTransaction::updateCalculatedLines() {
+    const auto payee = listItem(db_, ListKind::Payee, box(ListKind::Payee)->currentId());
+    const auto memo = listItem(db_, ListKind::Memo, box(ListKind::Memo)->currentId());
+    const QString p[] = {payee ? payee->extra1 : QString(), payee ? payee->extra2 : QString(),
+                         payee ? payee->extra3 : QString()};
+    const QString m[] = {memo ? memo->extra1 : QString(), memo ? memo->extra2 : QString(),
+                         memo ? memo->extra3 : QString()};
+    for (int i = 0; i < 3; ++i) {
+        payeeLines_[i]->setText(p[i]);
+        memoLines_[i]->setText(m[i]);
+    }
+}
+
+void TfrmTransaction::updateSplitTotal() {
+    const auto total = editor_.splitTotalShown();
+    amount_->setVisible(!total);
+    splitTotal_->setVisible(total.has_value());
+    if (total) {
+        splitTotal_->setText(total->toCurrency(QLocale()));
+    }
+}
+
+QString TfrmTransaction::activeControl() const {
+    return firstField_->checkedAction() ? firstField_->checkedAction()->text() : QStringLiteral("Date");
+}
+
+void TfrmTransaction::focusFirstField() {
+    const QString field = activeControl();
+    if (editor_.mode() == TransactionEditor::Mode::Edit && field == QLatin1String("Expense/Income")) {
+        return;
+    }
+    QWidget* target = findChild<QWidget*>(field);
+    (target ? target : date_)->setFocus();
+}
+
+bool TfrmTransaction::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == amount_ && event->type() == QEvent::FocusIn) {
+        amount_->setSelection(0, 1);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmTransaction::keyPressEvent(QKeyEvent* event) {
+    // Enter moves on, as Tab does; on a button it presses the button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier && !qobject_cast<QPushButton*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmTransaction::split() {
+    if (!openSplits) {
+        return;
+    }
+    readControls();
+    QStringList header;
+    if (date_->date().isValid()) {
+        header << QStringLiteral("Date: ") + date_->text();
+    }
+    if (checkNo_->isEnabled() && checkNo_->isVisible()) {
+        header << QStringLiteral("Pay Type: Check No. ") + checkNo_->text();
+    } else if (box(ListKind::PayType)->isEnabled()) {
+        header << QStringLiteral("Pay Type: ") + box(ListKind::PayType)->currentText();
+    }
+    header << QStringLiteral("Payee: ") + box(ListKind::Payee)->currentText();
+    openSplits(header);
+    editor_.refreshSplitTotal();
+    showRow();
+}
+
+void TfrmTransaction::accept() {
+    for (LookupCombo* b : boxes_) {
+        b->commitText();
+    }
+    readControls();
+    try {
+        if (!editor_.accept(prompter_)) {
+            return;
+        }
+    } catch (const db::DbError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    QDialog::accept();
+}
+
+void TfrmTransaction::done(int result) {
+    if (!stored_) {
+        stored_ = true;
+        settings_.WriteSettingString(kGeneral, QStringLiteral("Active Control"), activeControl());
+        for (int i = 0; i < 5; ++i) {
+            settings_.WriteSettingBool(kGeneral, QLatin1String(kPromptKeys[i]),
+                                       editor_.settings().prompt(kKinds[i]));
+        }
+    }
+    QDialog::done(result);
+}
+
+bool TfrmTransaction::repeatTicked() const {
+    return repeat_->isChecked();
+}
+
+void TfrmTransaction::setRepeat(bool on) {
+    repeat_->setChecked(on);
+}
+
+} // namespace tv::ui

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "entry/TransactionEditor.h"
+
+#include <QDialog>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTimeEdit;
+
+namespace tv {
+class Clock;
+class Prompter;
+class SettingsStore;
+} // namespace tv
+
+namespace tv::db {
+class Database;
+}
+
+namespace tv::ui {
+
+class DateBox;
+class LookupCombo;
+class TimeBox;
+
+// The window in which one transaction is typed in or changed. It binds its controls to a
+// TransactionEditor, which holds every rule.
+class TfrmTransaction final : public QDialog {
+    Q_OBJECT
+public:
+    TfrmTransaction(db::Database& db, TransactionEditor& editor, Prompter& prompter,
+                    const SettingsStore& settings, const Clock& clock, QWidget* parent = nullptr);
+    ~TfrmTransaction() override;
+
+    bool repeatTicked() const;
+    void setRepeat(bool on);
+    // Ok: copies the controls into the row and runs the checks; closes on success.
+    void accept() override;
+    void done(int result) override;
+
+    // Opens a lookup list; given by the lookup-lists window family, empty until then.
+    std::function<void(ListKind kind, bool expense)> openList;
+    // Opens the split window for the (posted) row.
+    std::function<void(const QStringList& header)> openSplits;
+
+    // Controls, named for tests and for the focus setting.
+    DateBox* dateBox() const { return date_; }
+    LookupCombo* box(ListKind kind) const;
+    QSpinBox* checkNoBox() const { return checkNo_; }
+    QLineEdit* amountBox() const { return amount_; }
+    QLabel* splitTotalLabel() const { return splitTotal_; }
+    QRadioButton* expenseButton() const { return expense_; }
+    QRadioButton* incomeButton() const { return income_; }
+    QCheckBox* clearedBox() const { return cleared_; }
+    QString activeControl() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildLookups();
+    QWidget* buildAmounts();
+    void buildMenu();
+    void loadLists();
+    void showRow();
+    void readControls();
+    void updateEnabling();
+    void updateCalculatedLines();
+    void updateSplitTotal();
+    void focusFirstField();
+    void reopenList(ListKind kind);
+    void split();
+
+    db::Database& db_;
+    TransactionEditor& editor_;
+    Prompter& prompter_;
+    const SettingsStore& settings_;
+    const Clock& clock_;
+    DateBox* date_ = nullptr;
+    TimeBox* time_ = nullptr;
+    LookupCombo* boxes_[5] = {};
+    QSpinBox* checkNo_ = nullptr;
+    QLabel* checkNoLabel_ = nullptr;
+    QLabel* payTypeLabel_ = nullptr;
+    QPushButton* payTypeEdit_ = nullptr;
+    QLabel* payeeLines_[3] = {};
+    QLabel* memoLines_[3] = {};
+    QLineEdit* notes_[3] = {};
+    QLineEdit* amount_ = nullptr;
+    QLabel* splitTotal_ = nullptr;
+    QCheckBox* tax_ = nullptr;
+    QRadioButton* expense_ = nullptr;
+    QRadioButton* income_ = nullptr;
+    QCheckBox* cleared_ = nullptr;
+    DateBox* clearDate_ = nullptr;
+    TimeBox* clearTime_ = nullptr;
+    QCheckBox* repeat_ = nullptr;
+    QActionGroup* firstField_ = nullptr;
+    QAction* prompts_[5] = {};
+    bool stored_ = false;
+};
+
+} // namespace tv::ui

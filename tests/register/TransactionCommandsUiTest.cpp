@@ -1,0 +1,179 @@
+#include "entry/LookupLists.h"
+#include "entry/Transaction.h"
+#include "entry/ui/LookupCombo.h"
+#include "entry/ui/TfrmTransaction.h"
+#include "ledger/SettingsStore.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "register/ui/RegisterGrid.h"
+#include "register/ui/TessavornApp.h"
+#include "register/ui/TfrmMain.h"
+#include "support/LedgerFixture.h"
+#include "support/ModalDriver.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QSpinBox>
+
+using namespace tv;
+using ui::Cmd;
+using ui::TfrmTransaction;
+using Kind = ScriptedPrompter::Kind;
+
+namespace {
+
+class CommandsUi : public test::LedgerFixture {
+protected:
+    ui::TfrmMain* open() {
+        db.reset();
+        ui::AppEnvironment env;
+        env.programFolder = tmp.path() + QStringLiteral("bin");
+        env.lockFolder = tmp.path() + QStringLiteral("run");
+        env.arguments = {tmp.path()};
+        start = std::make_unique<ui::TessavornStart>(env, settings, prompter);
+        ui::TfrmMain* w = start->start();
+        db = openDataFolder(tmp.path());
+        return w;
+    }
+    void type(ui::LookupCombo* box, const QString& text) {
+        box->setEditText(text);
+        box->commitText();
+    }
+    QStringList ids(ui::TfrmMain* w) {
+        QStringList out;
+        for (int r = 0; r < w->model().rowCount(); ++r) {
+            out << w->model().rowAt(r).registerId;
+        }
+        return out;
+    }
+
+    SettingsStore settings{tmp.file(QStringLiteral("Tessavorn.ini"))};
+    ScriptedPrompter prompter;
+    std::unique_ptr<ui::TessavornStart> start;
+};
+
+} // namespace
+
+TEST_F(CommandsUi, AddACheckThenThePayeeMemoryFillsTheNextOne) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    test::whenModal<TfrmTransaction>([this](TfrmTransaction* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Add Transaction"));
+        EXPECT_EQ(d->checkNoBox()->value(), 1);
+        type(d->box(ListKind::Payee), QStringLiteral("Corner Shop"));
+        type(d->box(ListKind::Memo), QStringLiteral("Groceries"));
+        d->amountBox()->setText(QStringLiteral("12.50"));
+        d->accept();
+    });
+    w->actions().action(Cmd::Add)->trigger();
+    ASSERT_EQ(w->model().rowCount(), 1);
+    const RegisterRow& row = w->model().rowAt(0);
+    EXPECT_EQ(row.payee, QStringLiteral("Corner Shop"));
+    EXPECT_EQ(row.checkNo, 1);
+    EXPECT_EQ(row.amount, Money::fromCents(1250));
+    EXPECT_EQ(w->footerText(1), QStringLiteral("Actual ($12.50)"));
+    EXPECT_EQ(w->selectedRegisterId(), row.registerId);
+
+    test::whenModal<TfrmTransaction>([this](TfrmTransaction* d) {
+        EXPECT_EQ(d->checkNoBox()->value(), 2) << "the next check number";
+        type(d->box(ListKind::Payee), QStringLiteral("Corner Shop"));
+        EXPECT_EQ(d->box(ListKind::Memo)->currentText(), QStringLiteral("Groceries"));
+        EXPECT_EQ(d->amountBox()->text(), QStringLiteral("12.50"));
+        d->accept();
+    });
+    w->actions().action(Cmd::Add)->trigger();
+    EXPECT_EQ(w->model().rowCount(), 2);
+    EXPECT_TRUE(w->postingTimer().isActive());
+}
+
+TEST_F(CommandsUi, MissingPayeeKeepsTheDialogOpen) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    test::whenModal<TfrmTransaction>([this](TfrmTransaction* d) {
+        d->accept();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(prompter.texts(Kind::Error), QStringList{QStringLiteral("A Payee is required.")});
+        d->reject();
+    });
+    w->actions().action(Cmd::Add)->trigger();
+    EXPECT_EQ(w->model().rowCount(), 0);
+}
+
+TEST_F(CommandsUi, AddWithRepeatOpensAnotherUntilCancel) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    int shown = 0;
+    std::function<void(TfrmTransaction*)> drive = [&](TfrmTransaction* d) {
+        ++shown;
+        if (shown == 3) {
+            EXPECT_TRUE(d->repeatTicked()) << "the box stays ticked";
+            d->reject();
+            return;
+        }
+        d->setRepeat(true);
+        type(d->box(ListKind::Payee), QStringLiteral("Payee %1").arg(shown));
+        test::whenModal<TfrmTransaction>(drive);
+        d->accept();
+    };
+    test::whenModal<TfrmTransaction>(drive);
+    w->actions().action(Cmd::Add)->trigger();
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(w->model().rowCount(), 2);
+    EXPECT_TRUE(w->settings().repeat);
+}
+
+TEST_F(CommandsUi, DeleteAsksFirstAndMovesKeepTheSelection) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const char* id : {"zaOVc220", "zaOVc221", "zaOVc222"}) {
+        TransactionRecord r;
+        r.registerId = QString::fromLatin1(id);
+        r.fileId = file.fileId;
+        r.expense = true;
+        r.amount = Money::fromCents(100);
+        insertTransaction(*db, r);
+    }
+    w->RefreshRegister();
+    const QStringList before = ids(w);
+    w->grid()->selectVisibleRow(0);
+    w->actions().action(Cmd::MoveUp)->trigger();
+    EXPECT_EQ(ids(w), before) << "Move Up on the first row changes nothing";
+    w->actions().action(Cmd::MoveDown)->trigger();
+    EXPECT_EQ(w->selectedRegisterId(), QStringLiteral("zaOVc221"));
+    EXPECT_EQ(w->grid()->currentVisibleRow(), 1) << "the moved transaction is selected where it now stands";
+
+    prompter.answer(false).answer(true);
+    w->actions().action(Cmd::Delete)->trigger();
+    EXPECT_EQ(w->model().rowCount(), 3);
+    w->actions().action(Cmd::Delete)->trigger();
+    EXPECT_EQ(w->model().rowCount(), 2);
+    EXPECT_EQ(prompter.texts(Kind::Confirm).value(0),
+              QStringLiteral("Are you sure you want to delete selected transaction?"));
+}
+
+TEST_F(CommandsUi, AFailingWriteShowsTheEngineMessageAndKeepsTheRegister) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    TransactionRecord r;
+    r.registerId = QStringLiteral("zaOVc220");
+    r.fileId = file.fileId;
+    r.expense = true;
+    insertTransaction(*db, r);
+    w->RefreshRegister();
+    db->exec(QStringLiteral("CREATE TRIGGER ro BEFORE UPDATE ON register BEGIN "
+                            "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END"));
+    w->grid()->selectVisibleRow(0);
+    w->actions().action(Cmd::Tag)->trigger();
+    EXPECT_EQ(prompter.texts(Kind::Error),
+              QStringList{QStringLiteral("attempt to write a readonly database")});
+    EXPECT_EQ(w->model().rowCount(), 1);
+    EXPECT_TRUE(w->postingTimer().isActive());
+}
+
+TEST_F(CommandsUi, InsertShortcutOffLeavesF11) {
+    settings.WriteSettingBool(QStringLiteral("General"), QStringLiteral("Insert Shortcut"), false);
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->actions().action(Cmd::AddUsingDate)->shortcuts(),
+              QList<QKeySequence>{QKeySequence(Qt::Key_F11)});
+    EXPECT_EQ(w->actions().action(Cmd::Add)->text(), QStringLiteral("Add Transaction..."));
+}
