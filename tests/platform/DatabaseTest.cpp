@@ -107,6 +107,33 @@ TEST(Database, TransactionRollsBackUnlessCommitted) {
     EXPECT_EQ(names(*db, QStringLiteral("SELECT Name FROM t")), QStringList{QStringLiteral("kept")});
 }
 
+TEST(Database, InnerTransactionsAreSavepoints) {
+    auto db = withNames();
+    {
+        Transaction outer(*db);
+        insert(*db, QStringLiteral("a"), QStringLiteral("outer"));
+        {
+            Transaction inner(*db);
+            insert(*db, QStringLiteral("b"), QStringLiteral("inner, undone"));
+        }
+        {
+            Transaction inner(*db);
+            insert(*db, QStringLiteral("c"), QStringLiteral("inner, kept"));
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(names(*db, QStringLiteral("SELECT Name FROM t ORDER BY ID")),
+              (QStringList{QStringLiteral("outer"), QStringLiteral("inner, kept")}));
+    {
+        Transaction outer(*db);
+        Transaction inner(*db);
+        insert(*db, QStringLiteral("d"), QStringLiteral("gone with the outer"));
+        inner.commit();
+    }
+    EXPECT_EQ(names(*db, QStringLiteral("SELECT count(*) FROM t")), QStringList{QStringLiteral("2")});
+}
+
 TEST(Database, MemoryDatabaseIsAttachedAndSeparate) {
     TestFolder folder;
     Database db(folder.file(QStringLiteral("a.db")), Database::Mode::Create);

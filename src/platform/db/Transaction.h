@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+
 namespace tv::db {
 
 class Database;
 
-// Rolls back unless committed; never throws from its destructor.
+// Rolls back unless committed; never throws from its destructor. Inside another transaction it
+// is a savepoint, so functions that each keep their writes together can call one another.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -16,6 +19,7 @@ public:
 
 private:
     Database& db_;
+    QByteArray savepoint_; // empty for the outermost transaction
     bool open_ = true;
 };
 
