@@ -3,6 +3,7 @@
 #include "ledger/RecordId.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "platform/prompt/Prompter.h"
 
 namespace tv {
 
@@ -103,6 +104,18 @@ QString addListItem(db::Database& db, ListKind kind, const QString& name, bool e
     }
     st.run();
     return id;
+}
+
+std::optional<QString> addTypedEntry(db::Database& db, ListKind kind, const QString& typed,
+                                     Prompter& prompter, bool prompt, bool expense) {
+    if (typed.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    if (prompt && !prompter.askYesNo(typed + QLatin1String(listMeta(kind).listName) +
+                                     QStringLiteral("\r\nClick Yes if you want to use it."))) {
+        return std::nullopt;
+    }
+    return addListItem(db, kind, typed, expense);
 }
 
 } // namespace tv

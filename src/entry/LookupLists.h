@@ -10,6 +10,8 @@ class Database;
 
 namespace tv {
 
+class Prompter;
+
 // The five lookup lists that name the parts of a transaction.
 enum class ListKind { PayType, Payee, Memo, Category, Subcategory };
 
@@ -37,5 +39,10 @@ std::vector<ListItem> listItems(db::Database& db, ListKind kind, std::optional<b
 std::optional<ListItem> listItem(db::Database& db, ListKind kind, const QString& id);
 // Inserts an entry with a new identifier and the name exactly as given; returns the identifier.
 QString addListItem(db::Database& db, ListKind kind, const QString& name, bool expense = true);
+
+// A name typed into a box that is not in its list: nothing when blank; with the list's prompt on,
+// asks first; then adds it as typed. Returns the new identifier, or nothing when refused.
+std::optional<QString> addTypedEntry(db::Database& db, ListKind kind, const QString& typed,
+                                     Prompter& prompter, bool prompt, bool expense);
 
 } // namespace tv

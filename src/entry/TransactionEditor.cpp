@@ -63,15 +63,11 @@ std::optional<QString> TransactionEditor::notInList(ListKind kind, const QString
         }
         return std::nullopt;
     }
-    if (typed.trimmed().isEmpty()) {
+    const auto added = addTypedEntry(db_, kind, typed, prompter, settings_.prompt(kind), expense_);
+    if (!added) {
         return std::nullopt;
     }
-    if (settings_.prompt(kind) &&
-        !prompter.askYesNo(typed + QLatin1String(listMeta(kind).listName) +
-                           QStringLiteral("\r\nClick Yes if you want to use it."))) {
-        return std::nullopt;
-    }
-    const QString id = addListItem(db_, kind, typed, expense_);
+    const QString id = *added;
     switch (kind) {
     case ListKind::PayType:
         row_.payTypeId = id;

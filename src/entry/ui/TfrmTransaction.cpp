@@ -95,7 +95,9 @@ void TfrmTransaction::buildControls() {
     layout->addWidget(buildLookups());
     layout->addWidget(buildAmounts());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto* splitButton = buttons->addButton(QStringLiteral("Split (F8)"), QDialogButtonBox::ActionRole);
+    auto* splitButton = splitButton_ =
+        buttons->addButton(QStringLiteral("Split (F8)"), QDialogButtonBox::ActionRole);
+    splitButton->setEnabled(false);
     repeat_ = new QCheckBox(QStringLiteral("Repeat"), this);
     repeat_->setVisible(editor_.mode() == TransactionEditor::Mode::Add);
     auto* bottom = new QHBoxLayout;
@@ -130,12 +132,14 @@ QWidget* TfrmTransaction::buildLookups() {
             }
             return id;
         });
-        auto* edit =
+        auto* edit = editButtons_[i] =
             new QPushButton(QStringLiteral("Edit (%1)").arg(QKeySequence(kListKeys[i]).toString()), this);
         edit->setEnabled(false);
+        edit->setAutoDefault(false);
         connect(edit, &QPushButton::clicked, this, [this, kind] {
-            if (openList) {
-                openList(kind, expense_->isChecked());
+            if (openList_) {
+                readControls();
+                openList_(kind, box(kind)->currentId(), expense_->isChecked());
                 reopenList(kind);
             }
         });
@@ -325,7 +329,7 @@ void TfrmTransaction::updateEnabling() {
     const bool payType = editor_.payTypeEnabled();
     payTypeLabel_->setEnabled(payType);
     box(ListKind::PayType)->setEnabled(payType);
-    payTypeEdit_->setEnabled(payType && openList != nullptr);
+    payTypeEdit_->setEnabled(payType && openList_ != nullptr);
     const bool check = editor_.checkNoEnabled();
     checkNoLabel_->setEnabled(check);
     checkNo_->setEnabled(check);
@@ -383,8 +387,18 @@ void TfrmTransaction::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void TfrmTransaction::setOpeners(OpenList openList, OpenSplits openSplits) {
+    openList_ = std::move(openList);
+    openSplits_ = std::move(openSplits);
+    for (QPushButton* b : editButtons_) {
+        b->setEnabled(openList_ != nullptr);
+    }
+    splitButton_->setEnabled(openSplits_ != nullptr);
+    updateEnabling();
+}
+
 void TfrmTransaction::split() {
-    if (!openSplits) {
+    if (!openSplits_) {
         return;
     }
     readControls();
@@ -398,7 +412,7 @@ void TfrmTransaction::split() {
         header << QStringLiteral("Pay Type: ") + box(ListKind::PayType)->currentText();
     }
     header << QStringLiteral("Payee: ") + box(ListKind::Payee)->currentText();
-    openSplits(header);
+    openSplits_(header);
     editor_.refreshSplitTotal();
     showRow();
 }

@@ -44,11 +44,13 @@ public:
     // Ok: copies the controls into the row and runs the checks; closes on success.
     void accept() override;
     void done(int result) override;
+    // Split (F8): stores the row, opens the split window, then shows the split total.
+    void split();
 
-    // Opens a lookup list; given by the lookup-lists window family, empty until then.
-    std::function<void(ListKind kind, bool expense)> openList;
-    // Opens the split window for the (posted) row.
-    std::function<void(const QStringList& header)> openSplits;
+    // The list windows (F5, F6, F7, F9, F10) and the split window (F8); the buttons work once given.
+    using OpenList = std::function<void(ListKind kind, const QString& currentId, bool expense)>;
+    using OpenSplits = std::function<void(const QStringList& header)>;
+    void setOpeners(OpenList openList, OpenSplits openSplits);
 
     // Controls, named for tests and for the focus setting.
     DateBox* dateBox() const { return date_; }
@@ -79,7 +81,6 @@ private:
     void updateSplitTotal();
     void focusFirstField();
     void reopenList(ListKind kind);
-    void split();
 
     db::Database& db_;
     TransactionEditor& editor_;
@@ -93,6 +94,10 @@ private:
     QLabel* checkNoLabel_ = nullptr;
     QLabel* payTypeLabel_ = nullptr;
     QPushButton* payTypeEdit_ = nullptr;
+    QPushButton* editButtons_[5] = {};
+    QPushButton* splitButton_ = nullptr;
+    OpenList openList_;
+    OpenSplits openSplits_;
     QLabel* payeeLines_[3] = {};
     QLabel* memoLines_[3] = {};
     QLineEdit* notes_[3] = {};

@@ -1,4 +1,6 @@
 // The main window's commands on transactions: each runs through the command runner.
+#include "entry/ui/Openers.h"
+#include "entry/ui/TfrmSplit.h"
 #include "entry/ui/TfrmTransaction.h"
 #include "ledger/Clock.h"
 #include "platform/prompt/Prompter.h"
@@ -32,6 +34,25 @@ void TfrmMain::onSelected(const std::function<CommandOutcome(const QString&)>& w
 
 bool TfrmMain::runTransactionDialog(TransactionEditor& editor, bool* repeat) {
     TfrmTransaction dialog(*session_.db, editor, *context_.prompter, *context_.settings, appClock(), this);
+    dialog.setOpeners(
+        [this, &dialog](ListKind kind, const QString& id, bool expense) {
+            openLookupList(*session_.db, kind, *context_.prompter, *context_.settings, &dialog, id, expense);
+        },
+        [this, &dialog, &editor](const QStringList& header) {
+            // The split rows refer to the transaction, so it is stored first.
+            if (editor.posted) {
+                updateTransaction(*session_.db, editor.row());
+            } else {
+                insertTransaction(*session_.db, editor.row());
+                editor.posted = true;
+            }
+            TfrmSplit splits(*session_.db, editor.row().registerId, header, *context_.prompter,
+                             *context_.settings, &dialog);
+            splits.openList = [this, &splits](ListKind kind) {
+                openLookupList(*session_.db, kind, *context_.prompter, *context_.settings, &splits);
+            };
+            splits.exec();
+        });
     if (repeat) {
         dialog.setRepeat(*repeat);
     }
@@ -86,6 +107,25 @@ void TfrmMain::moveTransaction(int step) {
     });
 }
 
+void TfrmMain::openListFromRegister(ListKind kind) {
+    if (!session_.db) {
+        return;
+    }
+    runner_.run([&] {
+        const int row = grid_->currentVisibleRow();
+        QString position;
+        if (row >= 0 && row < model_.rowCount()) {
+            const RegisterRow& r = model_.rowAt(row);
+            position = kind == ListKind::PayType ? r.payTypeId
+                       : kind == ListKind::Payee ? r.payeeId
+                       : kind == ListKind::Memo  ? r.memoId
+                                                 : QString();
+        }
+        openLookupList(*session_.db, kind, *context_.prompter, *context_.settings, this, position, true);
+        return CommandOutcome{true, selectedRegisterId()};
+    });
+}
+
 void TfrmMain::wireTransactionCommands() {
     actions_->wire(Cmd::Add, [this] { addTransactions(false); });
     actions_->wire(Cmd::AddUsingDate, [this] { addTransactions(true); });
@@ -126,6 +166,14 @@ void TfrmMain::wireTransactionCommands() {
            [](const RegisterCommands& c, const QString& id) { c.shiftTime(id, 1, true); });
     simple(Cmd::ClearTimeMinus,
            [](const RegisterCommands& c, const QString& id) { c.shiftTime(id, -1, true); });
+    const std::pair<Cmd, ListKind> lists[] = {{Cmd::PayTypes, ListKind::PayType},
+                                              {Cmd::Payees, ListKind::Payee},
+                                              {Cmd::Memos, ListKind::Memo},
+                                              {Cmd::Categories, ListKind::Category},
+                                              {Cmd::Subcategories, ListKind::Subcategory}};
+    for (const auto& [cmd, kind] : lists) {
+        actions_->wire(cmd, [this, kind = kind] { openListFromRegister(kind); });
+    }
     actions_->wire(Cmd::MoveUp, [this] { moveTransaction(-1); });
     actions_->wire(Cmd::MoveDown, [this] { moveTransaction(1); });
 }

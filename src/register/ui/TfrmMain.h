@@ -84,6 +84,7 @@ private:
     void addTransactions(bool usingDate);
     void editTransaction();
     void moveTransaction(int step);
+    void openListFromRegister(ListKind kind);
     // Shows the transaction dialog; true on Ok.
     bool runTransactionDialog(TransactionEditor& editor, bool* repeat);
     void updateRowCaptions();

@@ -1,0 +1,196 @@
+#include "entry/ui/TfrmSplit.h"
+
+#include "entry/Transaction.h"
+#include "entry/ui/TfrmSplitDetail.h"
+#include "ledger/SettingsStore.h"
+#include "platform/db/DbError.h"
+#include "platform/prompt/Prompter.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tv::ui {
+
+namespace {
+const QString kSection = QStringLiteral("Split");
+}
+
+TfrmSplit::TfrmSplit(db::Database& db, QString registerId, const QStringList& header, Prompter& prompter,
+                     const SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), db_(db), registerId_(std::move(registerId)), prompter_(prompter), settings_(settings),
+      grid_(new QTableView(this)), model_(new QStandardItemModel(this)), total_(new QLabel(this)) {
+    setWindowTitle(QStringLiteral("Split"));
+    auto* layout = new QVBoxLayout(this);
+    for (const QString& line : header) {
+        layout->addWidget(new QLabel(line, this));
+    }
+    model_->setHorizontalHeaderLabels(
+        {"Category", "Subcategory", "Description 1", "Description 2", "Description 3", "Amount"});
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->setVisible(false);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    connect(grid_, &QTableView::doubleClicked, this, &TfrmSplit::editSplit);
+    layout->addWidget(grid_, 1);
+    total_->setAlignment(Qt::AlignRight);
+    layout->addWidget(total_);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    const std::tuple<const char*, const char*, std::function<void()>> buttons[] = {
+        {"Add", "", [this] { addSplit(); }},
+        {"Edit", "", [this] { editSplit(); }},
+        {"Delete", "", [this] { deleteSplit(); }},
+        {"Up", "Move Split Detail Up", [this] { moveSplit(-1); }},
+        {"Down", "Move Split Detail Down", [this] { moveSplit(1); }},
+        {"Close", "", [this] { accept(); }},
+    };
+    for (const auto& [text, hint, action] : buttons) {
+        auto* b = new QPushButton(QLatin1String(text), this);
+        b->setAutoDefault(false);
+        b->setToolTip(QLatin1String(hint));
+        connect(b, &QPushButton::clicked, this, action);
+        row->addWidget(b);
+    }
+    layout->addLayout(row);
+    const int dpi = logicalDpiY();
+    resize(settings.ReadWindowSize(kSection, QStringLiteral("Width"), 800, dpi),
+           settings.ReadWindowSize(kSection, QStringLiteral("Height"), 600, dpi));
+    const int weights[] = {20, 20, 20, 15, 15, 10};
+    for (int c = 0; c < 6; ++c) {
+        grid_->setColumnWidth(c, width() * weights[c] / 100);
+    }
+    reload({});
+}
+
+void TfrmSplit::reload(const QString& keep) {
+    rows_ = listSplits(db_, registerId_);
+    model_->removeRows(0, model_->rowCount());
+    int select = rows_.empty() ? -1 : 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const SplitRow& s = rows_[i];
+        auto* amount = new QStandardItem(s.amount.value_or(Money()).toCurrency(QLocale()));
+        amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        model_->appendRow({new QStandardItem(s.category), new QStandardItem(s.subcategory),
+                           new QStandardItem(s.description1), new QStandardItem(s.description2),
+                           new QStandardItem(s.description3), amount});
+        if (s.splitId == keep) {
+            select = int(i);
+        }
+    }
+    if (select >= 0) {
+        grid_->selectRow(select);
+    }
+    total_->setText(splitTotal(db_, registerId_).value_or(Money()).toCurrency(QLocale()));
+}
+
+QString TfrmSplit::currentSplitId() const {
+    const QModelIndex i = grid_->currentIndex();
+    return i.isValid() && std::size_t(i.row()) < rows_.size() ? rows_[std::size_t(i.row())].splitId
+                                                              : QString();
+}
+
+int TfrmSplit::rowCount() const {
+    return model_->rowCount();
+}
+
+QString TfrmSplit::totalText() const {
+    return total_->text();
+}
+
+bool TfrmSplit::runDetail(SplitRow& split) {
+    if (editDetail) {
+        return editDetail(split);
+    }
+    TfrmSplitDetail dialog(db_, split, prompter_, settings_, this);
+    dialog.openList = openList;
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    split = dialog.split();
+    return true;
+}
+
+void TfrmSplit::addSplit() {
+    SplitRow split;
+    split.registerId = registerId_;
+    if (!runDetail(split)) {
+        return;
+    }
+    try {
+        reload(tv::addSplit(db_, split));
+    } catch (const db::DbError& e) {
+        prompter_.error(e.message());
+    }
+}
+
+void TfrmSplit::editSplit() {
+    auto split = loadSplit(db_, currentSplitId());
+    if (!split || !runDetail(*split)) {
+        return;
+    }
+    try {
+        updateSplit(db_, *split);
+    } catch (const db::DbError& e) {
+        prompter_.error(e.message());
+    }
+    reload(split->splitId);
+}
+
+void TfrmSplit::deleteSplit() {
+    const QString id = currentSplitId();
+    if (id.isEmpty()) {
+        return;
+    }
+    try {
+        if (tv::deleteSplit(db_, id, prompter_)) {
+            reload({});
+        }
+    } catch (const db::DbError& e) {
+        prompter_.error(e.message());
+    }
+}
+
+void TfrmSplit::moveSplit(int step) {
+    const QString id = currentSplitId();
+    if (id.isEmpty()) {
+        return;
+    }
+    const int row = grid_->currentIndex().row() + step;
+    const QString neighbour =
+        row >= 0 && std::size_t(row) < rows_.size() ? rows_[std::size_t(row)].splitId : id;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const QString moved = exchangeSplits(db_, id, neighbour);
+        QApplication::restoreOverrideCursor();
+        reload(moved);
+    } catch (const db::DbError& e) {
+        QApplication::restoreOverrideCursor();
+        prompter_.error(e.message());
+    }
+}
+
+void TfrmSplit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmSplit::done(int result) {
+    const int dpi = logicalDpiY();
+    settings_.WriteWindowSize(kSection, QStringLiteral("Width"), width(), dpi);
+    settings_.WriteWindowSize(kSection, QStringLiteral("Height"), height(), dpi);
+    QDialog::done(result);
+}
+
+} // namespace tv::ui

@@ -1,0 +1,126 @@
+#include "entry/ui/TfrmSplitDetail.h"
+
+#include "entry/ui/LookupCombo.h"
+#include "ledger/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace tv::ui {
+
+namespace {
+const QString kGeneral = QStringLiteral("General");
+}
+
+TfrmSplitDetail::TfrmSplitDetail(db::Database& db, SplitRow split, Prompter& prompter,
+                                 const SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), db_(db), split_(std::move(split)), settings_(settings), amount_(new QLineEdit(this)),
+      category_(new LookupCombo(ListKind::Category, this)),
+      subcategory_(new LookupCombo(ListKind::Subcategory, this)),
+      tax_(new QCheckBox(QStringLiteral("Tax"), this)),
+      promptCategory_(settings.ReadSettingBool(kGeneral, QStringLiteral("New Category"), false)),
+      promptSubcategory_(settings.ReadSettingBool(kGeneral, QStringLiteral("New Subcategory"), false)) {
+    setWindowTitle(QStringLiteral("Split Detail"));
+    auto* form = new QFormLayout(this);
+    amount_->setAlignment(Qt::AlignRight);
+    amount_->setText(split_.amount ? split_.amount->toPlainString(2) : QString());
+    form->addRow(QStringLiteral("Amount"), amount_);
+    const std::pair<LookupCombo*, ListKind> boxes[] = {{category_, ListKind::Category},
+                                                       {subcategory_, ListKind::Subcategory}};
+    for (const auto& [box, kind] : boxes) {
+        box->setItems(listItems(db_, kind));
+        box->setCurrentId(kind == ListKind::Category ? split_.categoryId : split_.subcategoryId);
+        const bool prompt = kind == ListKind::Category ? promptCategory_ : promptSubcategory_;
+        box->setNotInList([this, kind, prompt, &prompter](const QString& typed) {
+            const auto id = addTypedEntry(db_, kind, typed, prompter, prompt, true);
+            (kind == ListKind::Category ? category_ : subcategory_)->setItems(listItems(db_, kind));
+            return id;
+        });
+        auto* edit = new QPushButton(
+            kind == ListKind::Category ? QStringLiteral("Edit (F6)") : QStringLiteral("Edit (F7)"), this);
+        edit->setAutoDefault(false);
+        connect(edit, &QPushButton::clicked, this, [this, box = box, kind = kind] {
+            if (openList) {
+                openList(kind);
+                const QString keep = box->currentId();
+                box->setItems(listItems(db_, kind));
+                box->setCurrentId(keep);
+            }
+        });
+        new QShortcut(QKeySequence(kind == ListKind::Category ? Qt::Key_F6 : Qt::Key_F7), this,
+                      [edit] { edit->click(); });
+        auto* row = new QHBoxLayout;
+        row->addWidget(box, 1);
+        row->addWidget(edit);
+        form->addRow(kind == ListKind::Category ? QStringLiteral("Category") : QStringLiteral("Subcategory"),
+                     row);
+    }
+    const QString notes[] = {split_.description1, split_.description2, split_.description3};
+    for (int i = 0; i < 3; ++i) {
+        notes_[i] = new QLineEdit(notes[i], this);
+        notes_[i]->setMaxLength(50);
+        notes_[i]->setToolTip(QStringLiteral("Note %1").arg(i + 1));
+        form->addRow(i == 0 ? QStringLiteral("Notes") : QString(), notes_[i]);
+    }
+    tax_->setChecked(split_.tax);
+    form->addRow(QString(), tax_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+    amount_->setMinimumWidth(300);
+}
+
+TfrmSplitDetail::~TfrmSplitDetail() = default;
+
+SplitRow TfrmSplitDetail::split() const {
+    SplitRow s = split_;
+    category_->commitText();
+    subcategory_->commitText();
+    // An empty or unreadable amount is stored as 0.
+    s.amount = Money::fromText(amount_->text(), QLocale()).value_or(Money());
+    s.categoryId = category_->currentId();
+    s.subcategoryId = subcategory_->currentId();
+    s.description1 = notes_[0]->text();
+    s.description2 = notes_[1]->text();
+    s.description3 = notes_[2]->text();
+    s.tax = tax_->isChecked();
+    return s;
+}
+
+void TfrmSplitDetail::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !qobject_cast<QPushButton*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmSplitDetail::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    for (const auto& [text, on] : {std::pair{"New Category Prompt", promptCategory_},
+                                   std::pair{"New Subcategory Prompt", promptSubcategory_}}) {
+        QAction* a = menu.addAction(QLatin1String(text));
+        a->setCheckable(true);
+        a->setChecked(on);
+        a->setEnabled(false); // shown, not changed here
+    }
+    menu.exec(event->globalPos());
+}
+
+void TfrmSplitDetail::done(int result) {
+    settings_.WriteSettingBool(kGeneral, QStringLiteral("New Category"), promptCategory_);
+    settings_.WriteSettingBool(kGeneral, QStringLiteral("New Subcategory"), promptSubcategory_);
+    QDialog::done(result);
+}
+
+} // namespace tv::ui

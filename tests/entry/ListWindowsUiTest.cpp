@@ -1,0 +1,130 @@
+#include "entry/Splits.h"
+#include "entry/Transaction.h"
+#include "entry/ui/LookupCombo.h"
+#include "entry/ui/TfrmLookupEdit.h"
+#include "entry/ui/TfrmLookupList.h"
+#include "entry/ui/TfrmSplit.h"
+#include "entry/ui/TfrmSplitDetail.h"
+#include "entry/ui/TfrmTransaction.h"
+#include "ledger/SettingsStore.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "register/RegisterCommands.h"
+#include "register/ui/TessavornApp.h"
+#include "register/ui/TfrmMain.h"
+#include "support/LedgerFixture.h"
+#include "support/ModalDriver.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace tv;
+using namespace tv::ui;
+using Kind = ScriptedPrompter::Kind;
+
+namespace {
+
+class ListWindows : public test::LedgerFixture {
+protected:
+    SettingsStore settings{tmp.file(QStringLiteral("Tessavorn.ini"))};
+    ScriptedPrompter prompter;
+};
+
+void addThroughDialog(TfrmLookupList& list, const QString& name) {
+    test::whenModal<TfrmLookupEdit>([name](TfrmLookupEdit* d) {
+        d->nameBox()->setText(name);
+        d->accept();
+        if (d->isVisible()) {
+            d->reject();
+        }
+    });
+    list.addEntry();
+}
+
+} // namespace
+
+TEST_F(ListWindows, AddRenameAndDeleteThroughTheWindows) {
+    TfrmLookupList payees(*db, ListKind::Payee, prompter, settings);
+    EXPECT_EQ(payees.windowTitle(), QStringLiteral("Payees"));
+    addThroughDialog(payees, QStringLiteral("Grocer"));
+    ASSERT_EQ(payees.rowCount(), 1);
+    addThroughDialog(payees, QStringLiteral("grocer"));
+    EXPECT_EQ(payees.rowCount(), 1);
+    EXPECT_EQ(prompter.texts(Kind::Error), QStringList{QStringLiteral("Payee already exists.  Try again.")});
+    payees.setExpense(false);
+    addThroughDialog(payees, QStringLiteral("grocer"));
+    EXPECT_EQ(payees.rowCount(), 1) << "the income view holds only the new income payee";
+
+    test::whenModal<TfrmLookupEdit>([](TfrmLookupEdit* d) {
+        d->nameBox()->setText(QStringLiteral("Grocery Store"));
+        d->accept();
+    });
+    payees.editEntry();
+    EXPECT_EQ(listItem(*db, ListKind::Payee, payees.currentId())->name, QStringLiteral("Grocery Store"));
+
+    prompter.answer(true);
+    payees.deleteEntry();
+    EXPECT_EQ(payees.rowCount(), 0);
+    EXPECT_EQ(prompter.texts(Kind::Confirm),
+              QStringList{QStringLiteral("Are you sure you want to Delete the selected Payee?")});
+    payees.accept();
+    EXPECT_TRUE(settings.ReadSettingString(QStringLiteral("Payee Grid"), QStringLiteral("Columns"), {})
+                    .startsWith(QStringLiteral("Payee\t")));
+}
+
+TEST_F(ListWindows, FixedPayTypesKeepTheirNames) {
+    TfrmLookupList payTypes(*db, ListKind::PayType, prompter, settings);
+    payTypes.position(QStringLiteral("Check"));
+    test::whenModal<TfrmLookupEdit>([](TfrmLookupEdit* d) {
+        EXPECT_FALSE(d->nameBox()->isEnabled());
+        EXPECT_TRUE(d->defaultBox()->isChecked());
+        d->reject();
+    });
+    payTypes.editEntry();
+    payTypes.deleteEntry();
+    EXPECT_EQ(prompter.texts(Kind::Information),
+              QStringList{QStringLiteral("'Check' Pay Type cannot be deleted.")});
+}
+
+TEST_F(ListWindows, ThreeSplitsReplaceTheAmountInTheDialogAndTheRegister) {
+    RegisterCommands commands({*db, file.fileId, user.userId, clock, false});
+    TransactionEditor editor = commands.beginAdd({});
+    TfrmTransaction dialog(*db, editor, prompter, settings, clock);
+    bool splitShown = false;
+    dialog.setOpeners({}, [&](const QStringList& header) {
+        insertTransaction(*db, editor.row());
+        editor.posted = true;
+        EXPECT_EQ(header.last(), QStringLiteral("Payee: Hardware"));
+        TfrmSplit splits(*db, editor.row().registerId, header, prompter, settings, &dialog);
+        test::whenModal<TfrmSplit>([&](TfrmSplit* s) {
+            splitShown = true;
+            for (const char* amount : {"10.00", "20.50", "5.25"}) {
+                test::whenModal<TfrmSplitDetail>([amount](TfrmSplitDetail* d) {
+                    d->amountBox()->setText(QString::fromLatin1(amount));
+                    d->accept();
+                });
+                s->addSplit();
+            }
+            EXPECT_EQ(s->rowCount(), 3);
+            EXPECT_EQ(s->totalText(), QStringLiteral("$35.75"));
+            s->accept();
+        });
+        splits.exec();
+    });
+    dialog.box(ListKind::Payee)->setEditText(QStringLiteral("Hardware"));
+    dialog.box(ListKind::Payee)->commitText();
+    dialog.split();
+    EXPECT_TRUE(splitShown);
+    EXPECT_EQ(dialog.splitTotalLabel()->text(), QStringLiteral("$35.75"));
+    EXPECT_TRUE(dialog.amountBox()->isHidden());
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    commands.save(editor);
+    EXPECT_EQ(loadTransaction(*db, editor.row().registerId)->amount, Money::fromCents(3575));
+
+    // Deleting the only split brings the amount box back, holding the last sum.
+    db->exec(QStringLiteral("DELETE FROM split"));
+    EXPECT_FALSE(editor.refreshSplitTotal().has_value());
+    EXPECT_EQ(editor.row().amount, Money::fromCents(3575));
+}
