@@ -135,6 +135,7 @@ void TfrmMain::wireCommands() {
         applySettings();
     });
     wireTransactionCommands();
+    wireAccountCommands();
     connect(actions_->toolsMenu(), &QMenu::aboutToShow, this, &TfrmMain::updateRowCaptions);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &TfrmMain::showGridPopup);
@@ -289,30 +290,21 @@ bool TfrmMain::Load() {
     return true;
 }
 
-std::optional<QString> TfrmMain::login(db::Database&) {
-    context_.prompter->error(
-        QStringLiteral("This data folder needs a login, which this version cannot show yet."));
-    return std::nullopt;
-}
-
-std::optional<QString> TfrmMain::chooseFile(db::Database&, const UserRecord&, const QString& currentFileId) {
-    return currentFileId;
-}
-
-bool TfrmMain::editNewFile(db::Database&, FileRecord&) {
-    return false;
-}
-
 void TfrmMain::fileOpened(const FileRecord& file) {
+    session_.file = file;
+    showCurrentFile();
+    show();
+}
+
+void TfrmMain::showCurrentFile() {
+    const FileRecord& file = session_.file;
     setWindowTitle(QStringLiteral("Tessavorn - ") + file.fileName);
     status_[1]->setText(QStringLiteral("User: ") + session_.user.name);
-    session_.file = file;
     try {
         RefreshRegister();
     } catch (const db::DbError& e) {
         context_.prompter->error(e.message());
     }
-    show();
 }
 
 void TfrmMain::storeOnClose() {

@@ -85,6 +85,9 @@ private:
     void editTransaction();
     void moveTransaction(int step);
     void openListFromRegister(ListKind kind);
+    void wireAccountCommands();
+    // Caption, status bar and a recalculation for the current file.
+    void showCurrentFile();
     // Shows the transaction dialog; true on Ok.
     bool runTransactionDialog(TransactionEditor& editor, bool* repeat);
     void updateRowCaptions();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ledger/Records.h"
+
+#include <QDialog>
+
+class QDateEdit;
+class QLineEdit;
+
+namespace tv {
+class Clock;
+class Prompter;
+} // namespace tv
+
+namespace tv::db {
+class Database;
+}
+
+namespace tv::ui {
+
+// The file dialog: name, date and beginning balance of one checkbook file. The caller saves it.
+class TfrmFile final : public QDialog {
+    Q_OBJECT
+public:
+    TfrmFile(db::Database& db, FileRecord file, Prompter& prompter, const Clock& clock,
+             QWidget* parent = nullptr);
+
+    FileRecord file() const { return file_; }
+    QLineEdit* nameBox() const { return name_; }
+    QLineEdit* beginBox() const { return begin_; }
+    void accept() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    db::Database& db_;
+    FileRecord file_;
+    Prompter& prompter_;
+    const Clock& clock_;
+    QLineEdit* name_;
+    QDateEdit* date_;
+    QLineEdit* begin_;
+};
+
+} // namespace tv::ui

@@ -1,0 +1,206 @@
+#include "accounts/ui/TfrmFiles.h"
+
+#include "accounts/Files.h"
+#include "accounts/ui/TfrmFile.h"
+#include "ledger/Clock.h"
+#include "ledger/SettingsStore.h"
+#include "ledger/Startup.h"
+#include "platform/db/DbError.h"
+#include "platform/prompt/Prompter.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tv::ui {
+
+namespace {
+const QString kSection = QStringLiteral("Files");
+}
+
+TfrmFiles::TfrmFiles(db::Database& db, UserRecord user, QString openFileId, Prompter& prompter,
+                     const SettingsStore& settings, const Clock& clock, QWidget* parent)
+    : QDialog(parent), db_(db), user_(std::move(user)), openFileId_(std::move(openFileId)),
+      prompter_(prompter), settings_(settings), clock_(clock), grid_(new QTableView(this)),
+      model_(new QStandardItemModel(this)), footer_(new QLabel(this)) {
+    setWindowTitle(QStringLiteral("Files for ") + user_.name);
+    model_->setHorizontalHeaderLabels({"File Name", "File Date", "Begin Balance", "Balance"});
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->setVisible(false);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QTableView::doubleClicked, this, &TfrmFiles::editFile);
+    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("Edit"), this, &TfrmFiles::editFile);
+        menu.addAction(QStringLiteral("Delete"), this, &TfrmFiles::deleteFile);
+        menu.exec(grid_->viewport()->mapToGlobal(p));
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid_, 1);
+    footer_->setAlignment(Qt::AlignRight);
+    layout->addWidget(footer_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* edit = buttons->addButton(QStringLiteral("Edit"), QDialogButtonBox::ActionRole);
+    auto* remove = buttons->addButton(QStringLiteral("Delete"), QDialogButtonBox::ActionRole);
+    edit->setAutoDefault(false);
+    remove->setAutoDefault(false);
+    connect(edit, &QPushButton::clicked, this, &TfrmFiles::editFile);
+    connect(remove, &QPushButton::clicked, this, &TfrmFiles::deleteFile);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmFiles::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmFiles::reject);
+    layout->addWidget(buttons);
+    const int dpi = logicalDpiY();
+    resize(settings.ReadWindowSize(kSection, QStringLiteral("Width"), 600, dpi),
+           settings.ReadWindowSize(kSection, QStringLiteral("Height"), 400, dpi));
+    reload(openFileId_);
+}
+
+void TfrmFiles::reload(const QString& keep) {
+    files_ = CheckbookFiles(db_, user_.userId).computeBalances();
+    model_->removeRows(0, model_->rowCount());
+    Money begin;
+    Money balance;
+    const QLocale locale;
+    for (const FileRecord& f : files_) {
+        auto* beginItem = new QStandardItem(f.beginBal.toCurrency(locale));
+        auto* balanceItem = new QStandardItem(f.balance.toCurrency(locale));
+        beginItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        balanceItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        model_->appendRow({new QStandardItem(f.fileName),
+                           new QStandardItem(locale.toString(f.fileDate, QLocale::ShortFormat)), beginItem,
+                           balanceItem});
+        begin += f.beginBal;
+        balance += f.balance;
+    }
+    footer_->setText(QStringLiteral("Begin Balance %1    Balance %2")
+                         .arg(begin.toCurrency(locale), balance.toCurrency(locale)));
+    select(keep);
+}
+
+void TfrmFiles::select(const QString& fileId) {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (files_[i].fileId == fileId) {
+            grid_->selectRow(int(i));
+            return;
+        }
+    }
+    if (!files_.empty()) {
+        grid_->selectRow(0);
+    }
+}
+
+QString TfrmFiles::selectedFileId() const {
+    const QModelIndex i = grid_->currentIndex();
+    return i.isValid() && std::size_t(i.row()) < files_.size() ? files_[std::size_t(i.row())].fileId
+                                                               : QString();
+}
+
+int TfrmFiles::rowCount() const {
+    return int(files_.size());
+}
+
+QString TfrmFiles::footerText() const {
+    return footer_->text();
+}
+
+void TfrmFiles::editFile() {
+    const auto file = fileById(db_, selectedFileId());
+    if (!file) {
+        return;
+    }
+    TfrmFile dialog(db_, *file, prompter_, clock_, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    FileRecord edited = dialog.file();
+    try {
+        CheckbookFiles(db_, user_.userId).save(edited);
+    } catch (const db::DbError& e) {
+        prompter_.error(e.message());
+    }
+    reload(edited.fileId);
+}
+
+void TfrmFiles::deleteFile() {
+    const QString id = selectedFileId();
+    if (id.isEmpty() ||
+        !prompter_.confirm(QStringLiteral("Are you sure you want to Delete this Checkbook Register File?"))) {
+        return;
+    }
+    if (id == openFileId_) {
+        openFileDeleted_ = true;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        CheckbookFiles(db_, user_.userId).remove(id);
+    } catch (const db::DbError& e) {
+        QApplication::restoreOverrideCursor();
+        prompter_.error(e.message());
+        reload({});
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    reload({});
+}
+
+FileRecord TfrmFiles::untitledFile() const {
+    FileRecord f{{}, user_.userId, kUntitled, clock_.today(), Money(), Money()};
+    CheckbookFiles(db_, user_.userId).save(f);
+    return f;
+}
+
+void TfrmFiles::accept() {
+    try {
+        if (files_.empty()) {
+            TfrmFile dialog(db_, FileRecord{{}, user_.userId, kUntitled, clock_.today(), {}, {}}, prompter_,
+                            clock_, this);
+            FileRecord created = dialog.exec() == QDialog::Accepted ? dialog.file() : untitledFile();
+            if (created.fileId.isEmpty()) {
+                CheckbookFiles(db_, user_.userId).save(created);
+            }
+            reload(created.fileId);
+        }
+    } catch (const db::DbError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    outcome_ = selectedFileId();
+    QDialog::accept();
+}
+
+void TfrmFiles::done(int result) {
+    const int dpi = logicalDpiY();
+    settings_.WriteWindowSize(kSection, QStringLiteral("Width"), width(), dpi);
+    settings_.WriteWindowSize(kSection, QStringLiteral("Height"), height(), dpi);
+    QDialog::done(result);
+}
+
+void TfrmFiles::reject() {
+    if (!files_.empty()) {
+        if (openFileDeleted_) {
+            prompter_.error(QStringLiteral("You deleted the open file. Choose another File and click OK."));
+            return;
+        }
+        QDialog::reject();
+        return;
+    }
+    try {
+        outcome_ = untitledFile().fileId;
+    } catch (const db::DbError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace tv::ui

@@ -1,0 +1,112 @@
+#include "accounts/ui/TfrmLogin.h"
+
+#include "accounts/Users.h"
+#include "accounts/ui/TfrmUser.h"
+#include "ledger/SettingsStore.h"
+#include "platform/db/DbError.h"
+#include "platform/prompt/Prompter.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+namespace tv::ui {
+
+TfrmLogin::TfrmLogin(db::Database& db, Prompter& prompter, const SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), db_(db), prompter_(prompter), settings_(settings), user_(new QComboBox(this)),
+      password_(new QLineEdit(this)) {
+    setWindowTitle(QStringLiteral("Tessavorn User Login"));
+    auto* form = new QFormLayout(this);
+    user_->setToolTip(QStringLiteral("Select User"));
+    user_->setMinimumWidth(240);
+    user_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(user_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("Delete User"), this, &TfrmLogin::deleteUser);
+        menu.exec(user_->mapToGlobal(p));
+    });
+    password_->setEchoMode(QLineEdit::Password);
+    password_->setToolTip(QStringLiteral("Enter Password"));
+    form->addRow(QStringLiteral("&User"), user_);
+    form->addRow(QStringLiteral("&Password"), password_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* add = buttons->addButton(QStringLiteral("Add User"), QDialogButtonBox::ActionRole);
+    add->setToolTip(QStringLiteral("Add New User"));
+    add->setAutoDefault(false);
+    connect(add, &QPushButton::clicked, this, &TfrmLogin::addUser);
+    new QShortcut(QKeySequence(Qt::Key_F2), this, [this] { addUser(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmLogin::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmLogin::reject);
+    form->addRow(buttons);
+    fill(settings_.ReadSettingString(QStringLiteral("General"), QStringLiteral("User"), {}));
+    adjustSize();
+    const int left = settings_.ReadSettingInteger(QStringLiteral("Login"), QStringLiteral("Left"), -1);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(left >= 0 ? left : area.center().x() - width() / 2, area.center().y() - height() / 2);
+    }
+    password_->setFocus();
+}
+
+void TfrmLogin::fill(const QString& selectName) {
+    user_->clear();
+    for (const UserRecord& u : allUsers(db_)) {
+        user_->addItem(u.name, u.userId);
+    }
+    user_->setCurrentIndex(user_->findText(selectName, Qt::MatchFixedString));
+}
+
+void TfrmLogin::accept() {
+    if (user_->currentIndex() < 0) {
+        prompter_.error(QStringLiteral("Select or create a User to log in."));
+        return;
+    }
+    const QString id = user_->currentData().toString();
+    try {
+        if (!Users(db_).logIn(id, password_->text(), prompter_)) {
+            return;
+        }
+    } catch (const db::DbError& e) {
+        prompter_.error(e.message());
+        return;
+    }
+    chosen_ = id;
+    settings_.WriteSettingString(QStringLiteral("General"), QStringLiteral("User"), user_->currentText());
+    settings_.WriteSettingInteger(QStringLiteral("Login"), QStringLiteral("Left"), x());
+    QDialog::accept();
+}
+
+void TfrmLogin::addUser() {
+    TfrmUser dialog(db_, prompter_, {}, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        fill(dialog.nameBox()->text());
+    }
+}
+
+void TfrmLogin::deleteUser() {
+    const QString id = user_->currentIndex() >= 0 ? user_->currentData().toString() : QString();
+    try {
+        if (Users(db_).remove(id, prompter_)) {
+            fill({});
+        }
+    } catch (const db::DbError& e) {
+        prompter_.error(e.message());
+    }
+}
+
+void TfrmLogin::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() == user_) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tv::ui
