@@ -164,6 +164,9 @@ QWidget* TfrmTransaction::buildLookups() {
     grid->setColumnStretch(1, 1);
     connect(box(ListKind::PayType), &LookupCombo::idChanged, this, [this] {
         readControls();
+        editor_.payTypeLeft(clock_);
+        cleared_->setChecked(editor_.clearedTicked);
+        clearDate_->setDate(editor_.clearedDate.isValid() ? editor_.clearedDate : clock_.today());
         updateEnabling();
     });
     connect(box(ListKind::Payee), &LookupCombo::idChanged, this, [this] {
