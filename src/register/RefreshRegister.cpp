@@ -19,7 +19,8 @@ std::optional<RowFilter> savedFilter(SavedFilters* filters, const QString& name)
 
 RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const RefreshSettings& settings,
                               RegisterModel& model, SavedFilters* filters, const QLocale& locale) {
-    const Money begin = fileById(db, fileId).value_or(FileRecord{}).beginBal;
+    const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
+    const Money begin = file.beginBal;
     RefreshResult result;
     result.orderByLine = BuildRegisterOrderBy(settings.sort);
     result.moveEnabled = moveCommandsEnabled(settings.sort);
@@ -39,7 +40,10 @@ RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const Ref
     result.beginningText = QStringLiteral("Beginning ") + result.totals.beginning.toCurrency(locale);
     result.actualText = QStringLiteral("Actual ") + result.totals.actual.toCurrency(locale);
     result.bankText = QStringLiteral("Bank ") + result.totals.bank.toCurrency(locale);
-    UpdateFileBalance(db, fileId, result.totals.actual);
+    // A write costs a disk flush; an unchanged balance needs none.
+    if (file.balance != result.totals.actual || file.fileId.isEmpty()) {
+        UpdateFileBalance(db, fileId, result.totals.actual);
+    }
 
     model.setFilter({});
     model.setRows(std::move(rows));
