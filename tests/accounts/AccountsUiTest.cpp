@@ -11,6 +11,7 @@
 #include "register/ui/TfrmMain.h"
 #include "support/LedgerFixture.h"
 #include "support/ModalDriver.h"
+#include "support/ProgramStart.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,11 +28,7 @@ class AccountsUi : public test::LedgerFixture {
 protected:
     TfrmMain* open() {
         db.reset();
-        AppEnvironment env;
-        env.programFolder = tmp.path() + QStringLiteral("bin");
-        env.lockFolder = tmp.path() + QStringLiteral("run");
-        env.arguments = {tmp.path()};
-        start = std::make_unique<TessavornStart>(env, settings, prompter);
+        start = test::startProgram(tmp.path(), tmp.path(), settings, prompter);
         TfrmMain* w = start->start();
         db = openDataFolder(tmp.path());
         return w;

@@ -12,6 +12,7 @@
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/TessavornApp.h"
 #include "register/ui/TfrmMain.h"
+#include "support/ProgramStart.h"
 #include "support/TestFolder.h"
 
 #include <QAction>
@@ -57,11 +58,7 @@ protected:
     }
 
     ui::TfrmMain* open() {
-        ui::AppEnvironment env;
-        env.programFolder = tmp.path();
-        env.lockFolder = tmp.path() + QStringLiteral("run");
-        env.arguments = {data()};
-        start = std::make_unique<ui::TessavornStart>(env, settings, prompter);
+        start = test::startProgram(tmp.path(), data(), settings, prompter);
         return start->start();
     }
 

@@ -9,6 +9,7 @@
 #include "register/ui/TfrmMain.h"
 #include "support/LedgerFixture.h"
 #include "support/ModalDriver.h"
+#include "support/ProgramStart.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -25,11 +26,7 @@ class CommandsUi : public test::LedgerFixture {
 protected:
     ui::TfrmMain* open() {
         db.reset();
-        ui::AppEnvironment env;
-        env.programFolder = tmp.path() + QStringLiteral("bin");
-        env.lockFolder = tmp.path() + QStringLiteral("run");
-        env.arguments = {tmp.path()};
-        start = std::make_unique<ui::TessavornStart>(env, settings, prompter);
+        start = test::startProgram(tmp.path(), tmp.path(), settings, prompter);
         ui::TfrmMain* w = start->start();
         db = openDataFolder(tmp.path());
         return w;
