@@ -2,6 +2,7 @@
 
 #include "accounts/Files.h"
 #include "accounts/ui/TfrmFile.h"
+#include "entry/ui/GridLook.h"
 #include "ledger/Clock.h"
 #include "ledger/SettingsStore.h"
 #include "ledger/Startup.h"
@@ -32,6 +33,7 @@ TfrmFiles::TfrmFiles(db::Database& db, UserRecord user, QString openFileId, Prom
     setWindowTitle(QStringLiteral("Files for ") + user_.name);
     model_->setHorizontalHeaderLabels({"File Name", "File Date", "Begin Balance", "Balance"});
     grid_->setModel(model_);
+    applyMainGridLook(grid_, settings);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);

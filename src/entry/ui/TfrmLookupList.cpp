@@ -1,5 +1,6 @@
 #include "entry/ui/TfrmLookupList.h"
 
+#include "entry/ui/GridLook.h"
 #include "entry/ui/TfrmLookupEdit.h"
 #include "ledger/SettingsStore.h"
 #include "platform/db/DbError.h"
@@ -85,6 +86,7 @@ TfrmLookupList::TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompt
     setWindowTitle(rules_.listCaption());
     setObjectName(QStringLiteral("frmLookupList"));
     grid_->setModel(model_);
+    applyMainGridLook(grid_, settings);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,6 +1,7 @@
 #include "entry/ui/TfrmSplit.h"
 
 #include "entry/Transaction.h"
+#include "entry/ui/GridLook.h"
 #include "entry/ui/TfrmSplitDetail.h"
 #include "ledger/SettingsStore.h"
 #include "platform/db/DbError.h"
@@ -34,6 +35,7 @@ TfrmSplit::TfrmSplit(db::Database& db, QString registerId, const QStringList& he
     model_->setHorizontalHeaderLabels(
         {"Category", "Subcategory", "Description 1", "Description 2", "Description 3", "Amount"});
     grid_->setModel(model_);
+    applyMainGridLook(grid_, settings);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,0 +1,35 @@
+#include "entry/ui/GridLook.h"
+
+#include "ledger/SettingsStore.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace tv::ui {
+
+void applyMainGridLook(QTableView* grid, const SettingsStore& settings) {
+    const int dpi = grid->logicalDpiY();
+    grid->setFont(settings.ReadSettingFont(QStringLiteral("Main Grid Font"), dpi, dpi).toQFont());
+    QFont title = settings.ReadSettingFont(QStringLiteral("Main Grid Title Font"), dpi, dpi).toQFont();
+    title.setPointSize(grid->font().pointSize());
+    grid->horizontalHeader()->setFont(title);
+    const QString section = QStringLiteral("Main Grid Color");
+    QString alternate =
+        settings.ReadSettingString(section, QStringLiteral("Alternate"), QStringLiteral("clCream"));
+    if (alternate.compare(QLatin1String("clDefault"), Qt::CaseInsensitive) == 0) {
+        alternate = QStringLiteral("$00F0FBFF");
+    }
+    QPalette p = grid->palette();
+    p.setColor(QPalette::Base,
+               settings.ReadSettingColor(section, QStringLiteral("Color"), QStringLiteral("clWhite")));
+    p.setColor(QPalette::AlternateBase,
+               settings.ReadSettingColor(section, QStringLiteral("Alternate"), alternate));
+    p.setColor(QPalette::Highlight,
+               settings.ReadSettingColor(section, QStringLiteral("Focus"), QStringLiteral("clWhite")));
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    grid->setPalette(p);
+    grid->setAlternatingRowColors(true);
+}
+
+} // namespace tv::ui
