@@ -13,6 +13,7 @@ void applyMainGridLook(QTableView* grid, const SettingsStore& settings) {
     QFont title = settings.ReadSettingFont(QStringLiteral("Main Grid Title Font"), dpi, dpi).toQFont();
     title.setPointSize(grid->font().pointSize());
     grid->horizontalHeader()->setFont(title);
+    grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 6);
     const QString section = QStringLiteral("Main Grid Color");
     QString alternate =
         settings.ReadSettingString(section, QStringLiteral("Alternate"), QStringLiteral("clCream"));
