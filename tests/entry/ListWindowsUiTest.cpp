@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace tv;
 using namespace tv::ui;
@@ -127,4 +128,32 @@ TEST_F(ListWindows, ThreeSplitsReplaceTheAmountInTheDialogAndTheRegister) {
     db->exec(QStringLiteral("DELETE FROM split"));
     EXPECT_FALSE(editor.refreshSplitTotal().has_value());
     EXPECT_EQ(editor.row().amount, Money::fromCents(3575));
+}
+
+TEST_F(ListWindows, TypingCompletesToAnEntryCaseSensitively) {
+    const QString grocer = addListItem(*db, ListKind::Payee, QStringLiteral("Grocer"));
+    LookupCombo box(ListKind::Payee);
+    box.setItems(listItems(*db, ListKind::Payee));
+    int asked = 0;
+    box.setNotInList([&](const QString&) {
+        ++asked;
+        return std::optional<QString>();
+    });
+    box.show();
+    box.activateWindow();
+    box.lineEdit()->setFocus();
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("Gro"));
+    EXPECT_EQ(box.currentText(), QStringLiteral("Grocer"));
+    QTest::keyClick(box.lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(box.currentText(), QStringLiteral("Gro")) << "deleting the completion keeps what was typed";
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("c"));
+    EXPECT_TRUE(box.commitText());
+    EXPECT_EQ(box.currentId(), grocer);
+    EXPECT_EQ(asked, 0);
+
+    box.setEditText(QString());
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("gro"));
+    EXPECT_FALSE(box.commitText()) << "a small g matches nothing: the not-in-list rule refuses it here";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(box.currentId(), grocer) << "a refused text leaves the previous choice";
 }

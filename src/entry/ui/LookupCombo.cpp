@@ -1,6 +1,5 @@
 #include "entry/ui/LookupCombo.h"
 
-#include <QCompleter>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -24,11 +23,10 @@ LookupCombo::LookupCombo(ListKind kind, QWidget* parent) : QComboBox(parent), ki
         view->header()->setStretchLastSection(true);
         setView(view);
     }
-    auto* completer = new QCompleter(model(), this);
-    completer->setCaseSensitivity(Qt::CaseSensitive);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
-    completer->setCompletionColumn(0);
-    setCompleter(completer);
+    // Our own incremental search: typing completes to the first entry that starts with the text,
+    // letter case mattering; the default completer ignores case.
+    setCompleter(nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& typed) { completeTyped(typed); });
     connect(lineEdit(), &QLineEdit::returnPressed, this, [this] { commitText(); });
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) { commitText(); });
 }
@@ -67,6 +65,23 @@ void LookupCombo::setCurrentId(const QString& id) {
     if (index < 0) {
         setEditText(QString());
         committedId_.clear();
+    }
+}
+
+void LookupCombo::completeTyped(const QString& typed) {
+    // Deleting must not bring the completion straight back.
+    const bool deleting = typed.size() <= lastTyped_.size() && lastTyped_.startsWith(typed);
+    lastTyped_ = typed;
+    if (typed.isEmpty() || deleting) {
+        return;
+    }
+    for (int i = 0; i < count(); ++i) {
+        const QString name = itemText(i);
+        if (name.startsWith(typed, Qt::CaseSensitive) && name.size() > typed.size()) {
+            lineEdit()->setText(name);
+            lineEdit()->setSelection(int(typed.size()), int(name.size() - typed.size()));
+            return;
+        }
     }
 }
 

@@ -34,10 +34,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void completeTyped(const QString& typed);
+
     ListKind kind_;
     NotInList notInList_;
     bool clearable_ = true;
     QString committedId_;
+    QString lastTyped_;
 };
 
 } // namespace tv::ui
