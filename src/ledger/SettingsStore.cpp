@@ -109,7 +109,8 @@ QColor colorFromText(const QString& input) {
 
 QFont SettingFont::toQFont() const {
     QFont f(name);
-    f.setPointSize(size > 0 ? size : 10);
+    // A stored size that no one could read or that fills the screen falls back to the default.
+    f.setPointSize(size >= 4 && size <= 96 ? size : 10);
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);

@@ -16,7 +16,9 @@
 #include "support/TestFolder.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 using namespace tv;
@@ -158,6 +160,24 @@ TEST_F(MainWindowTest, SettingsAppliedAtStartAndStoredAtClose) {
                     .startsWith(QStringLiteral("\"TransDate\t")));
     EXPECT_TRUE(settings.ReadSettingString(QStringLiteral("Register Grid"), QStringLiteral("Columns"), {})
                     .contains(QStringLiteral("\"Tag\t")));
+}
+
+TEST_F(MainWindowTest, NonsenseSettingsGiveAUsableWindow) {
+    for (const char* key : {"Width", "Height", "Left", "Top"}) {
+        settings.WriteSettingString(QStringLiteral("Main"), QString::fromLatin1(key),
+                                    QStringLiteral("999999"));
+    }
+    settings.WriteSettingString(QStringLiteral("Main Grid Font"), QStringLiteral("Size"),
+                                QStringLiteral("5000"));
+    settings.WriteSettingString(QStringLiteral("Main Grid Color"), QStringLiteral("Tag"),
+                                QStringLiteral("purple-ish"));
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(w->geometry().topLeft())) << "placement is brought onto the screen";
+    EXPECT_LT(w->width(), 999999);
+    EXPECT_EQ(w->grid()->font().pointSize(), 10);
+    EXPECT_EQ(w->model().colors().tag, QColor(192, 220, 192));
 }
 
 TEST_F(MainWindowTest, LaterCommandsStayDisabledAndHintsSplit) {

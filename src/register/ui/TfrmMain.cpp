@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
@@ -99,7 +100,15 @@ void TfrmMain::buildStatusBar() {
 }
 
 void TfrmMain::applySettings() {
-    setGeometry(settings_.left, settings_.top, settings_.width, settings_.height);
+    // Stored placement that no longer fits the screen is brought back onto it.
+    QRect placed(settings_.left, settings_.top, settings_.width, settings_.height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        placed.setSize(placed.size().boundedTo(area.size()).expandedTo(QSize(320, 240)));
+        placed.moveLeft(qBound(area.left(), placed.left(), qMax(area.left(), area.right() - placed.width())));
+        placed.moveTop(qBound(area.top(), placed.top(), qMax(area.top(), area.bottom() - placed.height())));
+    }
+    setGeometry(placed);
     if (settings_.maximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
