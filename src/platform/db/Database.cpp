@@ -50,7 +50,8 @@ int recordIdCompare(void*, int na, const void* pa, int nb, const void* pb) {
 } // namespace
 
 Database::Database(const QString& path, Mode mode) : path_(path) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+    // Each connection is used by one thread only, so the engine needs no lock per call.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == Mode::Create) {
         flags |= SQLITE_OPEN_CREATE;
     }
