@@ -157,3 +157,25 @@ TEST_F(ListWindows, TypingCompletesToAnEntryCaseSensitively) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(box.currentId(), grocer) << "a refused text leaves the previous choice";
 }
+
+TEST_F(ListWindows, FirstFieldAndPromptsChosenInThePopUpAreKept) {
+    RegisterCommands commands({*db, file.fileId, user.userId, clock, false});
+    {
+        TransactionEditor editor = commands.beginAdd({});
+        TfrmTransaction dialog(*db, editor, prompter, settings, clock);
+        EXPECT_EQ(dialog.activeControl(), QStringLiteral("Date"));
+        for (QAction* a : dialog.findChildren<QAction*>()) {
+            if (a->text() == QLatin1String("Amount") || a->text() == QLatin1String("New Payee Prompt")) {
+                a->trigger();
+            }
+        }
+        dialog.reject();
+    }
+    EXPECT_EQ(settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Active Control"), {}),
+              QStringLiteral("Amount"));
+    EXPECT_TRUE(settings.ReadSettingBool(QStringLiteral("General"), QStringLiteral("New Payee"), false));
+    TransactionEditor editor = commands.beginAdd({});
+    TfrmTransaction next(*db, editor, prompter, settings, clock);
+    EXPECT_EQ(next.activeControl(), QStringLiteral("Amount"));
+    EXPECT_TRUE(next.editor().settings().promptPayee);
+}

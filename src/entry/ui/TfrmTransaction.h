@@ -62,6 +62,7 @@ public:
     QRadioButton* incomeButton() const { return income_; }
     QCheckBox* clearedBox() const { return cleared_; }
     QString activeControl() const;
+    const TransactionEditor& editor() const { return editor_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
