@@ -2,10 +2,12 @@
 #include "ledger/DataFiles.h"
 #include "ledger/Folders.h"
 #include "ledger/Records.h"
+#include "ledger/Schema.h"
 #include "ledger/Startup.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
+#include "platform/db/UserVersion.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/TestFolder.h"
 
@@ -186,4 +188,60 @@ TEST_F(LoaderTest, SeveralFilesOfferTheRememberedOneAndOpenTheChoice) {
     EXPECT_EQ(hooks.offeredFile, savings.fileId);
     EXPECT_EQ(hooks.opened, (QStringList{QStringLiteral("Savings"), QStringLiteral("Checking")}));
     EXPECT_EQ(s.file.fileId, checking.fileId);
+}
+
+TEST_F(LoaderTest, StartingOverOlderLayoutsUpgradesThemOnceAndForAll) {
+    createData();
+    {
+        auto db = open();
+        const auto oldTable = [&](const char* name, const char* columns, db::UserVersion version) {
+            db->exec(QStringLiteral("DROP TABLE \"%1\"").arg(QLatin1String(name)));
+            db->exec(
+                QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(QLatin1String(name), QLatin1String(columns)));
+            db::writeUserVersion(*db, QString::fromLatin1(name), version);
+        };
+        oldTable("register",
+                 "RegisterID TEXT PRIMARY KEY, FileID TEXT, PayTypeID TEXT, PayeeID TEXT, MemoID TEXT, "
+                 "TransDate TEXT, "
+                 "CheckNo INTEGER, Amount INTEGER, ClearDate TEXT, Expense INTEGER, \"Select\" INTEGER, "
+                 "Print INTEGER",
+                 {4, 4});
+        oldTable("memo",
+                 "MemoID TEXT PRIMARY KEY, Memo TEXT, Memo2 TEXT, Memo3 TEXT, Memo4 TEXT, Expense INTEGER",
+                 {4, 5});
+        db->exec(QStringLiteral("ALTER TABLE \"user\" DROP COLUMN FileID"));
+        db::writeUserVersion(*db, QStringLiteral("user"), {4, 3});
+    }
+    const auto layout = [&] {
+        auto db = open();
+        QString out;
+        for (const auto& t : schema::tables()) {
+            db::Statement cols(
+                *db, QStringLiteral("SELECT group_concat(name) FROM (SELECT name FROM pragma_table_info(:t) "
+                                    "ORDER BY name)"));
+            cols.bind(":t", QString::fromLatin1(t.name));
+            cols.step();
+            const auto v = db::readUserVersion(*db, QString::fromLatin1(t.name));
+            out += QStringLiteral("%1 %2.%3 %4\n")
+                       .arg(QLatin1String(t.name))
+                       .arg(v->major)
+                       .arg(v->minor)
+                       .arg(cols.text(0));
+            EXPECT_EQ(*v, t.version) << t.name;
+            EXPECT_EQ(cols.text(0).split(QLatin1Char(',')).size(), int(t.fields.size())) << t.name;
+        }
+        db::Statement idx(*db,
+                          QStringLiteral("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master "
+                                         "WHERE type = 'index' AND sql IS NOT NULL ORDER BY name)"));
+        idx.step();
+        return out + idx.text(0);
+    };
+    Session first;
+    ASSERT_EQ(load(first), LoadOutcome::Loaded);
+    first.db.reset();
+    const QString once = layout();
+    Session second;
+    ASSERT_EQ(load(second), LoadOutcome::Loaded);
+    second.db.reset();
+    EXPECT_EQ(layout(), once) << "a second start changes nothing";
 }
