@@ -140,6 +140,16 @@ QString TNumWords::IMoney(qint32 major, qint32 minor, bool euroMode) {
     return driver().IMoneyInWords(major, minor, euroMode);
 }
 
+QString tensAndUnitsInWords(int n, const QStringList& units, const QStringList& teens,
+                            const QStringList& tens) {
+    const int r = n % 100;
+    if (r >= 11 && r <= 19) {
+        return teens[r - 10];
+    }
+    const QString text = r / 10 != 0 ? tens[r / 10] + QLatin1Char(' ') + units[n % 10] : units[n % 10];
+    return text.trimmed();
+}
+
 int telephoneCountryCode(QLocale::Territory territory) {
     static const QHash<QLocale::Territory, int> codes{
         {QLocale::UnitedStates, 1}, {QLocale::Canada, 1},         {QLocale::PuertoRico, 1},

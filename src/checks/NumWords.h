@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <stdexcept>
 
@@ -97,6 +98,11 @@ public:
     QString IMoneyInWords(qint32 major, qint32 minor, bool euroMode) const override;
     static QString HundredsInWords(int n);
 };
+
+// The words of n mod 100 from a language's tables of units, 11-19 and tens, the tens word and the
+// units word joined by a space (English and Turkish build them alike).
+QString tensAndUnitsInWords(int n, const QStringList& units, const QStringList& teens,
+                            const QStringList& tens);
 
 // The component check printing calls: one driver, chosen from the user's locale at first use.
 class TNumWords {

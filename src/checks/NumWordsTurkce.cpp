@@ -14,17 +14,7 @@ const QStringList kTens{"", "On", "Yirmi", "Otuz", "Kırk", "Elli", "Altmış", 
 } // namespace
 
 QString TNumWordsTurkce::HundredsInWords(int n) {
-    const int r = n % 100;
-    QString text;
-    if (r >= 11 && r <= 19) {
-        text = kTeens[r - 10];
-    } else {
-        text = kUnits[n % 10];
-        if (r / 10 != 0) {
-            text = kTens[r / 10] + QLatin1Char(' ') + text;
-        }
-        text = text.trimmed();
-    }
+    QString text = tensAndUnitsInWords(n, kUnits, kTeens, kTens);
     const int h = (n / 100) % 10;
     if (h > 0) {
         const QString hundreds = h == 1 ? QStringLiteral("yüz") : kUnits[h] + QStringLiteral(" yüz");

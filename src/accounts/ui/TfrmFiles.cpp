@@ -33,11 +33,7 @@ TfrmFiles::TfrmFiles(db::Database& db, UserRecord user, QString openFileId, Prom
     setWindowTitle(QStringLiteral("Files for ") + user_.name);
     model_->setHorizontalHeaderLabels({"File Name", "File Date", "Begin Balance", "Balance"});
     grid_->setModel(model_);
-    applyMainGridLook(grid_, settings);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->setVisible(false);
+    setUpListGrid(grid_, settings);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QTableView::doubleClicked, this, &TfrmFiles::editFile);

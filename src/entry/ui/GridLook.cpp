@@ -7,7 +7,11 @@
 
 namespace tv::ui {
 
-void applyMainGridLook(QTableView* grid, const SettingsStore& settings) {
+void setUpListGrid(QTableView* grid, const SettingsStore& settings) {
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->setVisible(false);
     const int dpi = grid->logicalDpiY();
     grid->setFont(settings.ReadSettingFont(QStringLiteral("Main Grid Font"), dpi, dpi).toQFont());
     QFont title = settings.ReadSettingFont(QStringLiteral("Main Grid Title Font"), dpi, dpi).toQFont();

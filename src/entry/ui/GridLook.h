@@ -8,8 +8,8 @@ class SettingsStore;
 
 namespace tv::ui {
 
-// The look of the main register grid, shared by the smaller grids: its fonts, background,
-// alternating row colour and selected-row colour, with black text.
-void applyMainGridLook(QTableView* grid, const SettingsStore& settings);
+// A read-only list grid with whole-row selection and the look of the main register grid: its fonts,
+// background, alternating row colour and selected-row colour, with black text.
+void setUpListGrid(QTableView* grid, const SettingsStore& settings);
 
 } // namespace tv::ui

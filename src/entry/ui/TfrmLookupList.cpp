@@ -86,11 +86,7 @@ TfrmLookupList::TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompt
     setWindowTitle(rules_.listCaption());
     setObjectName(QStringLiteral("frmLookupList"));
     grid_->setModel(model_);
-    applyMainGridLook(grid_, settings);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->setVisible(false);
+    setUpListGrid(grid_, settings);
     grid_->setAlternatingRowColors(true);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -35,11 +35,7 @@ TfrmSplit::TfrmSplit(db::Database& db, QString registerId, const QStringList& he
     model_->setHorizontalHeaderLabels(
         {"Category", "Subcategory", "Description 1", "Description 2", "Description 3", "Amount"});
     grid_->setModel(model_);
-    applyMainGridLook(grid_, settings);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->setVisible(false);
+    setUpListGrid(grid_, settings);
     grid_->horizontalHeader()->setStretchLastSection(true);
     connect(grid_, &QTableView::doubleClicked, this, &TfrmSplit::editSplit);
     layout->addWidget(grid_, 1);
