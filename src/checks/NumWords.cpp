@@ -150,6 +150,22 @@ QString tensAndUnitsInWords(int n, const QStringList& units, const QStringList& 
     return text.trimmed();
 }
 
+QString threeGroupsInWords(qint64 n, const std::array<const char*, 3>& names, const QString& joiner,
+                           const std::function<QString(int group, int value)>& groupWords) {
+    QString result;
+    for (int group = 0; group < 3; ++group) {
+        const int g = int(n % 1000);
+        n /= 1000;
+        if (g > 0) {
+            if (group > 0 && !result.isEmpty()) {
+                result = joiner + result;
+            }
+            result = (groupWords(group, g) + QLatin1String(names[std::size_t(group)]) + result).trimmed();
+        }
+    }
+    return result;
+}
+
 int telephoneCountryCode(QLocale::Territory territory) {
     static const QHash<QLocale::Territory, int> codes{
         {QLocale::UnitedStates, 1}, {QLocale::Canada, 1},         {QLocale::PuertoRico, 1},

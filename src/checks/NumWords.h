@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -103,6 +105,11 @@ public:
 // units word joined by a space (English and Turkish build them alike).
 QString tensAndUnitsInWords(int n, const QStringList& units, const QStringList& teens,
                             const QStringList& tens);
+
+// The units, thousands and millions groups of 0..999,999,999, lowest first, each spelled by
+// `groupWords(group, value)` and followed by its name; groups joined by `joiner` (English and Turkish).
+QString threeGroupsInWords(qint64 n, const std::array<const char*, 3>& names, const QString& joiner,
+                           const std::function<QString(int group, int value)>& groupWords);
 
 // The component check printing calls: one driver, chosen from the user's locale at first use.
 class TNumWords {

@@ -37,19 +37,8 @@ QString TNumWordsEnglish::NumberInWords(qint32 theNumber, TGender gender) const 
         throw NumWordsError(NumWordsError::Kind::General,
                             QStringLiteral("Can't express more than 999,999,999 in words"));
     }
-    static const char* const names[] = {"", " Thousand", " Million"};
-    QString result;
-    for (int group = 0; group < 3; ++group) {
-        const int g = int(n % 1000);
-        n /= 1000;
-        if (g > 0) {
-            if (group > 0 && !result.isEmpty()) {
-                result = QStringLiteral(", ") + result;
-            }
-            result = (HundredsInWords(g) + QLatin1String(names[group]) + result).trimmed();
-        }
-    }
-    return result;
+    return threeGroupsInWords(n, {"", " Thousand", " Million"}, QStringLiteral(", "),
+                              [](int, int g) { return HundredsInWords(g); });
 }
 
 QString TNumWordsEnglish::IMoneyInWords(qint32 major, qint32 minor, bool euroMode) const {

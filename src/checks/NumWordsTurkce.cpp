@@ -38,21 +38,11 @@ QString TNumWordsTurkce::NumberInWords(qint32 theNumber, TGender gender) const {
                             QStringLiteral("999,999,999 dan büyük sayılar yazıya çevirilemiyor"));
     }
     const bool oneThousand = n / 1000 == 1;
-    static const char* const names[] = {"", " Bin", " Milyon"};
-    QString result;
-    for (int group = 0; group < 3; ++group) {
-        const int g = int(n % 1000);
-        n /= 1000;
-        if (g > 0) {
-            if (group > 0 && !result.isEmpty()) {
-                result = QLatin1Char(' ') + result;
-            }
-            // 1000 to 1999 say "Bin", not "Bir Bin".
-            const QString words = group == 1 && oneThousand ? QString() : HundredsInWords(g);
-            result = (words + QLatin1String(names[group]) + result).trimmed();
-        }
-    }
-    return result;
+    // 1000 to 1999 say "Bin", not "Bir Bin".
+    return threeGroupsInWords(n, {"", " Bin", " Milyon"}, QStringLiteral(" "),
+                              [oneThousand](int group, int g) {
+                                  return group == 1 && oneThousand ? QString() : HundredsInWords(g);
+                              });
 }
 
 QString TNumWordsTurkce::IMoneyInWords(qint32 major, qint32 minor, bool) const {
