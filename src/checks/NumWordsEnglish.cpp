@@ -29,13 +29,14 @@ bool TNumWordsEnglish::HasGender(TGender) const {
 }
 
 QString TNumWordsEnglish::NumberInWords(qint32 theNumber, TGender gender) const {
-    qint64 n = theNumber;
-    if (n < 0) {
-        return QStringLiteral("Minus ") + NumberInWords(qint32(-n), gender);
-    }
-    if (n > 999999999) {
+    const qint64 n = theNumber;
+    // The limit holds for the magnitude, so the lowest integer cannot recurse on itself.
+    if (n > 999999999 || n < -999999999) {
         throw NumWordsError(NumWordsError::Kind::General,
                             QStringLiteral("Can't express more than 999,999,999 in words"));
+    }
+    if (n < 0) {
+        return QStringLiteral("Minus ") + NumberInWords(qint32(-n), gender);
     }
     return threeGroupsInWords(n, {"", " Thousand", " Million"}, QStringLiteral(", "),
                               [](int, int g) { return HundredsInWords(g); });

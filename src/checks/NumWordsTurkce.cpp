@@ -29,13 +29,14 @@ bool TNumWordsTurkce::HasGender(TGender) const {
 }
 
 QString TNumWordsTurkce::NumberInWords(qint32 theNumber, TGender gender) const {
-    qint64 n = theNumber;
-    if (n < 0) {
-        return QStringLiteral("Minus ") + NumberInWords(qint32(-n), gender);
-    }
-    if (n > 999999999) {
+    const qint64 n = theNumber;
+    // The limit holds for the magnitude, so the lowest integer cannot recurse on itself.
+    if (n > 999999999 || n < -999999999) {
         throw NumWordsError(NumWordsError::Kind::General,
                             QStringLiteral("999,999,999 dan büyük sayılar yazıya çevirilemiyor"));
+    }
+    if (n < 0) {
+        return QStringLiteral("Minus ") + NumberInWords(qint32(-n), gender);
     }
     const bool oneThousand = n / 1000 == 1;
     // 1000 to 1999 say "Bin", not "Bir Bin".

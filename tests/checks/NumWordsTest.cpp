@@ -1,6 +1,7 @@
 #include "checks/NumWords.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tv;
 
@@ -232,12 +233,18 @@ TEST(NumWords, ErrorsWithTheirTexts) {
     w.SelectLocale(1, 9);
     expectError([&] { w.EMoney(amount("1000000000.00"), false); }, K::General,
                 QStringLiteral("Can't express more than 999,999,999 in words"));
+    expectError([&] { w.Number(std::numeric_limits<qint32>::min(), TGender::genMale); }, K::General,
+                QStringLiteral("Can't express more than 999,999,999 in words"));
+    expectError([&] { w.EMoney(amount("-2147483648.00"), false); }, K::General,
+                QStringLiteral("Can't express more than 999,999,999 in words"));
     expectError([&] { w.EMoney(amount("3000000000.00"), false); }, K::Conversion,
                 QStringLiteral("'3000000000' is not a valid integer value"));
     w.SelectLocale(90, 31);
     expectError([&] { w.HasGender(TGender::genMale); }, K::General,
                 QStringLiteral("Gender support not available in NumW_Trk"));
     expectError([&] { w.Number(1000000000, TGender::genMale); }, K::General,
+                QString::fromUtf8("999,999,999 dan büyük sayılar yazıya çevirilemiyor"));
+    expectError([&] { w.Number(std::numeric_limits<qint32>::min(), TGender::genMale); }, K::General,
                 QString::fromUtf8("999,999,999 dan büyük sayılar yazıya çevirilemiyor"));
     w.SelectLocale(1, 10);
     expectError([&] { w.Number(-1, TGender::genMale); }, K::Conversion,
