@@ -23,10 +23,7 @@ public:
     static std::optional<Money> fromText(const QString& text, const QLocale& locale = QLocale::c());
 
     constexpr qint64 raw() const { return raw_; }
-    double toDouble() const { return double(raw_) / kScale; }
-    bool isZero() const { return raw_ == 0; }
     bool isNegative() const { return raw_ < 0; }
-    Money abs() const { return Money(raw_ < 0 ? -raw_ : raw_); }
     // Rounded to the given number of decimals (0 to 4), halves away from zero.
     Money rounded(int decimals) const;
     // Fixed notation with '.' and no grouping, rounded to the given decimals: "1234.50".

@@ -147,7 +147,8 @@ bool TableIsCurrent(Database& db, const QString& table, int n) {
 void upgradeTables(Database& db) {
     for (const Row& row : upgradeRows()) {
         const QString table = QString::fromLatin1(row.table);
-        if (!db.tableExists(table) || TableIsCurrent(db, table, row.n)) {
+        // A missing table counts as current and is left alone.
+        if (TableIsCurrent(db, table, row.n)) {
             continue;
         }
         for (const Op& op : row.ops) {

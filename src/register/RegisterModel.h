@@ -27,7 +27,6 @@ public:
     std::vector<RegisterRow> takeRows();
     // Hides the rows the filter refuses; an empty filter shows all.
     void setFilter(RowFilter filter);
-    bool isFiltered() const { return static_cast<bool>(filter_); }
     void setColors(const GridColors& colors);
     const GridColors& colors() const { return colors_; }
 

@@ -115,9 +115,12 @@ bool Database::tryExec(const QString& sql) noexcept {
 }
 
 bool Database::tableExists(const QString& table, const QString& schema) {
-    Statement st(*this, QStringLiteral(
-                            "SELECT 1 FROM %1.sqlite_master WHERE type='table' AND name=:name COLLATE NOCASE")
-                            .arg(schema == QLatin1String("main") ? schema : QStringLiteral("Memory")));
+    // Only the two databases of a connection can be asked about; the name never comes from outside.
+    const bool memory = schema.compare(QLatin1String("Memory"), Qt::CaseInsensitive) == 0;
+    Statement st(*this, memory ? QStringLiteral("SELECT 1 FROM Memory.sqlite_master WHERE type='table' AND "
+                                                "name=:name COLLATE NOCASE")
+                               : QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type='table' AND "
+                                                "name=:name COLLATE NOCASE"));
     st.bind(":name", table);
     return st.step();
 }
@@ -128,10 +131,6 @@ bool Database::columnExists(const QString& table, const QString& column) {
     st.bind(":table", table);
     st.bind(":column", column);
     return st.step();
-}
-
-qint64 Database::changes() const {
-    return sqlite3_changes64(db_);
 }
 
 void Database::raise(int code) const {

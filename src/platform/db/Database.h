@@ -31,7 +31,6 @@ public:
     bool tryExec(const QString& sql) noexcept;
     bool tableExists(const QString& table, const QString& schema = QStringLiteral("main"));
     bool columnExists(const QString& table, const QString& column);
-    qint64 changes() const;
     QString path() const { return path_; }
     sqlite3* handle() const { return db_; }
 

@@ -204,21 +204,6 @@ std::string_view Statement::rawText(int i) const {
     return p ? std::string_view(p, std::size_t(sqlite3_column_bytes(st_, i))) : std::string_view();
 }
 
-SqlValue Statement::value(int i) const {
-    switch (sqlite3_column_type(st_, i)) {
-    case SQLITE_INTEGER:
-        return int64(i);
-    case SQLITE_FLOAT:
-        return real(i);
-    case SQLITE_TEXT:
-        return text(i);
-    case SQLITE_BLOB:
-        return blob(i);
-    default:
-        return {};
-    }
-}
-
 bool Statement::isReadOnly() const {
     return sqlite3_stmt_readonly(st_) != 0;
 }

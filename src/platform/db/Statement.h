@@ -75,7 +75,6 @@ public:
     std::string_view rawText(int i) const;
     QDate date(int i) const;
     QTime time(int i) const;
-    SqlValue value(int i) const;
 
     bool isReadOnly() const;
     int parameterCount() const;

@@ -33,7 +33,6 @@ public:
     const std::vector<Shown>& shown() const { return shown_; }
     QStringList texts() const;
     QStringList texts(Kind kind) const;
-    bool answersLeft() const { return !answers_.empty(); }
 
     void error(const QString& text) override { shown_.push_back({Kind::Error, text}); }
     void information(const QString& text) override { shown_.push_back({Kind::Information, text}); }

@@ -10,7 +10,6 @@ namespace tv::ui {
 class DialogPrompter final : public Prompter {
 public:
     explicit DialogPrompter(QWidget* parent = nullptr) : parent_(parent) {}
-    void setParent(QWidget* parent) { parent_ = parent; }
 
     void error(const QString& text) override;
     void information(const QString& text) override;
