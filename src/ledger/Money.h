@@ -6,14 +6,24 @@
 #include <QString>
 #include <compare>
 #include <optional>
+#include <stdexcept>
 
 namespace tv {
+
+// A sum or difference that the money type cannot hold. Its text says which total it was.
+class MoneyOverflow : public std::overflow_error {
+public:
+    explicit MoneyOverflow(const QString& what) : std::overflow_error(what.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
 
 // A currency amount as a count of ten-thousandths. Sums and differences are exact; only text and
 // floating input are rounded, to nearest with halves away from zero.
 class Money {
 public:
     static constexpr qint64 kScale = 10000;
+    // The largest amount a user may enter, 99,999,999.9999: a million such rows still sum within the type.
+    static constexpr qint64 kMaxEnteredRaw = 999'999'999'999LL;
 
     constexpr Money() = default;
     static constexpr Money fromRaw(qint64 raw) { return Money(raw); }
@@ -31,23 +41,29 @@ public:
     // The locale's currency format: symbol, separators, two decimals, its negative style.
     QString toCurrency(const QLocale& locale = QLocale()) const;
 
-    constexpr Money operator-() const { return Money(-raw_); }
-    constexpr Money operator+(Money o) const { return Money(raw_ + o.raw_); }
-    constexpr Money operator-(Money o) const { return Money(raw_ - o.raw_); }
-    constexpr Money& operator+=(Money o) {
-        raw_ += o.raw_;
-        return *this;
-    }
-    constexpr Money& operator-=(Money o) {
-        raw_ -= o.raw_;
-        return *this;
-    }
+    // Sums and differences are checked: one that cannot be held throws MoneyOverflow, never wraps.
+    Money operator-() const { return Money() - *this; }
+    Money operator+(Money o) const;
+    Money operator-(Money o) const;
+    Money& operator+=(Money o) { return *this = *this + o; }
+    Money& operator-=(Money o) { return *this = *this - o; }
     constexpr auto operator<=>(const Money&) const = default;
 
 private:
     constexpr explicit Money(qint64 raw) : raw_(raw) {}
     qint64 raw_ = 0;
 };
+
+// What a money box holds: the amount, or why the text cannot be taken.
+struct MoneyInput {
+    std::optional<Money> value;
+    QString error;
+};
+
+// Reads what a user typed into a money box, exactly and in the locale's number format: an optional
+// sign and currency symbol, digits with group separators only between groups of three, at most four
+// decimals, and no more than the largest amount. Anything else is refused with a message.
+MoneyInput parseMoneyInput(const QString& text, const QLocale& locale = QLocale());
 
 inline db::SqlValue toSqlValue(Money m) {
     return m.raw();
