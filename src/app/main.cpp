@@ -1,12 +1,13 @@
 #include "ledger/SettingsStore.h"
 #include "platform/ui/DialogPrompter.h"
+#include "platform/ui/GuardedApplication.h"
 #include "register/ui/TessavornApp.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    tv::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavorn"));
     QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
 

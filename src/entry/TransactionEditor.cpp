@@ -33,7 +33,28 @@ TransactionEditor::TransactionEditor(db::Database& db, Mode mode, TransactionRec
                                      EntrySettings settings)
     : db_(db), mode_(mode), row_(std::move(row)), userId_(std::move(userId)), settings_(settings),
       expense_(row_.expense.value_or(false) || mode == Mode::Add) {
+    posted = mode == Mode::Edit;
     splitTotal_ = splitTotal(db_, row_.registerId);
+}
+
+void TransactionEditor::postPending() {
+    if (posted) {
+        updateTransaction(db_, row_);
+    } else {
+        insertTransaction(db_, row_);
+        posted = true;
+    }
+}
+
+void TransactionEditor::splitsClosed() {
+    if (!refreshSplitTotal() || !posted) {
+        return;
+    }
+    db::Statement st(db_, QStringLiteral("UPDATE register SET Amount = :amount, CategoryID = NULL, "
+                                         "SubcategoryID = NULL WHERE RegisterID = :id"));
+    st.bind(":amount", *row_.amount);
+    st.bind(":id", row_.registerId);
+    st.run();
 }
 
 QString TransactionEditor::payTypeText() const {

@@ -72,7 +72,14 @@ public:
     // What the opening command does after Ok: check number, income and cleared fields.
     void complete();
 
-    // The row has been stored (the split window posts it before it opens).
+    // Stores the row as it stands so that split rows can refer to it: inserted the first time when
+    // added, updated otherwise.
+    void postPending();
+    // After the split window: the split total replaces the amount and the categories, and is stored
+    // at once, so that cancelling the dialog still leaves the stored row agreeing with its splits.
+    void splitsClosed();
+
+    // The row is in the table: always when editing; when adding, once the split window posted it.
     bool posted = false;
 
 private:

@@ -82,7 +82,8 @@ void seedNewTables(db::Database& db, const QStringList& created, const QString& 
 }
 
 QString CreateDataFilesFromResources(const QString& dataFolder, const QString& firstUserName) {
-    if (!QDir().mkpath(dataFolder)) {
+    // Owner-only: the folder holds a person's accounts.
+    if (!makePrivateFolder(dataFolder)) {
         return QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(dataFolder));
     }
     try {

@@ -3,6 +3,8 @@
 #include "ledger/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace tv {
 
@@ -54,8 +56,16 @@ Folders resolveFolders(const QString& programFolder, bool programWritable, const
         f.data = withTrailingSeparator(QDir(*commandLine.dataFolder).absolutePath());
     }
     const QString temp = f.data + QStringLiteral("temp/");
-    f.temp = QDir(f.data).exists() && QDir().mkpath(temp) ? temp : f.program;
+    f.temp = QDir(f.data).exists() && makePrivateFolder(temp) ? temp : f.program;
     return f;
+}
+
+bool makePrivateFolder(const QString& path) {
+    if (QFileInfo(path).isDir()) {
+        return true;
+    }
+    return QDir().mkpath(path) &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString databasePath(const QString& dataFolder) {

@@ -37,6 +37,9 @@ Folders resolveFolders(const QString& programFolder, bool programWritable, const
                        const SettingsStore& settings, const CommandLine& commandLine);
 
 // The database file of a data folder.
+// Makes a folder that only its owner may enter (an existing one is left as it is).
+bool makePrivateFolder(const QString& path);
+
 QString databasePath(const QString& dataFolder);
 
 } // namespace tv

@@ -163,13 +163,28 @@ const std::vector<Table>& tables() {
     return all;
 }
 
-const Table& table(const QString& name) {
+const Table* findTable(const QString& name) {
     for (const Table& t : tables()) {
         if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) {
-            return t;
+            return &t;
         }
     }
+    return nullptr;
+}
+
+const Table& table(const QString& name) {
+    if (const Table* t = findTable(name)) {
+        return *t;
+    }
     throw std::out_of_range("no table " + name.toStdString());
+}
+
+int textWidth(const QString& tableName, const QString& fieldName) {
+    const Field* f = table(tableName).field(fieldName);
+    if (!f || f->type != FieldType::Text) {
+        throw std::out_of_range("no text field " + fieldName.toStdString());
+    }
+    return f->width;
 }
 
 QStringList tableNames() {
@@ -217,9 +232,8 @@ QString createTableSql(const Table& t) {
 QString createIndexSql(const Table& t, const Index& index) {
     QStringList columns;
     for (const QString& c : QString::fromLatin1(index.columns).split(QLatin1Char(';'))) {
-        columns << quoted(c) + (index.caseInsensitive
-                                    ? QStringLiteral(" COLLATE %1").arg(QLatin1String(db::kNoCaseCollation))
-                                    : QString());
+        // Only built-in collations in the stored schema, so standard tools can check and read the file.
+        columns << quoted(c) + (index.caseInsensitive ? QStringLiteral(" COLLATE NOCASE") : QString());
     }
     const QString tableName = QString::fromLatin1(t.name);
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")

@@ -38,6 +38,10 @@ struct Table {
 // The fourteen tables in the order the program always lists them.
 const std::vector<Table>& tables();
 const Table& table(const QString& name);
+// The table of that name, or nullptr.
+const Table* findTable(const QString& name);
+// The width of a text field: what a box for it may hold.
+int textWidth(const QString& table, const QString& field);
 QStringList tableNames();
 
 QString sqlType(FieldType type);

@@ -146,6 +146,11 @@ int SettingsStore::ReadSettingInteger(const QString& section, const QString& key
     return toInt(readRaw(path_, section, key)).value_or(def);
 }
 
+int SettingsStore::ReadSettingChoice(const QString& section, const QString& key, int def, int count) const {
+    const int v = ReadSettingInteger(section, key, def);
+    return v >= 0 && v < count ? v : def;
+}
+
 bool SettingsStore::ReadSettingBool(const QString& section, const QString& key, bool def) const {
     const auto v = toInt(readRaw(path_, section, key));
     return v ? *v != 0 : def;

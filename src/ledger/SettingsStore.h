@@ -33,6 +33,8 @@ public:
     QString ReadSettingString(const QString& section, const QString& key, const QString& def) const;
     int ReadSettingInteger(const QString& section, const QString& key, int def) const;
     bool ReadSettingBool(const QString& section, const QString& key, bool def) const;
+    // One of `count` choices (0 to count - 1); any other stored value reads as the default.
+    int ReadSettingChoice(const QString& section, const QString& key, int def, int count) const;
     void WriteSettingString(const QString& section, const QString& key, const QString& value) const;
     void WriteSettingInteger(const QString& section, const QString& key, int value) const;
     void WriteSettingBool(const QString& section, const QString& key, bool value) const;

@@ -3,6 +3,8 @@
 #include "ledger/Schema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UserVersion.h"
 
 #include <functional>
@@ -144,19 +146,65 @@ bool TableIsCurrent(Database& db, const QString& table, int n) {
     }
 }
 
-void upgradeTables(Database& db) {
-    for (const Row& row : upgradeRows()) {
-        const QString table = QString::fromLatin1(row.table);
-        // A missing table counts as current and is left alone.
-        if (TableIsCurrent(db, table, row.n)) {
-            continue;
-        }
+namespace {
+
+// A step and the version it writes are one transaction, so a step cut short is done again next time.
+void runRow(Database& db, const Row& row) {
+    try {
+        db::Transaction tx(db);
         for (const Op& op : row.ops) {
             try {
                 op(db);
             } catch (const db::DbError&) {
                 // Skipped; the next start tries again.
             }
+        }
+        tx.commit();
+    } catch (const db::DbError&) {
+        // Nothing of the step was kept; the next start tries again.
+    }
+}
+
+// Indexes written by earlier versions named our own collation, which no standard tool knows.
+void convertCollations(Database& db) {
+    QStringList stale;
+    {
+        db::Statement st(db, QStringLiteral("SELECT tbl_name, name FROM main.sqlite_master WHERE type = 'index' "
+                                            "AND sql LIKE '%COLLATE UNOCASE%'"));
+        while (st.step()) {
+            stale << st.text(0) << st.text(1);
+        }
+    }
+    if (stale.isEmpty()) {
+        return;
+    }
+    db::Transaction tx(db);
+    for (qsizetype i = 0; i + 1 < stale.size(); i += 2) {
+        db.exec(QStringLiteral("DROP INDEX %1").arg(q(stale[i + 1])));
+        const auto* t = schema::findTable(stale[i]);
+        for (const auto& index : t ? t->indexes : std::vector<schema::Index>{}) {
+            if (schema::indexSqlName(QString::fromLatin1(t->name), QString::fromLatin1(index.name))
+                    .compare(stale[i + 1], Qt::CaseInsensitive) == 0) {
+                db.exec(schema::createIndexSql(*t, index));
+            }
+        }
+    }
+    tx.commit();
+}
+
+} // namespace
+
+void upgradeTables(Database& db) {
+    try {
+        convertCollations(db);
+    } catch (const db::DbError&) {
+        // Left as it was; the next start tries again.
+    }
+    for (const Row& row : upgradeRows()) {
+        const QString table = QString::fromLatin1(row.table);
+        // A missing table counts as current and is left alone.
+        if (!TableIsCurrent(db, table, row.n)) {
+            runRow(db, row);
         }
     }
 }

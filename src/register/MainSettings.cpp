@@ -85,8 +85,8 @@ MainSettings MainSettings::read(const SettingsStore& s, int dpi) {
     for (const auto& k : kBoolKeys) {
         m.*k.member = s.ReadSettingBool(kGeneral, QString::fromLatin1(k.key), k.def);
     }
-    m.calculateBalance = s.ReadSettingInteger(kGeneral, QStringLiteral("CalculateBalance"), 0);
-    m.calculateBank = s.ReadSettingInteger(kGeneral, QStringLiteral("CalculateBank"), 0);
+    m.calculateBalance = s.ReadSettingChoice(kGeneral, QStringLiteral("CalculateBalance"), 0, 3);
+    m.calculateBank = s.ReadSettingChoice(kGeneral, QStringLiteral("CalculateBank"), 0, 3);
     m.timer = qMax(kMinimumTimer, s.ReadSettingInteger(kGeneral, QStringLiteral("Timer"), 5000));
     m.footerBold = s.ReadSettingBool(QStringLiteral("Footer"), QStringLiteral("Bold"), false);
     m.columns = s.ReadSettingString(QStringLiteral("Register Grid"), QStringLiteral("Columns"), QString());

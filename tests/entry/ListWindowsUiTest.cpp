@@ -4,6 +4,7 @@
 #include "entry/ui/TfrmLookupEdit.h"
 #include "entry/ui/TfrmLookupList.h"
 #include "entry/ui/TfrmSplit.h"
+#include "entry/ui/MoneyBox.h"
 #include "entry/ui/TfrmSplitDetail.h"
 #include "entry/ui/TfrmTransaction.h"
 #include "ledger/SettingsStore.h"
@@ -137,7 +138,7 @@ TEST_F(ListWindows, TypingCompletesToAnEntryCaseSensitively) {
     int asked = 0;
     box.setNotInList([&](const QString&) {
         ++asked;
-        return std::optional<QString>();
+        return LookupCombo::Answer{};
     });
     box.show();
     box.activateWindow();

@@ -1,6 +1,7 @@
 #include "entry/LookupLists.h"
 #include "entry/Transaction.h"
 #include "entry/ui/LookupCombo.h"
+#include "entry/ui/MoneyBox.h"
 #include "entry/ui/TfrmTransaction.h"
 #include "ledger/SettingsStore.h"
 #include "platform/prompt/ScriptedPrompter.h"

@@ -1,5 +1,7 @@
 #include "entry/ui/LookupCombo.h"
 
+#include "platform/ui/TextLimits.h"
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -10,6 +12,7 @@ namespace tv::ui {
 namespace {
 constexpr int kIdRole = Qt::UserRole + 1;
 }
+
 
 LookupCombo::LookupCombo(ListKind kind, QWidget* parent) : QComboBox(parent), kind_(kind) {
     setEditable(true);
@@ -85,7 +88,12 @@ void LookupCombo::completeTyped(const QString& typed) {
     }
 }
 
+void LookupCombo::setMaxLength(int length) {
+    limitText(lineEdit(), length);
+}
+
 bool LookupCombo::commitText() {
+    commitFailed_ = false;
     const QString text = currentText();
     const int exact = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     QString id;
@@ -96,8 +104,12 @@ bool LookupCombo::commitText() {
     } else if (text.isEmpty() || !notInList_) {
         setCurrentId(committedId_);
         return false;
-    } else if (const auto added = notInList_(text)) {
-        id = *added;
+    } else if (const Answer answer = notInList_(text); answer.id) {
+        id = *answer.id;
+    } else if (answer.failed) {
+        commitFailed_ = true;
+        setEditText(text);
+        return false;
     } else {
         // Refused: the box shows what it held before.
         const QString before = committedId_;

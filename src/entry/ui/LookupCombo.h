@@ -12,8 +12,13 @@ namespace tv::ui {
 class LookupCombo final : public QComboBox {
     Q_OBJECT
 public:
-    // Returns the new entry's identifier, or nothing when the text is refused.
-    using NotInList = std::function<std::optional<QString>(const QString& typed)>;
+    // The new entry's identifier, or nothing when the text is refused. `failed`: adding it raised an
+    // error (already shown), so the box keeps the typed text for another try.
+    struct Answer {
+        std::optional<QString> id;
+        bool failed = false;
+    };
+    using NotInList = std::function<Answer(const QString& typed)>;
 
     LookupCombo(ListKind kind, QWidget* parent = nullptr);
 
@@ -26,6 +31,10 @@ public:
     void setCurrentId(const QString& id);
     // Resolves the typed text: an entry, empty, or the not-in-list rule. True when the text was accepted.
     bool commitText();
+    // The last commit could not add the typed text because of an error; the text is still shown.
+    bool commitFailed() const { return commitFailed_; }
+    // Typing stops at the list's field width; line breaks and tabs pasted in become spaces.
+    void setMaxLength(int length);
 
 signals:
     void idChanged(const QString& id);
@@ -41,6 +50,7 @@ private:
     bool clearable_ = true;
     QString committedId_;
     QString lastTyped_;
+    bool commitFailed_ = false;
 };
 
 } // namespace tv::ui

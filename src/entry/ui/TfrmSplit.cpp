@@ -4,10 +4,12 @@
 #include "entry/ui/GridLook.h"
 #include "entry/ui/TfrmSplitDetail.h"
 #include "ledger/SettingsStore.h"
-#include "platform/db/DbError.h"
+#include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -62,10 +64,15 @@ TfrmSplit::TfrmSplit(db::Database& db, QString registerId, const QStringList& he
     const int dpi = logicalDpiY();
     resize(settings.ReadWindowSize(kSection, QStringLiteral("Width"), 800, dpi),
            settings.ReadWindowSize(kSection, QStringLiteral("Height"), 600, dpi));
+    // Shares of the room inside the frame and beside the row header, so the Amount column is never
+    // pushed behind a scroll bar; the last column takes what rounding leaves.
     const int weights[] = {20, 20, 20, 15, 15, 10};
+    const int room = width() - 2 * layout->contentsMargins().left() - 2 * grid_->frameWidth() -
+                     grid_->verticalHeader()->sizeHint().width() - grid_->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < 6; ++c) {
-        grid_->setColumnWidth(c, width() * weights[c] / 100);
+        grid_->setColumnWidth(c, qMax(40, room * weights[c] / 100));
     }
+    grid_->horizontalHeader()->setStretchLastSection(true);
     reload({});
 }
 
@@ -104,43 +111,46 @@ QString TfrmSplit::totalText() const {
     return total_->text();
 }
 
-bool TfrmSplit::runDetail(SplitRow& split) {
-    if (editDetail) {
-        return editDetail(split);
+bool TfrmSplit::runDetail(SplitRow& split, const std::function<void(const SplitRow&)>& store) {
+    // A write that fails opens the dialog again with what the user typed.
+    for (;;) {
+        if (editDetail) {
+            if (!editDetail(split)) {
+                return false;
+            }
+        } else {
+            TfrmSplitDetail dialog(db_, split, prompter_, settings_, this);
+            dialog.openList = openList;
+            if (dialog.exec() != QDialog::Accepted) {
+                return false;
+            }
+            split = dialog.split();
+        }
+        if (guarded(prompter_, [&] { store(split); })) {
+            return true;
+        }
+        if (editDetail) {
+            return false; // a scripted dialog would answer the same again
+        }
     }
-    TfrmSplitDetail dialog(db_, split, prompter_, settings_, this);
-    dialog.openList = openList;
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    split = dialog.split();
-    return true;
 }
 
 void TfrmSplit::addSplit() {
     SplitRow split;
     split.registerId = registerId_;
-    if (!runDetail(split)) {
-        return;
-    }
-    try {
-        reload(tv::addSplit(db_, split));
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
+    QString added;
+    if (runDetail(split, [&](const SplitRow& s) { added = tv::addSplit(db_, s); })) {
+        guarded(prompter_, [&] { reload(added); });
     }
 }
 
 void TfrmSplit::editSplit() {
-    auto split = loadSplit(db_, currentSplitId());
-    if (!split || !runDetail(*split)) {
-        return;
-    }
-    try {
-        updateSplit(db_, *split);
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-    }
-    reload(split->splitId);
+    guarded(prompter_, [this] {
+        auto split = loadSplit(db_, currentSplitId());
+        if (split && runDetail(*split, [this](const SplitRow& s) { updateSplit(db_, s); })) {
+            reload(split->splitId);
+        }
+    });
 }
 
 void TfrmSplit::deleteSplit() {
@@ -148,13 +158,11 @@ void TfrmSplit::deleteSplit() {
     if (id.isEmpty()) {
         return;
     }
-    try {
+    guarded(prompter_, [&] {
         if (tv::deleteSplit(db_, id, prompter_)) {
             reload({});
         }
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-    }
+    });
 }
 
 void TfrmSplit::moveSplit(int step) {
@@ -166,14 +174,10 @@ void TfrmSplit::moveSplit(int step) {
     const QString neighbour =
         row >= 0 && std::size_t(row) < rows_.size() ? rows_[std::size_t(row)].splitId : id;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        const QString moved = exchangeSplits(db_, id, neighbour);
-        QApplication::restoreOverrideCursor();
-        reload(moved);
-    } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
-        prompter_.error(e.message());
-    }
+    QString moved = id;
+    guarded(prompter_, [&] { moved = exchangeSplits(db_, id, neighbour); });
+    QApplication::restoreOverrideCursor();
+    guarded(prompter_, [&] { reload(moved); });
 }
 
 void TfrmSplit::keyPressEvent(QKeyEvent* event) {

@@ -47,7 +47,7 @@ protected:
 
 private:
     void reload(const QString& keep);
-    bool runDetail(SplitRow& split);
+    bool runDetail(SplitRow& split, const std::function<void(const SplitRow&)>& store);
 
     db::Database& db_;
     QString registerId_;

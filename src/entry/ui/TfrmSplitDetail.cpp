@@ -1,7 +1,11 @@
 #include "entry/ui/TfrmSplitDetail.h"
 
 #include "entry/ui/LookupCombo.h"
+#include "entry/ui/MoneyBox.h"
+#include "ledger/Schema.h"
 #include "ledger/SettingsStore.h"
+#include "platform/prompt/Guard.h"
+#include "platform/ui/TextLimits.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -22,16 +26,20 @@ const QString kGeneral = QStringLiteral("General");
 
 TfrmSplitDetail::TfrmSplitDetail(db::Database& db, SplitRow split, Prompter& prompter,
                                  const SettingsStore& settings, QWidget* parent)
-    : QDialog(parent), db_(db), split_(std::move(split)), settings_(settings), amount_(new QLineEdit(this)),
+    : QDialog(parent), db_(db), split_(std::move(split)), prompter_(prompter), settings_(settings),
+      amount_(new MoneyBox(prompter, this)),
       category_(new LookupCombo(ListKind::Category, this)),
       subcategory_(new LookupCombo(ListKind::Subcategory, this)),
       tax_(new QCheckBox(QStringLiteral("Tax"), this)),
       promptCategory_(settings.ReadSettingBool(kGeneral, QStringLiteral("New Category"), false)),
       promptSubcategory_(settings.ReadSettingBool(kGeneral, QStringLiteral("New Subcategory"), false)) {
     setWindowTitle(QStringLiteral("Split Detail"));
+    addRows();
+}
+
+void TfrmSplitDetail::addRows() {
     auto* form = new QFormLayout(this);
-    amount_->setAlignment(Qt::AlignRight);
-    amount_->setText(split_.amount ? split_.amount->toPlainString(2) : QString());
+    amount_->setValue(split_.amount);
     form->addRow(QStringLiteral("Amount"), amount_);
     const std::pair<LookupCombo*, ListKind> boxes[] = {{category_, ListKind::Category},
                                                        {subcategory_, ListKind::Subcategory}};
@@ -39,20 +47,27 @@ TfrmSplitDetail::TfrmSplitDetail(db::Database& db, SplitRow split, Prompter& pro
         box->setItems(listItems(db_, kind));
         box->setCurrentId(kind == ListKind::Category ? split_.categoryId : split_.subcategoryId);
         const bool prompt = kind == ListKind::Category ? promptCategory_ : promptSubcategory_;
-        box->setNotInList([this, kind, prompt, &prompter](const QString& typed) {
-            const auto id = addTypedEntry(db_, kind, typed, prompter, prompt, true);
-            (kind == ListKind::Category ? category_ : subcategory_)->setItems(listItems(db_, kind));
-            return id;
+        box->setMaxLength(
+            schema::textWidth(QLatin1String(listMeta(kind).table), QLatin1String(listMeta(kind).name)));
+        box->setNotInList([this, kind, prompt](const QString& typed) {
+            LookupCombo::Answer answer;
+            answer.failed = !guarded(prompter_, [&] {
+                answer.id = addTypedEntry(db_, kind, typed, prompter_, prompt, true);
+                (kind == ListKind::Category ? category_ : subcategory_)->setItems(listItems(db_, kind));
+            });
+            return answer;
         });
         auto* edit = new QPushButton(
             kind == ListKind::Category ? QStringLiteral("Edit (F6)") : QStringLiteral("Edit (F7)"), this);
         edit->setAutoDefault(false);
         connect(edit, &QPushButton::clicked, this, [this, box = box, kind = kind] {
             if (openList) {
-                openList(kind);
-                const QString keep = box->currentId();
-                box->setItems(listItems(db_, kind));
-                box->setCurrentId(keep);
+                guarded(prompter_, [&] {
+                    openList(kind);
+                    const QString keep = box->currentId();
+                    box->setItems(listItems(db_, kind));
+                    box->setCurrentId(keep);
+                });
             }
         });
         new QShortcut(QKeySequence(kind == ListKind::Category ? Qt::Key_F6 : Qt::Key_F7), this,
@@ -66,14 +81,15 @@ TfrmSplitDetail::TfrmSplitDetail(db::Database& db, SplitRow split, Prompter& pro
     const QString notes[] = {split_.description1, split_.description2, split_.description3};
     for (int i = 0; i < 3; ++i) {
         notes_[i] = new QLineEdit(notes[i], this);
-        notes_[i]->setMaxLength(50);
+        limitText(notes_[i], schema::textWidth(QStringLiteral("split"),
+                                               QStringLiteral("SplitDescription%1").arg(i + 1)));
         notes_[i]->setToolTip(QStringLiteral("Note %1").arg(i + 1));
         form->addRow(i == 0 ? QStringLiteral("Notes") : QString(), notes_[i]);
     }
     tax_->setChecked(split_.tax);
     form->addRow(QString(), tax_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSplitDetail::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
     amount_->setMinimumWidth(300);
@@ -81,19 +97,30 @@ TfrmSplitDetail::TfrmSplitDetail(db::Database& db, SplitRow split, Prompter& pro
 
 TfrmSplitDetail::~TfrmSplitDetail() = default;
 
-SplitRow TfrmSplitDetail::split() const {
-    SplitRow s = split_;
-    category_->commitText();
-    subcategory_->commitText();
-    // An empty or unreadable amount is stored as 0.
-    s.amount = Money::fromText(amount_->text(), QLocale()).value_or(Money());
-    s.categoryId = category_->currentId();
-    s.subcategoryId = subcategory_->currentId();
-    s.description1 = notes_[0]->text();
-    s.description2 = notes_[1]->text();
-    s.description3 = notes_[2]->text();
-    s.tax = tax_->isChecked();
-    return s;
+void TfrmSplitDetail::accept() {
+    bool passed = false;
+    guarded(prompter_, [&] {
+        for (LookupCombo* box : {category_, subcategory_}) {
+            if (!box->commitText() && box->commitFailed()) {
+                return;
+            }
+        }
+        std::optional<Money> amount;
+        if (!amount_->take(amount)) {
+            return;
+        }
+        split_.amount = amount.value_or(Money()); // an empty amount is 0
+        split_.categoryId = category_->currentId();
+        split_.subcategoryId = subcategory_->currentId();
+        split_.description1 = notes_[0]->text();
+        split_.description2 = notes_[1]->text();
+        split_.description3 = notes_[2]->text();
+        split_.tax = tax_->isChecked();
+        passed = true;
+    });
+    if (passed) {
+        QDialog::accept();
+    }
 }
 
 void TfrmSplitDetail::keyPressEvent(QKeyEvent* event) {

@@ -21,6 +21,7 @@ class Database;
 namespace tv::ui {
 
 class LookupCombo;
+class MoneyBox;
 
 // Edits one split: amount, category, subcategory, three notes and the tax mark.
 class TfrmSplitDetail final : public QDialog {
@@ -30,12 +31,15 @@ public:
                     QWidget* parent = nullptr);
     ~TfrmSplitDetail() override;
 
-    SplitRow split() const;
-    QLineEdit* amountBox() const { return amount_; }
+    // The split as Ok took it.
+    SplitRow split() const { return split_; }
+    MoneyBox* amountBox() const { return amount_; }
     LookupCombo* categoryBox() const { return category_; }
     LookupCombo* subcategoryBox() const { return subcategory_; }
     // Opens the category (F6) or subcategory (F7) list window.
     std::function<void(ListKind)> openList;
+    // Ok: the boxes are read exactly; an amount that cannot be read keeps the dialog open.
+    void accept() override;
     void done(int result) override;
 
 protected:
@@ -43,10 +47,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void addRows();
     db::Database& db_;
     SplitRow split_;
+    Prompter& prompter_;
     const SettingsStore& settings_;
-    QLineEdit* amount_;
+    MoneyBox* amount_;
     LookupCombo* category_;
     LookupCombo* subcategory_;
     QLineEdit* notes_[3];

@@ -2,11 +2,14 @@
 
 #include "entry/ui/DateBox.h"
 #include "entry/ui/LookupCombo.h"
+#include "entry/ui/MoneyBox.h"
 #include "entry/ui/TimeBox.h"
 #include "ledger/Clock.h"
+#include "ledger/Schema.h"
 #include "ledger/SettingsStore.h"
-#include "platform/db/DbError.h"
+#include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/TextLimits.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -20,7 +23,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -122,15 +124,19 @@ QWidget* TfrmTransaction::buildLookups() {
         auto* combo = boxes_[i] = new LookupCombo(kind, this);
         combo->setObjectName(QLatin1String(labels[i]));
         combo->setClearable(kind != ListKind::PayType);
+        combo->setMaxLength(schema::textWidth(QLatin1String(listMeta(kind).table), QLatin1String(listMeta(kind).name)));
         combo->setNotInList([this, kind](const QString& typed) {
-            readControls();
-            const auto id = editor_.notInList(kind, typed, prompter_);
-            reopenList(kind);
-            if (!id && kind == ListKind::PayType) {
-                box(kind)->setCurrentId(editor_.row().payTypeId);
-                updateEnabling();
-            }
-            return id;
+            LookupCombo::Answer answer;
+            answer.failed = !guarded(prompter_, [&] {
+                readControls(false);
+                answer.id = editor_.notInList(kind, typed, prompter_);
+                reopenList(kind);
+                if (!answer.id && kind == ListKind::PayType) {
+                    box(kind)->setCurrentId(editor_.row().payTypeId);
+                    updateEnabling();
+                }
+            });
+            return answer;
         });
         auto* edit = editButtons_[i] =
             new QPushButton(QStringLiteral("Edit (%1)").arg(QKeySequence(kListKeys[i]).toString()), this);
@@ -138,9 +144,11 @@ QWidget* TfrmTransaction::buildLookups() {
         edit->setAutoDefault(false);
         connect(edit, &QPushButton::clicked, this, [this, kind] {
             if (openList_) {
-                readControls();
-                openList_(kind, box(kind)->currentId(), expense_->isChecked());
-                reopenList(kind);
+                guarded(prompter_, [&] {
+                    readControls(false);
+                    openList_(kind, box(kind)->currentId(), expense_->isChecked());
+                    reopenList(kind);
+                });
             }
         });
         new QShortcut(QKeySequence(kListKeys[i]), this, [edit] { edit->click(); });
@@ -163,20 +171,26 @@ QWidget* TfrmTransaction::buildLookups() {
     }
     grid->setColumnStretch(1, 1);
     connect(box(ListKind::PayType), &LookupCombo::idChanged, this, [this] {
-        readControls();
-        editor_.payTypeLeft(clock_);
-        cleared_->setChecked(editor_.clearedTicked);
-        clearDate_->setDate(editor_.clearedDate.isValid() ? editor_.clearedDate : clock_.today());
-        updateEnabling();
+        guarded(prompter_, [&] {
+            readControls(false);
+            editor_.payTypeLeft(clock_);
+            cleared_->setChecked(editor_.clearedTicked);
+            clearDate_->setDate(editor_.clearedDate.isValid() ? editor_.clearedDate : clock_.today());
+            updateEnabling();
+        });
     });
     connect(box(ListKind::Payee), &LookupCombo::idChanged, this, [this] {
-        readControls();
-        editor_.payeeLeft(box(ListKind::Payee)->currentText());
-        showRow();
+        guarded(prompter_, [&] {
+            readControls(false);
+            editor_.payeeLeft(box(ListKind::Payee)->currentText());
+            showRow();
+        });
     });
     connect(box(ListKind::Memo), &LookupCombo::idChanged, this, [this] {
-        readControls();
-        updateCalculatedLines();
+        guarded(prompter_, [&] {
+            readControls(false);
+            updateCalculatedLines();
+        });
     });
     return group;
 }
@@ -187,15 +201,14 @@ QWidget* TfrmTransaction::buildAmounts() {
     grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 3; ++i) {
         notes_[i] = new QLineEdit(this);
-        notes_[i]->setMaxLength(50);
+        limitText(notes_[i], schema::textWidth(QStringLiteral("register"), QStringLiteral("Note%1").arg(i + 1)));
         grid->addWidget(new QLabel(QStringLiteral("Note %1").arg(i + 1), this), i, 0);
         grid->addWidget(notes_[i], i, 1, 1, 3);
     }
-    amount_ = new QLineEdit(this);
+    amount_ = new MoneyBox(prompter_, this);
     amount_->setObjectName(QStringLiteral("Amount"));
-    amount_->setAlignment(Qt::AlignRight);
-    amount_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9.,]*$")), this));
+    amount_->refuseNegative(
+        QStringLiteral("An amount cannot be negative. Choose Expense or Income for its direction."));
     amount_->installEventFilter(this);
     splitTotal_ = new QLabel(this);
     splitTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -222,10 +235,12 @@ QWidget* TfrmTransaction::buildAmounts() {
     clearRow->addStretch(1);
     grid->addLayout(clearRow, 4, 0, 1, 4);
     connect(expense_, &QRadioButton::toggled, this, [this](bool on) {
-        readControls();
-        editor_.setExpense(on);
-        loadLists();
-        updateEnabling();
+        guarded(prompter_, [&] {
+            readControls(false);
+            editor_.setExpense(on);
+            loadLists();
+            updateEnabling();
+        });
     });
     return group;
 }
@@ -293,7 +308,7 @@ void TfrmTransaction::showRow() {
     for (int i = 0; i < 3; ++i) {
         notes_[i]->setText(notes[i]);
     }
-    amount_->setText(r.amount ? r.amount->toPlainString(2) : QString());
+    amount_->setValue(r.amount);
     tax_->setChecked(r.tax);
     QSignalBlocker block(expense_);
     (editor_.expenseChosen() ? expense_ : income_)->setChecked(true);
@@ -305,8 +320,20 @@ void TfrmTransaction::showRow() {
     updateEnabling();
 }
 
-void TfrmTransaction::readControls() {
+bool TfrmTransaction::readControls(bool strict) {
     TransactionRecord& r = editor_.row();
+    if (!editor_.splitTotalShown()) {
+        if (strict) {
+            std::optional<Money> amount;
+            if (!amount_->take(amount)) {
+                return false;
+            }
+            r.amount = amount;
+        } else if (const MoneyInput in = amount_->input(); in.error.isEmpty()) {
+            // Between fields an amount that cannot be read yet is left as it was; Ok refuses it.
+            r.amount = in.value;
+        }
+    }
     r.transDate = date_->date();
     r.transTime = time_->time();
     r.payTypeId = box(ListKind::PayType)->currentId();
@@ -318,14 +345,11 @@ void TfrmTransaction::readControls() {
     r.note1 = notes_[0]->text();
     r.note2 = notes_[1]->text();
     r.note3 = notes_[2]->text();
-    if (!editor_.splitTotalShown()) {
-        r.amount =
-            amount_->text().trimmed().isEmpty() ? std::nullopt : Money::fromText(amount_->text(), QLocale());
-    }
     r.tax = tax_->isChecked();
     editor_.clearedTicked = cleared_->isChecked();
     editor_.clearedDate = clearDate_->date();
     editor_.clearedTime = clearTime_->time();
+    return true;
 }
 
 void TfrmTransaction::updateEnabling() {
@@ -404,7 +428,14 @@ void TfrmTransaction::split() {
     if (!openSplits_) {
         return;
     }
-    readControls();
+    guarded(prompter_, [this] {
+        if (readControls(true)) {
+            openSplitWindow();
+        }
+    });
+}
+
+void TfrmTransaction::openSplitWindow() {
     QStringList header;
     if (date_->date().isValid()) {
         header << QStringLiteral("Date: ") + date_->text();
@@ -416,24 +447,23 @@ void TfrmTransaction::split() {
     }
     header << QStringLiteral("Payee: ") + box(ListKind::Payee)->currentText();
     openSplits_(header);
-    editor_.refreshSplitTotal();
+    editor_.splitsClosed();
     showRow();
 }
 
 void TfrmTransaction::accept() {
-    for (LookupCombo* b : boxes_) {
-        b->commitText();
-    }
-    readControls();
-    try {
-        if (!editor_.accept(prompter_)) {
-            return;
+    bool passed = false;
+    guarded(prompter_, [&] {
+        for (LookupCombo* b : boxes_) {
+            if (!b->commitText() && b->commitFailed()) {
+                return;
+            }
         }
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-        return;
+        passed = readControls(true) && editor_.accept(prompter_);
+    });
+    if (passed) {
+        QDialog::accept();
     }
-    QDialog::accept();
 }
 
 void TfrmTransaction::done(int result) {

@@ -28,6 +28,7 @@ namespace tv::ui {
 
 class DateBox;
 class LookupCombo;
+class MoneyBox;
 class TimeBox;
 
 // The window in which one transaction is typed in or changed. It binds its controls to a
@@ -56,7 +57,7 @@ public:
     DateBox* dateBox() const { return date_; }
     LookupCombo* box(ListKind kind) const;
     QSpinBox* checkNoBox() const { return checkNo_; }
-    QLineEdit* amountBox() const { return amount_; }
+    MoneyBox* amountBox() const { return amount_; }
     QLabel* splitTotalLabel() const { return splitTotal_; }
     QRadioButton* expenseButton() const { return expense_; }
     QRadioButton* incomeButton() const { return income_; }
@@ -76,7 +77,9 @@ private:
     void buildMenu();
     void loadLists();
     void showRow();
-    void readControls();
+    // Copies the controls into the row. Strict: an amount that cannot be read is refused (false).
+    bool readControls(bool strict);
+    void openSplitWindow();
     void updateEnabling();
     void updateCalculatedLines();
     void updateSplitTotal();
@@ -102,7 +105,7 @@ private:
     QLabel* payeeLines_[3] = {};
     QLabel* memoLines_[3] = {};
     QLineEdit* notes_[3] = {};
-    QLineEdit* amount_ = nullptr;
+    MoneyBox* amount_ = nullptr;
     QLabel* splitTotal_ = nullptr;
     QCheckBox* tax_ = nullptr;
     QRadioButton* expense_ = nullptr;

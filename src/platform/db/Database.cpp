@@ -5,7 +5,9 @@
 #include "platform/db/Statement.h"
 
 #include <QFileInfo>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace tv::db {
 
@@ -47,6 +49,18 @@ int recordIdCompare(void*, int na, const void* pa, int nb, const void* pb) {
                             std::string_view(static_cast<const char*>(pb), std::size_t(nb)));
 }
 
+// A user's register is private: a new database file is made readable by its owner only. SQLite
+// gives its journal the same permissions.
+void createOwnerOnly(const QString& path) {
+    if (path.startsWith(QLatin1Char(':')) || QFileInfo::exists(path)) {
+        return;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 Database::Database(const QString& path, Mode mode) : path_(path) {
@@ -54,6 +68,7 @@ Database::Database(const QString& path, Mode mode) : path_(path) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == Mode::Create) {
         flags |= SQLITE_OPEN_CREATE;
+        createOwnerOnly(path);
     }
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {

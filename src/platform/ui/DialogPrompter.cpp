@@ -10,8 +10,7 @@ namespace tv::ui {
 namespace {
 
 QString title() {
-    return QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Tessavorn")
-                                                            : QApplication::applicationDisplayName();
+    return QStringLiteral("Tessavorn");
 }
 
 std::optional<QString> chosen(const QString& path) {

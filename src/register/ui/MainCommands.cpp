@@ -39,13 +39,7 @@ bool TfrmMain::runTransactionDialog(TransactionEditor& editor, bool* repeat) {
             openLookupList(*session_.db, kind, *context_.prompter, *context_.settings, &dialog, id, expense);
         },
         [this, &dialog, &editor](const QStringList& header) {
-            // The split rows refer to the transaction, so it is stored first.
-            if (editor.posted) {
-                updateTransaction(*session_.db, editor.row());
-            } else {
-                insertTransaction(*session_.db, editor.row());
-                editor.posted = true;
-            }
+            editor.postPending();
             TfrmSplit splits(*session_.db, editor.row().registerId, header, *context_.prompter,
                              *context_.settings, &dialog);
             splits.openList = [this, &splits](ListKind kind) {
