@@ -1,6 +1,7 @@
 #include "accounts/Files.h"
 #include "accounts/Users.h"
 #include "accounts/ui/TfrmFile.h"
+#include "entry/ui/MoneyBox.h"
 #include "accounts/ui/TfrmFiles.h"
 #include "accounts/ui/TfrmLogin.h"
 #include "accounts/ui/TfrmUser.h"

@@ -1,11 +1,14 @@
 #include "accounts/ui/TfrmFile.h"
 
 #include "accounts/Files.h"
+#include "entry/ui/DateBox.h"
+#include "entry/ui/MoneyBox.h"
 #include "ledger/Clock.h"
-#include "platform/db/DbError.h"
+#include "ledger/Schema.h"
+#include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/TextLimits.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -16,17 +19,14 @@ namespace tv::ui {
 
 TfrmFile::TfrmFile(db::Database& db, FileRecord file, Prompter& prompter, const Clock& clock, QWidget* parent)
     : QDialog(parent), db_(db), file_(std::move(file)), prompter_(prompter), clock_(clock),
-      name_(new QLineEdit(this)), date_(new QDateEdit(this)), begin_(new QLineEdit(this)) {
+      name_(new QLineEdit(this)), date_(new DateBox(this)), begin_(new MoneyBox(prompter, this)) {
     setWindowTitle(QStringLiteral("File"));
     auto* form = new QFormLayout(this);
-    name_->setMaxLength(30);
+    limitText(name_, schema::textWidth(QStringLiteral("file"), QStringLiteral("FileName")));
     name_->setText(file_.fileName);
     name_->setMinimumWidth(260);
-    date_->setCalendarPopup(true);
-    date_->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     date_->setDate(file_.fileDate.isValid() ? file_.fileDate : clock.today());
-    begin_->setAlignment(Qt::AlignRight);
-    begin_->setText(file_.beginBal.toPlainString(2));
+    begin_->setValue(file_.beginBal);
     form->addRow(QStringLiteral("&File Name"), name_);
     form->addRow(QStringLiteral("&Date"), date_);
     form->addRow(QStringLiteral("&Begin Balance"), begin_);
@@ -40,18 +40,23 @@ void TfrmFile::accept() {
     FileRecord f = file_;
     f.fileName = name_->text();
     f.fileDate = date_->date();
-    f.beginBal = Money::fromText(begin_->text(), QLocale()).value_or(Money());
-    try {
+    std::optional<Money> begin;
+    if (!begin_->take(begin)) {
+        return;
+    }
+    f.beginBal = begin.value_or(Money());
+    bool passed = false;
+    guarded(prompter_, [&] {
         if (const auto refused = CheckbookFiles(db_, f.userId).prepare(f, clock_)) {
             prompter_.information(*refused);
             return;
         }
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-        return;
+        passed = true;
+    });
+    if (passed) {
+        file_ = f;
+        QDialog::accept();
     }
-    file_ = f;
-    QDialog::accept();
 }
 
 void TfrmFile::keyPressEvent(QKeyEvent* event) {

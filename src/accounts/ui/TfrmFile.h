@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class QDateEdit;
 class QLineEdit;
 
 namespace tv {
@@ -18,6 +17,9 @@ class Database;
 
 namespace tv::ui {
 
+class DateBox;
+class MoneyBox;
+
 // The file dialog: name, date and beginning balance of one checkbook file. The caller saves it.
 class TfrmFile final : public QDialog {
     Q_OBJECT
@@ -27,7 +29,7 @@ public:
 
     FileRecord file() const { return file_; }
     QLineEdit* nameBox() const { return name_; }
-    QLineEdit* beginBox() const { return begin_; }
+    MoneyBox* beginBox() const { return begin_; }
     void accept() override;
 
 protected:
@@ -39,8 +41,8 @@ private:
     Prompter& prompter_;
     const Clock& clock_;
     QLineEdit* name_;
-    QDateEdit* date_;
-    QLineEdit* begin_;
+    DateBox* date_;
+    MoneyBox* begin_;
 };
 
 } // namespace tv::ui

@@ -6,7 +6,7 @@
 #include "ledger/Clock.h"
 #include "ledger/SettingsStore.h"
 #include "ledger/Startup.h"
-#include "platform/db/DbError.h"
+#include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QApplication>
@@ -112,21 +112,22 @@ QString TfrmFiles::footerText() const {
 }
 
 void TfrmFiles::editFile() {
-    const auto file = fileById(db_, selectedFileId());
-    if (!file) {
-        return;
+    std::optional<FileRecord> file;
+    guarded(prompter_, [&] { file = fileById(db_, selectedFileId()); });
+    // A save that fails opens the dialog again with what the user typed.
+    while (file) {
+        TfrmFile dialog(db_, *file, prompter_, clock_, this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+        file = dialog.file();
+        if (guarded(prompter_, [&] { CheckbookFiles(db_, user_.userId).save(*file); })) {
+            break;
+        }
     }
-    TfrmFile dialog(db_, *file, prompter_, clock_, this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
+    if (file) {
+        guarded(prompter_, [&] { reload(file->fileId); });
     }
-    FileRecord edited = dialog.file();
-    try {
-        CheckbookFiles(db_, user_.userId).save(edited);
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-    }
-    reload(edited.fileId);
 }
 
 void TfrmFiles::deleteFile() {
@@ -135,20 +136,13 @@ void TfrmFiles::deleteFile() {
         !prompter_.confirm(QStringLiteral("Are you sure you want to Delete this Checkbook Register File?"))) {
         return;
     }
-    if (id == openFileId_) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool deleted = guarded(prompter_, [&] { CheckbookFiles(db_, user_.userId).remove(id); });
+    QApplication::restoreOverrideCursor();
+    if (deleted && id == openFileId_) {
         openFileDeleted_ = true;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        CheckbookFiles(db_, user_.userId).remove(id);
-    } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
-        prompter_.error(e.message());
-        reload({});
-        return;
-    }
-    QApplication::restoreOverrideCursor();
-    reload({});
+    guarded(prompter_, [&] { reload(deleted ? QString() : id); });
 }
 
 FileRecord TfrmFiles::untitledFile() const {
@@ -158,7 +152,7 @@ FileRecord TfrmFiles::untitledFile() const {
 }
 
 void TfrmFiles::accept() {
-    try {
+    const bool passed = guarded(prompter_, [this] {
         if (files_.empty()) {
             TfrmFile dialog(db_, FileRecord{{}, user_.userId, kUntitled, clock_.today(), {}, {}}, prompter_,
                             clock_, this);
@@ -168,12 +162,11 @@ void TfrmFiles::accept() {
             }
             reload(created.fileId);
         }
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-        return;
+    });
+    if (passed) {
+        outcome_ = selectedFileId();
+        QDialog::accept();
     }
-    outcome_ = selectedFileId();
-    QDialog::accept();
 }
 
 void TfrmFiles::done(int result) {
@@ -192,13 +185,9 @@ void TfrmFiles::reject() {
         QDialog::reject();
         return;
     }
-    try {
-        outcome_ = untitledFile().fileId;
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-        return;
+    if (guarded(prompter_, [this] { outcome_ = untitledFile().fileId; })) {
+        QDialog::reject();
     }
-    QDialog::reject();
 }
 
 } // namespace tv::ui

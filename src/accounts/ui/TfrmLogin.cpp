@@ -3,7 +3,7 @@
 #include "accounts/Users.h"
 #include "accounts/ui/TfrmUser.h"
 #include "ledger/SettingsStore.h"
-#include "platform/db/DbError.h"
+#include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QComboBox>
@@ -69,12 +69,9 @@ void TfrmLogin::accept() {
         return;
     }
     const QString id = user_->currentData().toString();
-    try {
-        if (!Users(db_).logIn(id, password_->text(), prompter_)) {
-            return;
-        }
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
+    bool passed = false;
+    guarded(prompter_, [&] { passed = Users(db_).logIn(id, password_->text(), prompter_); });
+    if (!passed) {
         return;
     }
     chosen_ = id;
@@ -86,19 +83,21 @@ void TfrmLogin::accept() {
 void TfrmLogin::addUser() {
     TfrmUser dialog(db_, prompter_, {}, this);
     if (dialog.exec() == QDialog::Accepted) {
-        fill(dialog.nameBox()->text());
+        // The password typed for the user shown before is not the new user's.
+        password_->clear();
+        guarded(prompter_, [&] { fill(dialog.nameBox()->text()); });
+        password_->setFocus();
     }
 }
 
 void TfrmLogin::deleteUser() {
     const QString id = user_->currentIndex() >= 0 ? user_->currentData().toString() : QString();
-    try {
+    guarded(prompter_, [&] {
         if (Users(db_).remove(id, prompter_)) {
+            password_->clear();
             fill({});
         }
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-    }
+    });
 }
 
 void TfrmLogin::keyPressEvent(QKeyEvent* event) {

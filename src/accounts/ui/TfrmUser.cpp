@@ -1,7 +1,9 @@
 #include "accounts/ui/TfrmUser.h"
 
-#include "platform/db/DbError.h"
+#include "ledger/Schema.h"
+#include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/TextLimits.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -18,9 +20,8 @@ TfrmUser::TfrmUser(db::Database& db, Prompter& prompter, const QString& userId, 
       password_(new QLineEdit(this)), retype_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("User"));
     auto* form = new QFormLayout(this);
-    for (QLineEdit* e : {name_, password_, retype_}) {
-        e->setMaxLength(30);
-    }
+    // Passwords are stored as hashes: no length limit, the same rule as the login box.
+    limitText(name_, schema::textWidth(QStringLiteral("user"), QStringLiteral("User")));
     password_->setEchoMode(QLineEdit::Password);
     retype_->setEchoMode(QLineEdit::Password);
     form->addRow(QStringLiteral("&User"), name_);
@@ -51,7 +52,8 @@ TfrmUser::TfrmUser(db::Database& db, Prompter& prompter, const QString& userId, 
 }
 
 void TfrmUser::accept() {
-    try {
+    bool passed = false;
+    guarded(prompter_, [&] {
         if (userId_.isEmpty()) {
             const auto id = users_.add(name_->text(), password_->text(), retype_->text(), prompter_);
             if (!id) {
@@ -68,11 +70,11 @@ void TfrmUser::accept() {
                 return;
             }
         }
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-        return;
+        passed = true;
+    });
+    if (passed) {
+        QDialog::accept();
     }
-    QDialog::accept();
 }
 
 void TfrmUser::keyPressEvent(QKeyEvent* event) {

@@ -2,10 +2,46 @@
 
 #include "ledger/SettingsStore.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace tv::ui {
+
+namespace {
+
+class CentredCheckDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant check = index.data(Qt::CheckStateRole);
+        if (!check.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        QStyleOptionViewItem mark = option;
+        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
+        mark.rect = QRect(QPoint(0, 0), box.size());
+        mark.rect.moveCenter(option.rect.center());
+        mark.state = mark.state & ~QStyle::State_HasFocus;
+        mark.state |= check.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &mark, painter, widget);
+    }
+};
+
+} // namespace
+
+void centreCheckMarks(QTableView* grid) {
+    grid->setItemDelegate(new CentredCheckDelegate(grid));
+}
 
 void setUpListGrid(QTableView* grid, const SettingsStore& settings) {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,5 +1,8 @@
 #include "entry/ui/TfrmLookupEdit.h"
 
+#include "ledger/Schema.h"
+#include "platform/ui/TextLimits.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,8 +18,8 @@ TfrmLookupEdit::TfrmLookupEdit(ListKind kind, const QString& caption, ListItem e
       name_(new QLineEdit(this)) {
     setWindowTitle(caption);
     auto* form = new QFormLayout(this);
-    static const int widths[] = {30, 100, 100, 50, 50};
-    name_->setMaxLength(widths[static_cast<int>(kind)]);
+    const ListMeta& meta = listMeta(kind);
+    limitText(name_, schema::textWidth(QLatin1String(meta.table), QLatin1String(meta.name)));
     name_->setText(entry_.name);
     name_->setEnabled(!nameFixed);
     name_->setMinimumWidth(320);
@@ -25,7 +28,10 @@ TfrmLookupEdit::TfrmLookupEdit(ListKind kind, const QString& caption, ListItem e
         const QString values[] = {entry_.extra1, entry_.extra2, entry_.extra3};
         for (int i = 0; i < 3; ++i) {
             extras_[i] = new QLineEdit(values[i], this);
-            extras_[i]->setMaxLength(50);
+            limitText(extras_[i], kind == ListKind::Payee
+                                      ? schema::textWidth(QStringLiteral("payee"), QStringLiteral("Payee%1").arg(i + 2))
+                                      : schema::textWidth(QStringLiteral("memo"),
+                                                          QStringLiteral("Description%1").arg(i + 1)));
             form->addRow(kind == ListKind::Payee ? QStringLiteral("Payee %1").arg(i + 2)
                                                  : QStringLiteral("Description %1").arg(i + 1),
                          extras_[i]);

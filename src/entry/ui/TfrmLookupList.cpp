@@ -3,7 +3,7 @@
 #include "entry/ui/GridLook.h"
 #include "entry/ui/TfrmLookupEdit.h"
 #include "ledger/SettingsStore.h"
-#include "platform/db/DbError.h"
+#include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QHBoxLayout>
@@ -101,7 +101,8 @@ TfrmLookupList::TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompt
         expense_->setChecked(true);
         row->addWidget(expense_);
         row->addWidget(income_);
-        connect(expense_, &QRadioButton::toggled, this, [this] { reload(currentId()); });
+        connect(expense_, &QRadioButton::toggled, this,
+                [this] { guarded(prompter_, [this] { reload(currentId()); }); });
     }
     row->addStretch(1);
     const std::pair<const char*, void (TfrmLookupList::*)()> buttons[] = {
@@ -144,8 +145,11 @@ TfrmLookupList::TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompt
     resize(settings.ReadWindowSize(section(), QStringLiteral("Width"), wide ? 700 : 600, dpi),
            settings.ReadWindowSize(section(), QStringLiteral("Height"), 400, dpi));
     for (int i = 0; i < int(columns.size()); ++i) {
-        grid_->setColumnWidth(i, columns[std::size_t(i)].width * fontMetrics().averageCharWidth());
+        // Never narrower than its title, so "Default" is not cut.
+        grid_->setColumnWidth(i, qMax(columns[std::size_t(i)].width * fontMetrics().averageCharWidth(),
+                                      grid_->horizontalHeader()->sectionSizeHint(i)));
     }
+    centreCheckMarks(grid_);
     reload({});
 }
 
@@ -219,35 +223,33 @@ void TfrmLookupList::addEntry() {
     TfrmLookupEdit dialog(
         kind_, rules_.entryCaption(), fresh, false,
         [&](const ListItem& e) {
-            try {
-                added = rules_.add(e, expenseShown(), prompter_);
-            } catch (const db::DbError& err) {
-                prompter_.error(err.message());
-            }
+            guarded(prompter_, [&] { added = rules_.add(e, expenseShown(), prompter_); });
             return added.has_value();
         },
         this);
     if (dialog.exec() == QDialog::Accepted && added) {
-        reload(*added);
+        guarded(prompter_, [&] { reload(*added); });
     }
 }
 
 void TfrmLookupList::editEntry() {
     const QString id = currentId();
-    const auto item = listItem(db_, kind_, id);
-    if (!item) {
+    std::optional<ListItem> item;
+    bool fixed = false;
+    if (!guarded(prompter_, [&] {
+            item = listItem(db_, kind_, id);
+            fixed = rules_.isFixedPayType(id);
+        }) ||
+        !item) {
         return;
     }
-    TfrmLookupEdit dialog(kind_, rules_.entryCaption(), *item, rules_.isFixedPayType(id), {}, this);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
+    // A write that fails keeps the dialog open with what the user typed.
+    TfrmLookupEdit dialog(
+        kind_, rules_.entryCaption(), *item, fixed,
+        [&](const ListItem& e) { return guarded(prompter_, [&] { rules_.update(e); }); }, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        guarded(prompter_, [&] { reload(id); });
     }
-    try {
-        rules_.update(dialog.entry());
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-    }
-    reload(id);
 }
 
 void TfrmLookupList::deleteEntry() {
@@ -256,26 +258,20 @@ void TfrmLookupList::deleteEntry() {
         return;
     }
     const int row = grid_->currentIndex().row();
-    try {
+    guarded(prompter_, [&] {
         if (rules_.remove(id, prompter_)) {
             reload({});
             grid_->selectRow(qMin(row, model_->rowCount() - 1));
         }
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-    }
+    });
 }
 
 void TfrmLookupList::deleteUnused() {
     if (currentId().isEmpty()) {
         return;
     }
-    try {
-        rules_.removeUnused(prompter_);
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
-    }
-    reload(currentId());
+    guarded(prompter_, [&] { rules_.removeUnused(prompter_); });
+    guarded(prompter_, [&] { reload(currentId()); });
 }
 
 void TfrmLookupList::keyPressEvent(QKeyEvent* event) {
