@@ -1,5 +1,6 @@
 #include "register/RegisterModel.h"
 
+#include "ledger/DateText.h"
 #include "register/CellColors.h"
 
 #include <QHash>
@@ -61,7 +62,7 @@ QString timeFormatWithoutSeconds(const QLocale& locale) {
 
 RegisterModel::RegisterModel(QObject* parent)
     : QAbstractTableModel(parent), columns_(builtInRegisterColumns()), colors_(GridColors::defaults()),
-      dateFormat_(locale_.dateFormat(QLocale::ShortFormat)), timeFormat_(timeFormatWithoutSeconds(locale_)) {}
+      dateFormat_(shortDateFormat(locale_)), timeFormat_(timeFormatWithoutSeconds(locale_)) {}
 
 void RegisterModel::setColumns(std::vector<GridColumn> columns) {
     beginResetModel();

@@ -169,7 +169,7 @@ TEST_F(RefreshTest, RowsTotalsAndTheStoredFileBalance) {
     EXPECT_EQ(model.data(model.index(1, balance), Qt::DisplayRole).toString(), QStringLiteral("$137.50"));
     EXPECT_EQ(
         model.data(model.index(0, model.columnOf(QStringLiteral("TransDate"))), Qt::DisplayRole).toString(),
-        QStringLiteral("1/2/24"));
+        QStringLiteral("1/2/2024"));
     EXPECT_EQ(model.data(model.index(1, balance), Qt::TextAlignmentRole).toInt(),
               int(Qt::AlignRight | Qt::AlignVCenter));
 }

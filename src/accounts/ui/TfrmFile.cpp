@@ -19,12 +19,13 @@ namespace tv::ui {
 
 TfrmFile::TfrmFile(db::Database& db, FileRecord file, Prompter& prompter, const Clock& clock, QWidget* parent)
     : QDialog(parent), db_(db), file_(std::move(file)), prompter_(prompter), clock_(clock),
-      name_(new QLineEdit(this)), date_(new DateBox(this)), begin_(new MoneyBox(prompter, this)) {
+      name_(new QLineEdit(this)), date_(new DateBox(prompter, this)), begin_(new MoneyBox(prompter, this)) {
     setWindowTitle(QStringLiteral("File"));
     auto* form = new QFormLayout(this);
     limitText(name_, schema::textWidth(QStringLiteral("file"), QStringLiteral("FileName")));
     name_->setText(file_.fileName);
     name_->setMinimumWidth(260);
+    date_->setToday([&clock] { return clock.today(); });
     date_->setDate(file_.fileDate.isValid() ? file_.fileDate : clock.today());
     begin_->setValue(file_.beginBal);
     form->addRow(QStringLiteral("&File Name"), name_);
@@ -39,9 +40,8 @@ TfrmFile::TfrmFile(db::Database& db, FileRecord file, Prompter& prompter, const 
 void TfrmFile::accept() {
     FileRecord f = file_;
     f.fileName = name_->text();
-    f.fileDate = date_->date();
     std::optional<Money> begin;
-    if (!begin_->take(begin)) {
+    if (!date_->take(f.fileDate) || !begin_->take(begin)) {
         return;
     }
     f.beginBal = begin.value_or(Money());

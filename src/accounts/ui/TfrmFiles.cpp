@@ -4,6 +4,7 @@
 #include "accounts/ui/TfrmFile.h"
 #include "entry/ui/GridLook.h"
 #include "ledger/Clock.h"
+#include "ledger/DateText.h"
 #include "ledger/SettingsStore.h"
 #include "ledger/Startup.h"
 #include "platform/prompt/Guard.h"
@@ -75,7 +76,7 @@ void TfrmFiles::reload(const QString& keep) {
         beginItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         balanceItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         model_->appendRow({new QStandardItem(f.fileName),
-                           new QStandardItem(locale.toString(f.fileDate, QLocale::ShortFormat)), beginItem,
+                           new QStandardItem(locale.toString(f.fileDate, shortDateFormat(locale))), beginItem,
                            balanceItem});
         begin += f.beginBal;
         balance += f.balance;

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace tv::ui {
@@ -74,7 +75,8 @@ LookupCombo* TfrmTransaction::box(ListKind kind) const {
 
 void TfrmTransaction::buildControls() {
     auto* grid = new QGridLayout;
-    date_ = new DateBox(this);
+    date_ = new DateBox(prompter_, this);
+    date_->setToday([this] { return clock_.today(); });
     date_->setObjectName(QStringLiteral("Date"));
     time_ = new TimeBox(this);
     time_->setNow([this] { return clock_.now().time(); });
@@ -217,12 +219,17 @@ QWidget* TfrmTransaction::buildAmounts() {
     expense_->setObjectName(QStringLiteral("Expense/Income"));
     income_ = new QRadioButton(QStringLiteral("Income"), this);
     cleared_ = new QCheckBox(QStringLiteral("Cleared"), this);
-    clearDate_ = new DateBox(this);
+    clearDate_ = new DateBox(prompter_, this);
+    clearDate_->setToday([this] { return clock_.today(); });
     clearTime_ = new TimeBox(this);
     clearTime_->setNow([this] { return clock_.now().time(); });
     grid->addWidget(new QLabel(QStringLiteral("Amount"), this), 3, 0);
-    grid->addWidget(amount_, 3, 1);
-    grid->addWidget(splitTotal_, 3, 1);
+    // One place for the amount box and the split total, so nothing beside them moves when they swap.
+    amountPlace_ = new QStackedWidget(this);
+    amountPlace_->addWidget(amount_);
+    amountPlace_->addWidget(splitTotal_);
+    amountPlace_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    grid->addWidget(amountPlace_, 3, 1);
     grid->addWidget(tax_, 3, 2);
     auto* direction = new QHBoxLayout;
     direction->addWidget(expense_);
@@ -322,6 +329,9 @@ void TfrmTransaction::showRow() {
 
 bool TfrmTransaction::readControls(bool strict) {
     TransactionRecord& r = editor_.row();
+    if (strict && (!date_->take(r.transDate) || (cleared_->isChecked() && !clearDate_->take(editor_.clearedDate)))) {
+        return false;
+    }
     if (!editor_.splitTotalShown()) {
         if (strict) {
             std::optional<Money> amount;
@@ -377,8 +387,7 @@ void TfrmTransaction::updateCalculatedLines() {
 
 void TfrmTransaction::updateSplitTotal() {
     const auto total = editor_.splitTotalShown();
-    amount_->setVisible(!total);
-    splitTotal_->setVisible(total.has_value());
+    amountPlace_->setCurrentWidget(total ? static_cast<QWidget*>(splitTotal_) : amount_);
     if (total) {
         splitTotal_->setText(total->toCurrency(QLocale()));
     }

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QStackedWidget;
 class QTimeEdit;
 
 namespace tv {
@@ -107,6 +108,7 @@ private:
     QLineEdit* notes_[3] = {};
     MoneyBox* amount_ = nullptr;
     QLabel* splitTotal_ = nullptr;
+    QStackedWidget* amountPlace_ = nullptr;
     QCheckBox* tax_ = nullptr;
     QRadioButton* expense_ = nullptr;
     QRadioButton* income_ = nullptr;

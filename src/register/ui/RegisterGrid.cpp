@@ -1,5 +1,6 @@
 #include "register/ui/RegisterGrid.h"
 
+#include "ledger/DateText.h"
 #include "register/CellColors.h"
 #include "register/RegisterModel.h"
 #include "register/TitleSort.h"
@@ -69,6 +70,9 @@ RegisterGrid::RegisterGrid(RegisterModel* model, QWidget* parent)
     setHorizontalHeader(header_);
     setModel(model);
     setItemDelegate(new RegisterDelegate(this));
+    // The row frame spans cells that a cell-by-cell repaint would leave behind.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, viewport(),
+            qOverload<>(&QWidget::update));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -132,18 +136,79 @@ void RegisterGrid::setFonts(const QFont& cells, const QFont& titles) {
     layoutColumns();
 }
 
+int RegisterGrid::contentWidth(int logical) const {
+    if (std::size_t(logical) >= model_->columns().size()) {
+        return 16;
+    }
+    // Room for the widest text a date or money column shows: a date with its year, a large balance.
+    const QString field = model_->fieldAt(logical);
+    const QLocale locale;
+    QString sample;
+    if (field == QLatin1String("TransDate") || field == QLatin1String("ClearDate")) {
+        sample = locale.toString(QDate(2026, 12, 31), shortDateFormat(locale));
+    } else if (RegisterModel::isMoneyField(field)) {
+        sample = Money::fromCents(-9'999'999'999LL).toCurrency(locale);
+    } else {
+        return 16;
+    }
+    return fontMetrics().horizontalAdvance(sample) + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+}
+
 void RegisterGrid::layoutColumns() {
     laying_ = true;
-    const int total = std::accumulate(charWidths_.begin(), charWidths_.end(), 0);
-    const int available = viewport()->width();
-    for (std::size_t i = 0; i < charWidths_.size(); ++i) {
-        int px = charWidths_[i] * charWidth();
-        if (proportional_ && total > 0 && available > 0) {
-            px = available * charWidths_[i] / total;
-        }
-        setColumnWidth(int(i), qMax(16, px));
+    const std::vector<int> widths = columnPixels();
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        setColumnWidth(int(i), widths[i]);
     }
     laying_ = false;
+}
+
+std::vector<int> RegisterGrid::columnPixels() const {
+    const int total = std::accumulate(charWidths_.begin(), charWidths_.end(), 0);
+    const int available = viewport()->width();
+    std::vector<int> px(charWidths_.size());
+    std::vector<int> least(charWidths_.size());
+    int deficit = 0;
+    int slack = 0;
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        least[i] = contentWidth(int(i));
+        px[i] = proportional_ && total > 0 && available > 0 ? available * charWidths_[i] / total
+                                                            : charWidths_[i] * charWidth();
+        deficit += qMax(0, least[i] - px[i]);
+        px[i] = qMax(px[i], least[i]);
+        slack += px[i] - least[i];
+    }
+    // Shared widths: what the narrow date and money columns needed comes from the others' room.
+    if (proportional_ && deficit > 0 && slack > 0) {
+        const int take = qMin(deficit, slack);
+        for (std::size_t i = 0; i < px.size(); ++i) {
+            px[i] -= int(qint64(px[i] - least[i]) * take / slack);
+        }
+    }
+    return px;
+}
+
+void RegisterGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    // The Focus colour may match the rows around it; a frame in the highlight colour marks the whole
+    // selected row plainly.
+    const int row = currentVisibleRow();
+    if (row < 0 || model_->columnCount() == 0) {
+        return;
+    }
+    const QRect first = visualRect(model_->index(row, horizontalHeader()->logicalIndex(0)));
+    const QRect last =
+        visualRect(model_->index(row, horizontalHeader()->logicalIndex(model_->columnCount() - 1)));
+    if (!first.isValid() && !last.isValid()) {
+        return;
+    }
+    QPainter painter(viewport());
+    QPen pen(palette().color(QPalette::Highlight));
+    pen.setWidth(2);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const QRect frame(first.topLeft(), QPoint(last.right(), first.bottom()));
+    painter.drawRect(frame.adjusted(1, 1, -1, -1));
 }
 
 void RegisterGrid::resizeEvent(QResizeEvent* event) {

@@ -56,9 +56,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int charWidth() const;
+    // The least a column needs to show its widest value whole (dates and money), in pixels.
+    int contentWidth(int logical) const;
+    std::vector<int> columnPixels() const;
     void layoutColumns();
 
     RegisterModel* model_;
