@@ -49,6 +49,15 @@ std::optional<QDate> parseUserDate(const QString& text, const QDate& today, cons
         const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
         return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
     }
+    // The locale's own formats first, which may name the month ("1 Jan 2015").
+    if (const QDate d = locale.toDate(trimmed, shortDateFormat(locale)); d.isValid()) {
+        return d;
+    }
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (const QDate d = locale.toDate(trimmed, shortFormat); d.isValid()) {
+        const bool twoDigits = !shortFormat.contains(QStringLiteral("yyyy"));
+        return twoDigits ? QDate(windowedYear(d.year() % 100), d.month(), d.day()) : d;
+    }
     static const QRegularExpression shape(QStringLiteral("^\\d{1,4}(\\D{1,3}\\d{1,4}){1,2}\\D?$"));
     if (!shape.match(trimmed).hasMatch()) {
         return std::nullopt;

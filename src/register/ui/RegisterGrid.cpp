@@ -120,7 +120,8 @@ std::vector<GridColumn> RegisterGrid::currentColumns() const {
 
 void RegisterGrid::setProportional(bool on) {
     proportional_ = on;
-    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // Shared widths still keep each column's least width; a window narrower than those scrolls.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layoutColumns();
 }
 
@@ -140,18 +141,20 @@ int RegisterGrid::contentWidth(int logical) const {
     if (std::size_t(logical) >= model_->columns().size()) {
         return 16;
     }
-    // Room for the widest text a date or money column shows: a date with its year, a large balance.
+    // Room for the title and for the widest text a date or money column shows: a date with its
+    // year, a large balance.
     const QString field = model_->fieldAt(logical);
     const QLocale locale;
-    QString sample;
+    QString sample = QString(8, QLatin1Char('x')); // text columns keep a few characters in view
     if (field == QLatin1String("TransDate") || field == QLatin1String("ClearDate")) {
         sample = locale.toString(QDate(2026, 12, 31), shortDateFormat(locale));
     } else if (RegisterModel::isMoneyField(field)) {
-        sample = Money::fromCents(-9'999'999'999LL).toCurrency(locale);
-    } else {
-        return 16;
+        sample = Money::fromCents(9'999'999'999LL).toCurrency(locale);
     }
-    return fontMetrics().horizontalAdvance(sample) + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    const int title = header_->fontMetrics().horizontalAdvance(
+        model_->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString());
+    return qMax(fontMetrics().horizontalAdvance(sample), title) + padding;
 }
 
 void RegisterGrid::layoutColumns() {
