@@ -2,6 +2,8 @@
 #include "entry/Transaction.h"
 #include "entry/ui/LookupCombo.h"
 #include "entry/ui/MoneyBox.h"
+#include "entry/ui/TfrmSplit.h"
+#include "entry/ui/TfrmSplitDetail.h"
 #include "entry/ui/TfrmTransaction.h"
 #include "ledger/SettingsStore.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -13,8 +15,10 @@
 #include "support/ProgramStart.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 
 using namespace tv;
 using ui::Cmd;
@@ -174,4 +178,69 @@ TEST_F(CommandsUi, InsertShortcutOffLeavesF11) {
     EXPECT_EQ(w->actions().action(Cmd::AddUsingDate)->shortcuts(),
               QList<QKeySequence>{QKeySequence(Qt::Key_F11)});
     EXPECT_EQ(w->actions().action(Cmd::Add)->text(), QStringLiteral("Add Transaction..."));
+}
+
+TEST_F(CommandsUi, EditThenSplitShowsTheSplitsAndKeepsRowAndSplitsInStep) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    test::whenModal<TfrmTransaction>([this](TfrmTransaction* d) {
+        type(d->box(ListKind::Payee), QStringLiteral("Hardware"));
+        d->amountBox()->setText(QStringLiteral("40.00"));
+        d->accept();
+    });
+    w->actions().action(Cmd::Add)->trigger();
+    ASSERT_EQ(w->model().rowCount(), 1);
+    const QString id = w->model().rowAt(0).registerId;
+
+    // Twice: a split added through Edit and F8, then Cancel (which keeps the splits) and OK.
+    for (const bool ok : {false, true}) {
+        int listed = -1;
+        test::whenModal<TfrmTransaction>([&](TfrmTransaction* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Edit Transaction"));
+            test::whenModal<ui::TfrmSplit>([&](ui::TfrmSplit* s) {
+                listed = s->rowCount();
+                test::whenModal<ui::TfrmSplitDetail>([](ui::TfrmSplitDetail* detail) {
+                    detail->amountBox()->setText(QStringLiteral("15.25"));
+                    detail->accept();
+                });
+                s->addSplit();
+                s->accept();
+            });
+            QTest::keyClick(d, Qt::Key_F8);
+            EXPECT_EQ(d->splitTotalLabel()->text(), ok ? QStringLiteral("$30.50") : QStringLiteral("$15.25"));
+            ok ? d->accept() : d->reject();
+        });
+        w->actions().action(Cmd::Edit)->trigger();
+        EXPECT_EQ(listed, ok ? 1 : 0) << "the split window lists the row's splits";
+    }
+    ASSERT_EQ(w->model().rowCount(), 1) << "the row was updated, not inserted again";
+    EXPECT_EQ(w->model().rowAt(0).amount, Money::fromCents(3050));
+    EXPECT_EQ(loadTransaction(*db, id)->amount, Money::fromCents(3050));
+    EXPECT_EQ(w->footerText(1), QStringLiteral("Actual ($30.50)"));
+    EXPECT_TRUE(prompter.texts(Kind::Error).isEmpty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(CommandsUi, AnUntouchedAmountIsNotRewrittenAndBadAmountsAreRefused) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    test::whenModal<TfrmTransaction>([this](TfrmTransaction* d) {
+        type(d->box(ListKind::Payee), QStringLiteral("Hardware"));
+        d->amountBox()->setText(QStringLiteral("1.2.3"));
+        d->accept();
+        EXPECT_TRUE(d->isVisible()) << "an amount that cannot be read keeps the dialog open";
+        EXPECT_EQ(d->amountBox()->text(), QStringLiteral("1.2.3"));
+        d->amountBox()->setText(QStringLiteral("12.3457"));
+        d->accept();
+    });
+    w->actions().action(Cmd::Add)->trigger();
+    EXPECT_EQ(prompter.texts(Kind::Error), QStringList{QStringLiteral("'1.2.3' is not a valid amount.")});
+    ASSERT_EQ(w->model().rowCount(), 1);
+    EXPECT_EQ(w->model().rowAt(0).amount, Money::fromRaw(123457));
+
+    test::whenModal<TfrmTransaction>([](TfrmTransaction* d) {
+        EXPECT_EQ(d->amountBox()->text(), QStringLiteral("12.3457"));
+        d->accept();
+    });
+    w->actions().action(Cmd::Edit)->trigger();
+    EXPECT_EQ(w->model().rowAt(0).amount, Money::fromRaw(123457)) << "Edit and OK with nothing changed";
 }

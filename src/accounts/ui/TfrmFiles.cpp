@@ -114,7 +114,11 @@ QString TfrmFiles::footerText() const {
 
 void TfrmFiles::editFile() {
     std::optional<FileRecord> file;
-    guarded(prompter_, [&] { file = fileById(db_, selectedFileId()); });
+    for (const FileRecord& f : files_) {
+        if (f.fileId == selectedFileId()) {
+            file = f;
+        }
+    }
     // A save that fails opens the dialog again with what the user typed.
     while (file) {
         TfrmFile dialog(db_, *file, prompter_, clock_, this);
@@ -140,10 +144,10 @@ void TfrmFiles::deleteFile() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool deleted = guarded(prompter_, [&] { CheckbookFiles(db_, user_.userId).remove(id); });
     QApplication::restoreOverrideCursor();
-    if (deleted && id == openFileId_) {
-        openFileDeleted_ = true;
+    if (deleted) {
+        openFileDeleted_ = openFileDeleted_ || id == openFileId_;
+        guarded(prompter_, [&] { reload({}); });
     }
-    guarded(prompter_, [&] { reload(deleted ? QString() : id); });
 }
 
 FileRecord TfrmFiles::untitledFile() const {

@@ -270,8 +270,10 @@ void TfrmLookupList::deleteUnused() {
     if (currentId().isEmpty()) {
         return;
     }
-    guarded(prompter_, [&] { rules_.removeUnused(prompter_); });
-    guarded(prompter_, [&] { reload(currentId()); });
+    guarded(prompter_, [&] {
+        rules_.removeUnused(prompter_);
+        reload(currentId());
+    });
 }
 
 void TfrmLookupList::keyPressEvent(QKeyEvent* event) {
