@@ -1,6 +1,7 @@
 #include "ledger/Money.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using tv::Money;
 
@@ -73,4 +74,59 @@ TEST(Money, CurrencyFollowsTheLocale) {
     EXPECT_EQ(Money::fromCents(-5).toCurrency(us), QStringLiteral("($0.05)"));
     const QString de = Money::fromCents(123456).toCurrency(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_TRUE(de.startsWith(QStringLiteral("1.234,56"))) << de.toStdString();
+}
+
+TEST(Money, TypedAmountsAreTakenExactlyOrRefused) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    struct Case {
+        const QLocale& locale;
+        const char* text;
+        std::optional<qint64> raw; // nothing: refused
+    } cases[] = {
+        {us, "12.3457", 123457},
+        {us, "$1,500.75", 15007500},
+        {us, "1,234,567.8", 12345678000},
+        {us, "-5", -50000},
+        {us, "($2.50)", -25000},
+        {us, "", 0},
+        {us, "99,999,999.9999", 999999999999},
+        {us, "100000000", std::nullopt},
+        {us, "99999999999999999999", std::nullopt},
+        {us, "1.2.3", std::nullopt},
+        {us, "12,34", std::nullopt},
+        {us, "1,2345", std::nullopt},
+        {us, "1e308", std::nullopt},
+        {us, "1.23456", std::nullopt},
+        {us, "12 34", std::nullopt},
+        {us, "$", std::nullopt},
+        {de, "1.234,56", 12345600},
+        {de, "1234,5", 12345000},
+        {de, "12.50", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const tv::MoneyInput in = tv::parseMoneyInput(QString::fromUtf8(c.text), c.locale);
+        if (c.raw) {
+            ASSERT_TRUE(in.value.has_value()) << c.text << ": " << in.error.toStdString();
+            EXPECT_EQ(in.value->raw(), *c.raw) << c.text;
+            EXPECT_TRUE(in.error.isEmpty()) << c.text;
+        } else {
+            EXPECT_FALSE(in.value.has_value()) << c.text;
+            EXPECT_FALSE(in.error.isEmpty()) << c.text;
+        }
+    }
+    EXPECT_EQ(tv::parseMoneyInput(QStringLiteral("1.2.3"), us).error,
+              QStringLiteral("'1.2.3' is not a valid amount."));
+    EXPECT_EQ(tv::parseMoneyInput(QStringLiteral("100000000"), us).error,
+              QStringLiteral("The amount is too large. The largest amount is 99,999,999.9999."));
+}
+
+TEST(Money, SumsThatCannotBeHeldRaiseInsteadOfWrapping) {
+    const Money huge = Money::fromRaw(std::numeric_limits<qint64>::max() - 5);
+    EXPECT_THROW(huge + Money::fromRaw(6), tv::MoneyOverflow);
+    EXPECT_THROW(-huge - Money::fromRaw(10), tv::MoneyOverflow);
+    Money total = huge;
+    EXPECT_THROW(total += huge, tv::MoneyOverflow);
+    EXPECT_EQ(total, huge) << "a failed sum leaves the total as it was";
+    EXPECT_EQ(huge + Money::fromRaw(5), Money::fromRaw(std::numeric_limits<qint64>::max()));
 }

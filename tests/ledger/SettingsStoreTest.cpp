@@ -122,3 +122,10 @@ TEST(SettingsColors, NamesAndBgrHex) {
     EXPECT_FALSE(tv::colorFromText(QStringLiteral("clDefault")).isValid());
     EXPECT_FALSE(tv::colorFromText(QStringLiteral("$1FF000000")).isValid());
 }
+
+TEST_F(SettingsStoreTest, ChoicesOutsideTheirRangeReadAsTheDefault) {
+    tv::test::writeFile(store.path(), "[General]\nCalculateBalance=99\nCalculateBank=-7\nTimer=2\n");
+    EXPECT_EQ(store.ReadSettingChoice(general, QStringLiteral("CalculateBalance"), 0, 3), 0);
+    EXPECT_EQ(store.ReadSettingChoice(general, QStringLiteral("CalculateBank"), 0, 3), 0);
+    EXPECT_EQ(store.ReadSettingChoice(general, QStringLiteral("Timer"), 0, 3), 2);
+}

@@ -4,8 +4,15 @@
 #include "platform/db/Statement.h"
 #include "platform/db/UserVersion.h"
 
+#include "support/TestFolder.h"
+
 #include <QRegularExpression>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tv;
 
@@ -160,6 +167,50 @@ TEST(Upgrade, AFailingStatementIsSkippedAndTheRestRuns) {
     EXPECT_TRUE(dump(*db).contains(QStringLiteral("index register_ClearDateTime")));
     EXPECT_FALSE(dump(*db).contains(QStringLiteral("index register_TransDateTime")));
     EXPECT_EQ(db::readUserVersion(*db, QStringLiteral("register")), (db::UserVersion{4, 8}));
+}
+
+namespace {
+
+// Ends the process the moment the statement that makes the ClearDateTime index starts.
+int killAtClearDateTime(unsigned, void*, void*, void* sql) {
+    if (std::strstr(static_cast<const char*>(sql), "register_ClearDateTime")) {
+        ::raise(SIGKILL);
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(Upgrade, AStepKilledHalfwayIsDoneAgainAtTheNextStart) {
+    test::TestFolder folder;
+    const QString path = folder.file(QStringLiteral("tessavorn.db"));
+    {
+        db::Database db(path, db::Database::Mode::Create);
+        oldTable(db, QStringLiteral("register"),
+                 QStringLiteral("RegisterID TEXT PRIMARY KEY, FileID TEXT, TransDate TEXT, TransTime TEXT, "
+                                "ClearDate TEXT, PayTypeID TEXT, PayeeID TEXT, MemoID TEXT, CategoryID TEXT, "
+                                "SubcategoryID TEXT"),
+                 {4, 6});
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        db::Database db(path, db::Database::Mode::OpenExisting);
+        sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, &killAtClearDateTime, nullptr);
+        upgradeTables(db);
+        _exit(0); // not reached when the kill came
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was killed during the step";
+
+    db::Database db(path, db::Database::Mode::OpenExisting);
+    EXPECT_EQ(db::readUserVersion(db, QStringLiteral("register")), (db::UserVersion{4, 6}))
+        << "the step's version went with the step";
+    upgradeTables(db);
+    EXPECT_TRUE(dump(db).contains(QStringLiteral("index register_ClearDateTime")));
+    EXPECT_TRUE(db.columnExists(QStringLiteral("register"), QStringLiteral("IncomeCalc")));
+    EXPECT_EQ(db::readUserVersion(db, QStringLiteral("register")), (db::UserVersion{4, 8}));
 }
 
 TEST(CleanUp, RemovesMemoryOfNamelessPayeesAndOrphanedSchedules) {

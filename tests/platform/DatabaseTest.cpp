@@ -16,7 +16,7 @@ namespace {
 std::unique_ptr<Database> withNames() {
     auto db = Database::openInMemory();
     db->exec(QStringLiteral("CREATE TABLE t (ID TEXT PRIMARY KEY, Name TEXT, Amount INTEGER)"));
-    db->exec(QStringLiteral("CREATE INDEX t_name ON t (Name COLLATE UNOCASE)"));
+    db->exec(QStringLiteral("CREATE INDEX t_name ON t (Name COLLATE NOCASE)"));
     return db;
 }
 

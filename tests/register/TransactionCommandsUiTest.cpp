@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTest>
 
 using namespace tv;
 using ui::Cmd;
@@ -206,7 +205,7 @@ TEST_F(CommandsUi, EditThenSplitShowsTheSplitsAndKeepsRowAndSplitsInStep) {
                 s->addSplit();
                 s->accept();
             });
-            QTest::keyClick(d, Qt::Key_F8);
+            d->split();
             EXPECT_EQ(d->splitTotalLabel()->text(), ok ? QStringLiteral("$30.50") : QStringLiteral("$15.25"));
             ok ? d->accept() : d->reject();
         });
@@ -217,7 +216,8 @@ TEST_F(CommandsUi, EditThenSplitShowsTheSplitsAndKeepsRowAndSplitsInStep) {
     EXPECT_EQ(w->model().rowAt(0).amount, Money::fromCents(3050));
     EXPECT_EQ(loadTransaction(*db, id)->amount, Money::fromCents(3050));
     EXPECT_EQ(w->footerText(1), QStringLiteral("Actual ($30.50)"));
-    EXPECT_TRUE(prompter.texts(Kind::Error).isEmpty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompter.texts(Kind::Error).isEmpty())
+        << prompter.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(CommandsUi, AnUntouchedAmountIsNotRewrittenAndBadAmountsAreRefused) {
