@@ -23,9 +23,9 @@ namespace {
 // The order of day, month and year in the locale's short format: "dMy", "Mdy" or "yMd".
 std::array<char, 3> fieldOrder(const QLocale& locale) {
     const QString format = locale.dateFormat(QLocale::ShortFormat);
-    std::array<std::pair<qsizetype, char>, 3> at{
-        {{format.indexOf(QLatin1Char('d')), 'd'}, {format.indexOf(QLatin1Char('M')), 'M'},
-         {format.indexOf(QLatin1Char('y')), 'y'}}};
+    std::array<std::pair<qsizetype, char>, 3> at{{{format.indexOf(QLatin1Char('d')), 'd'},
+                                                  {format.indexOf(QLatin1Char('M')), 'M'},
+                                                  {format.indexOf(QLatin1Char('y')), 'y'}}};
     std::sort(at.begin(), at.end());
     return {at[0].second, at[1].second, at[2].second};
 }
@@ -70,7 +70,8 @@ std::optional<QDate> parseUserDate(const QString& text, const QDate& today, cons
     const auto order = fieldOrder(locale);
     if (fields.size() == 2) {
         // Day and month in the locale's order, in this year.
-        fields.insert(std::find(order.begin(), order.end(), 'y') - order.begin(), QString::number(today.year()));
+        fields.insert(std::find(order.begin(), order.end(), 'y') - order.begin(),
+                      QString::number(today.year()));
     }
     int d = 0;
     int m = 0;

@@ -16,6 +16,7 @@ int windowedYear(int twoDigitYear);
 // Reads a date typed in the order of the locale's short format (day, month and year as numbers with
 // any separators), with a two- or four-digit year, or as yyyy-MM-dd. Without a year the date is in
 // `today`'s year. Nothing when the text is not a date.
-std::optional<QDate> parseUserDate(const QString& text, const QDate& today, const QLocale& locale = QLocale());
+std::optional<QDate> parseUserDate(const QString& text, const QDate& today,
+                                   const QLocale& locale = QLocale());
 
 } // namespace tv

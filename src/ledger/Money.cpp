@@ -176,7 +176,8 @@ std::optional<QString> wholeDigits(const QString& whole, const QLocale& locale) 
     }
     for (qsizetype i = 0; i < groups.size(); ++i) {
         const QString& g = groups[i];
-        const bool sizeOk = groups.size() == 1 ? true : (i == 0 ? g.size() >= 1 && g.size() <= 3 : g.size() == 3);
+        const bool sizeOk =
+            groups.size() == 1 ? true : (i == 0 ? g.size() >= 1 && g.size() <= 3 : g.size() == 3);
         if (!sizeOk || !isDigits(g)) {
             return std::nullopt;
         }
@@ -196,7 +197,8 @@ MoneyInput parseMoneyInput(const QString& input, const QLocale& locale) {
     if (text.isEmpty()) {
         return {Money(), {}};
     }
-    const MoneyInput refused{std::nullopt, QStringLiteral("'%1' is not a valid amount.").arg(input.trimmed())};
+    const MoneyInput refused{std::nullopt,
+                             QStringLiteral("'%1' is not a valid amount.").arg(input.trimmed())};
     bool negative = false;
     int affixes = 0;
     while (affixes < 3 && stripAffix(text, locale, negative)) {

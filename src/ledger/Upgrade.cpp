@@ -169,8 +169,9 @@ void runRow(Database& db, const Row& row) {
 void convertCollations(Database& db) {
     QStringList stale;
     {
-        db::Statement st(db, QStringLiteral("SELECT tbl_name, name FROM main.sqlite_master WHERE type = 'index' "
-                                            "AND sql LIKE '%COLLATE UNOCASE%'"));
+        db::Statement st(db,
+                         QStringLiteral("SELECT tbl_name, name FROM main.sqlite_master WHERE type = 'index' "
+                                        "AND sql LIKE '%COLLATE UNOCASE%'"));
         while (st.step()) {
             stale << st.text(0) << st.text(1);
         }

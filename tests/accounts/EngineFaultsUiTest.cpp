@@ -50,7 +50,8 @@ private:
     int shown_ = 0;
 };
 
-class EngineFaults : public test::LedgerFixture, public ::testing::WithParamInterface<std::tuple<Trigger, Fault>> {
+class EngineFaults : public test::LedgerFixture,
+                     public ::testing::WithParamInterface<std::tuple<Trigger, Fault>> {
 protected:
     void apply(Fault fault) {
         db->exec(QStringLiteral("PRAGMA busy_timeout = 20"));
@@ -69,13 +70,15 @@ protected:
     }
     // No page left: the payee and payee-memory tables are packed to the last page the file may have.
     void fill() {
-        db->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(scalar(QStringLiteral("PRAGMA page_count"))));
+        db->exec(
+            QStringLiteral("PRAGMA max_page_count = %1").arg(scalar(QStringLiteral("PRAGMA page_count"))));
         int i = 0;
         for (const char* table : {"payee", "lookup"}) {
             for (int size = 40; size > 0; ++i) {
                 db::Statement st(*db, QStringLiteral("INSERT INTO %1 VALUES (:id, :a, NULL, NULL, NULL%2)")
-                                          .arg(QLatin1String(table),
-                                               qstrcmp(table, "payee") == 0 ? QStringLiteral(", NULL") : QString()));
+                                          .arg(QLatin1String(table), qstrcmp(table, "payee") == 0
+                                                                         ? QStringLiteral(", NULL")
+                                                                         : QString()));
                 st.bind(":id", QStringLiteral("!%1").arg(i, 7, 10, QLatin1Char('0')));
                 st.bind(":a", QString(size, QLatin1Char('x')));
                 try {
@@ -88,7 +91,8 @@ protected:
     }
     // Deleting and updating in place need no new page, so a full file lets them through.
     static bool failsUnder(Trigger t, Fault f) {
-        return f != Fault::Full || t == Trigger::NewLookupName || t == Trigger::TransactionOk || t == Trigger::ListAdd;
+        return f != Fault::Full || t == Trigger::NewLookupName || t == Trigger::TransactionOk ||
+               t == Trigger::ListAdd;
     }
 
     SettingsStore settings{tmp.file(QStringLiteral("Tessavorn.ini"))};
@@ -175,7 +179,8 @@ TEST_P(EngineFaults, ShowTheMessageAndKeepWhatWasTyped) {
         break;
     }
     }
-    EXPECT_EQ(prompter.texts(Kind::Error).size(), fails ? 1 : 0) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompter.texts(Kind::Error).size(), fails ? 1 : 0)
+        << prompter.texts().join(QLatin1Char('|')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(TriggersTimesFaults, EngineFaults,

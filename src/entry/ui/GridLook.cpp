@@ -14,7 +14,8 @@ namespace {
 class CentredCheckDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const QVariant check = index.data(Qt::CheckStateRole);
         if (!check.isValid()) {
             QStyledItemDelegate::paint(painter, option, index);

@@ -13,7 +13,6 @@ namespace {
 constexpr int kIdRole = Qt::UserRole + 1;
 }
 
-
 LookupCombo::LookupCombo(ListKind kind, QWidget* parent) : QComboBox(parent), kind_(kind) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);

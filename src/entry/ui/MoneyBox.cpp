@@ -21,7 +21,8 @@ QString MoneyBox::format(Money value, const QLocale& locale) {
     }
     // Whole part with the locale's groups, then the decimals as stored: nothing is rounded away.
     const QString whole = locale.toString(raw / Money::kScale);
-    QString fraction = QString::number(raw % Money::kScale).rightJustified(4, QLatin1Char('0')).left(decimals);
+    QString fraction =
+        QString::number(raw % Money::kScale).rightJustified(4, QLatin1Char('0')).left(decimals);
     const QString text = whole + locale.decimalPoint() + fraction;
     return value.isNegative() ? locale.negativeSign() + text : text;
 }

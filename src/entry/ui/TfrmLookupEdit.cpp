@@ -28,10 +28,11 @@ TfrmLookupEdit::TfrmLookupEdit(ListKind kind, const QString& caption, ListItem e
         const QString values[] = {entry_.extra1, entry_.extra2, entry_.extra3};
         for (int i = 0; i < 3; ++i) {
             extras_[i] = new QLineEdit(values[i], this);
-            limitText(extras_[i], kind == ListKind::Payee
-                                      ? schema::textWidth(QStringLiteral("payee"), QStringLiteral("Payee%1").arg(i + 2))
-                                      : schema::textWidth(QStringLiteral("memo"),
-                                                          QStringLiteral("Description%1").arg(i + 1)));
+            limitText(
+                extras_[i],
+                kind == ListKind::Payee
+                    ? schema::textWidth(QStringLiteral("payee"), QStringLiteral("Payee%1").arg(i + 2))
+                    : schema::textWidth(QStringLiteral("memo"), QStringLiteral("Description%1").arg(i + 1)));
             form->addRow(kind == ListKind::Payee ? QStringLiteral("Payee %1").arg(i + 2)
                                                  : QStringLiteral("Description %1").arg(i + 1),
                          extras_[i]);

@@ -236,10 +236,11 @@ void TfrmLookupList::editEntry() {
     const QString id = currentId();
     std::optional<ListItem> item;
     bool fixed = false;
-    if (!guarded(prompter_, [&] {
-            item = listItem(db_, kind_, id);
-            fixed = rules_.isFixedPayType(id);
-        }) ||
+    if (!guarded(prompter_,
+                 [&] {
+                     item = listItem(db_, kind_, id);
+                     fixed = rules_.isFixedPayType(id);
+                 }) ||
         !item) {
         return;
     }

@@ -8,13 +8,12 @@
 #include "platform/prompt/Prompter.h"
 
 #include <QApplication>
-#include <QHeaderView>
-#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -68,7 +67,8 @@ TfrmSplit::TfrmSplit(db::Database& db, QString registerId, const QStringList& he
     // pushed behind a scroll bar; the last column takes what rounding leaves.
     const int weights[] = {20, 20, 20, 15, 15, 10};
     const int room = width() - 2 * layout->contentsMargins().left() - 2 * grid_->frameWidth() -
-                     grid_->verticalHeader()->sizeHint().width() - grid_->verticalScrollBar()->sizeHint().width();
+                     grid_->verticalHeader()->sizeHint().width() -
+                     grid_->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < 6; ++c) {
         grid_->setColumnWidth(c, qMax(40, room * weights[c] / 100));
     }

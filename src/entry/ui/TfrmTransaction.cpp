@@ -126,7 +126,8 @@ QWidget* TfrmTransaction::buildLookups() {
         auto* combo = boxes_[i] = new LookupCombo(kind, this);
         combo->setObjectName(QLatin1String(labels[i]));
         combo->setClearable(kind != ListKind::PayType);
-        combo->setMaxLength(schema::textWidth(QLatin1String(listMeta(kind).table), QLatin1String(listMeta(kind).name)));
+        combo->setMaxLength(
+            schema::textWidth(QLatin1String(listMeta(kind).table), QLatin1String(listMeta(kind).name)));
         combo->setNotInList([this, kind](const QString& typed) {
             LookupCombo::Answer answer;
             answer.failed = !guarded(prompter_, [&] {
@@ -203,7 +204,8 @@ QWidget* TfrmTransaction::buildAmounts() {
     grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 3; ++i) {
         notes_[i] = new QLineEdit(this);
-        limitText(notes_[i], schema::textWidth(QStringLiteral("register"), QStringLiteral("Note%1").arg(i + 1)));
+        limitText(notes_[i],
+                  schema::textWidth(QStringLiteral("register"), QStringLiteral("Note%1").arg(i + 1)));
         grid->addWidget(new QLabel(QStringLiteral("Note %1").arg(i + 1), this), i, 0);
         grid->addWidget(notes_[i], i, 1, 1, 3);
     }
@@ -329,7 +331,8 @@ void TfrmTransaction::showRow() {
 
 bool TfrmTransaction::readControls(bool strict) {
     TransactionRecord& r = editor_.row();
-    if (strict && (!date_->take(r.transDate) || (cleared_->isChecked() && !clearDate_->take(editor_.clearedDate)))) {
+    if (strict &&
+        (!date_->take(r.transDate) || (cleared_->isChecked() && !clearDate_->take(editor_.clearedDate)))) {
         return false;
     }
     if (!editor_.splitTotalShown()) {
