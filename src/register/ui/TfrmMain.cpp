@@ -2,7 +2,7 @@
 
 #include "ledger/Records.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
+#include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 #include "register/ColumnList.h"
 #include "register/TitleSort.h"
@@ -290,9 +290,9 @@ bool TfrmMain::Load() {
         if (loader.run(session_) == LoadOutcome::EndProgram) {
             return false;
         }
-    } catch (const db::DbError& e) {
+    } catch (const std::exception& e) {
         show();
-        context_.prompter->error(e.message());
+        context_.prompter->error(unexpectedErrorText(e.what()));
         return true;
     }
     postingTimer_.start();
@@ -309,11 +309,7 @@ void TfrmMain::showCurrentFile() {
     const FileRecord& file = session_.file;
     setWindowTitle(QStringLiteral("Tessavorn - ") + file.fileName);
     status_[1]->setText(QStringLiteral("User: ") + session_.user.name);
-    try {
-        RefreshRegister();
-    } catch (const db::DbError& e) {
-        context_.prompter->error(e.message());
-    }
+    guarded(*context_.prompter, [this] { RefreshRegister(); });
 }
 
 void TfrmMain::storeOnClose() {
@@ -327,11 +323,8 @@ void TfrmMain::storeOnClose() {
     settings_.columns = formatColumnList(grid_->currentColumns());
     settings_.write(*context_.settings, logicalDpiY());
     if (session_.db && !session_.file.fileId.isEmpty()) {
-        try {
-            storeUserFile(*session_.db, session_.user.userId, session_.file.fileId);
-        } catch (const db::DbError& e) {
-            context_.prompter->error(e.message());
-        }
+        guarded(*context_.prompter,
+                [this] { storeUserFile(*session_.db, session_.user.userId, session_.file.fileId); });
     }
 }
 
