@@ -3,6 +3,7 @@
 #include "ledger/Clock.h"
 #include "ledger/Startup.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
@@ -57,6 +58,14 @@ void CheckbookFiles::remove(const QString& fileId) const {
     tx.commit();
 }
 
+namespace {
+
+QString tooLarge(const FileRecord& f) {
+    return QStringLiteral("The balance of the file '%1' is too large to be held.").arg(f.fileName);
+}
+
+} // namespace
+
 std::vector<FileRecord> CheckbookFiles::computeBalances() const {
     std::vector<FileRecord> files = filesOfUser(db_, userId_);
     // Deposits carry no pay type: only rows of pay type "Void" stay out of this balance.
@@ -68,10 +77,19 @@ std::vector<FileRecord> CheckbookFiles::computeBalances() const {
     db::Statement store(db_, QStringLiteral("UPDATE \"file\" SET Balance = :b WHERE FileID = :id"));
     db::Transaction tx(db_);
     for (FileRecord& f : files) {
-        sum.reset();
-        sum.bind(":FileID", f.fileId);
-        sum.step();
-        f.balance = f.beginBal + Money::fromRaw(sum.int64(0));
+        try {
+            sum.reset();
+            sum.bind(":FileID", f.fileId);
+            sum.step();
+            f.balance = f.beginBal + Money::fromRaw(sum.int64(0));
+        } catch (const MoneyOverflow&) {
+            throw MoneyOverflow(tooLarge(f));
+        } catch (const db::DbError& e) {
+            if (!e.message().contains(QStringLiteral("integer overflow"))) {
+                throw;
+            }
+            throw MoneyOverflow(tooLarge(f));
+        }
         store.reset();
         store.bind(":b", f.balance);
         store.bind(":id", f.fileId);

@@ -161,3 +161,17 @@ TEST_F(AccountsTest, BalancesCountDepositsButNotVoidsAndDeleteTakesEverything) {
             << table;
     }
 }
+
+TEST_F(AccountsTest, ABalanceTooLargeToHoldIsAnErrorThatNamesTheFile) {
+    // Two expenses of 900,000,000,000,000 each: stored by an older version or another tool.
+    db->exec(QStringLiteral("INSERT INTO register (RegisterID, FileID, Amount, Expense) VALUES "
+                            "('a', '%1', 9000000000000000000, 1), ('b', '%1', 9000000000000000000, 1)")
+                 .arg(file.fileId));
+    try {
+        CheckbookFiles(*db, user.userId).computeBalances();
+        ADD_FAILURE() << "a wrapped balance was taken";
+    } catch (const MoneyOverflow& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("The balance of the file '%1' is too large to be held.").arg(file.fileName));
+    }
+}
