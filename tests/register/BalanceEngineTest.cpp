@@ -16,7 +16,7 @@ RegisterRow row(const char* id, bool expense, qint64 amount, const char* payType
     r.registerId = QString::fromLatin1(id);
     r.expense = expense;
     r.amount = m(amount);
-    r.payType = QString::fromLatin1(payType);
+    r.setNames(Lookup::PayType, {{}, {QString::fromLatin1(payType)}});
     r.transDate = trans;
     r.transTime = time;
     r.clearDate = cleared;

@@ -198,10 +198,10 @@ TEST(CommandRunner, RestartsTheTimerAndShowsEngineErrors) {
     timer.start();
     ScriptedPrompter prompter;
     QStringList refreshed;
-    ui::CommandRunner runner(timer, prompter, [&](const QString& id) { refreshed << id; });
+    ui::CommandRunner runner(timer, prompter, [&](const QString& id, const RowChanges&) { refreshed << id; });
     runner.run([&] {
         EXPECT_FALSE(timer.isActive());
-        return ui::CommandOutcome{true, QStringLiteral("zlQbq7Bc")};
+        return ui::CommandOutcome{true, QStringLiteral("zlQbq7Bc"), RowChanges::everything()};
     });
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(refreshed, QStringList{QStringLiteral("zlQbq7Bc")});

@@ -138,7 +138,7 @@ struct OnlyPayee : SavedFilters {
         if (name != QLatin1String("Grocer only")) {
             return std::nullopt;
         }
-        return RowFilter([w = wanted](const RegisterRow& r) { return r.payeeId == w; });
+        return RowFilter([w = wanted](const RegisterRow& r) { return r.payeeId() == w; });
     }
 };
 
@@ -164,7 +164,7 @@ TEST_F(RefreshTest, RowsTotalsAndTheStoredFileBalance) {
     EXPECT_EQ(r.bankText, QStringLiteral("Bank $150.00"));
     EXPECT_EQ(fileById(*db, file.fileId)->balance, r.totals.actual);
     ASSERT_EQ(model.rowCount(), 4);
-    EXPECT_EQ(model.rowAt(3).payType, QString()) << "a row whose pay type is gone still shows";
+    EXPECT_EQ(model.rowAt(3).payType(), QString()) << "a row whose pay type is gone still shows";
     const int balance = model.columnOf(QStringLiteral("Balance"));
     EXPECT_EQ(model.data(model.index(1, balance), Qt::DisplayRole).toString(), QStringLiteral("$137.50"));
     EXPECT_EQ(

@@ -64,7 +64,7 @@ TEST_F(CommandsUi, AddACheckThenThePayeeMemoryFillsTheNextOne) {
     w->actions().action(Cmd::Add)->trigger();
     ASSERT_EQ(w->model().rowCount(), 1);
     const RegisterRow& row = w->model().rowAt(0);
-    EXPECT_EQ(row.payee, QStringLiteral("Corner Shop"));
+    EXPECT_EQ(row.payee(), QStringLiteral("Corner Shop"));
     EXPECT_EQ(row.checkNo, 1);
     EXPECT_EQ(row.amount, Money::fromCents(1250));
     EXPECT_EQ(w->footerText(1), QStringLiteral("Actual ($12.50)"));
