@@ -88,10 +88,13 @@ bool anyIrregular(const std::vector<RegisterRow>& rows) {
 
 bool canMerge(const RegisterSource& src, const QString& fileId, const RefreshSettings& s,
               const RowChanges& changes) {
+    // Rows the engine leaves alone show their stored values, which the rows in memory no longer
+    // hold once calculated; Tag All may turn such rows into ones it leaves alone without a read.
+    const bool derivedHeld =
+        engineSetsEveryRow(s, src.filterActive) || (src.storedDerived && !changes.tagAll);
     return changes.known && src.placeable && src.fileId == fileId &&
            src.orderByLine == BuildRegisterOrderBy(s.sort) && src.filterName == s.filterName.trimmed() &&
-           (src.storedDerived || engineSetsEveryRow(s, src.filterActive)) &&
-           changes.written.size() + changes.deleted.size() <= kMostRowsToMerge;
+           derivedHeld && changes.written.size() + changes.deleted.size() <= kMostRowsToMerge;
 }
 
 // Takes out the written and deleted rows and puts the fresh ones where the order puts them.
@@ -173,6 +176,7 @@ RefreshResult RefreshChangedRows(db::Database& db, const QString& fileId, const 
     }
     const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
     RefreshResult result = startResult(settings, source);
+    result.rowsMerged = true;
     try {
         model.updateRows([&](std::vector<RegisterRow>& rows) {
             merge(rows, changes, fresh, order);

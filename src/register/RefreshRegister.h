@@ -36,6 +36,8 @@ struct RefreshResult {
     bool filterActive = false;
     bool moveEnabled = true;
     QString orderByLine;
+    // Only the written transactions were read; otherwise the whole register was.
+    bool rowsMerged = false;
 };
 
 // Reloads the file's register view into the model with the saved sort, computes the balances and
