@@ -211,6 +211,14 @@ TEST(CommandRunner, RestartsTheTimerAndShowsEngineErrors) {
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
               QStringList{QStringLiteral("attempt to write a readonly database")});
+
+    // A total that cannot be held, raised by the work or by the recalculation, is shown the same way.
+    runner.run([]() -> ui::CommandOutcome {
+        throw MoneyOverflow(QStringLiteral("The balance cannot be held: it passes the largest amount."));
+    });
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error).value(1),
+              QStringLiteral("The balance cannot be held: it passes the largest amount."));
 }
 
 TEST(Periphery, MissingCalculatorSaysSo) {

@@ -232,3 +232,19 @@ TEST_F(RefreshTest, NaturalOrderIsTheOrderOfEntryWithinOneSecond) {
     std::sort(sorted.begin(), sorted.end(), db::recordIdLess);
     EXPECT_EQ(sorted, made);
 }
+
+TEST_F(RefreshTest, ABalanceThatCannotBeHeldLeavesTheRowsWithoutDerivedValues) {
+    add("zlOVc2a0", false, 0, "Deposit");
+    add("zlOVc2b0", false, 0, "Deposit");
+    db->exec(QStringLiteral("UPDATE register SET Amount = 9223372036854775000"));
+    try {
+        RefreshRegister(*db, file.fileId, {}, model, nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const MoneyOverflow& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("The balance cannot be held")));
+    }
+    ASSERT_EQ(model.rowCount(), 2) << "the rows stay, so the wrong one can be changed";
+    EXPECT_FALSE(model.rowAt(0).balance.has_value()) << "never a wrapped number";
+    EXPECT_FALSE(model.source().placeable) << "the next command reads everything again";
+    EXPECT_EQ(fileById(*db, file.fileId)->balance, Money()) << "nothing stored";
+}
