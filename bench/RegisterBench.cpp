@@ -1,43 +1,20 @@
 // RefreshRegister against the bare execution of the same register view query, on the same file.
-#include "RegisterGenerator.h"
+#include "BenchFixture.h"
 
-#include "ledger/DataFiles.h"
-#include "ledger/Records.h"
-#include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "register/RefreshRegister.h"
 #include "register/RegisterView.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<tv::db::Database> db;
-    QString fileId;
-};
-
-Fixture& fixture(int n) {
-    static std::map<int, std::unique_ptr<Fixture>> made;
-    auto& f = made[n];
-    if (!f) {
-        f = std::make_unique<Fixture>();
-        const QString failure = tv::bench::generateDataFolder(f->dir.path(), n);
-        if (!failure.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(failure));
-            std::abort();
-        }
-        f->db = tv::openDataFolder(f->dir.path());
-        f->fileId = tv::allUsers(*f->db).front().fileId;
-    }
-    return *f;
-}
+using tv::bench::Fixture;
+using tv::bench::fixture;
 
 void BM_BareQuery(benchmark::State& state) {
     Fixture& f = fixture(int(state.range(0)));
@@ -62,15 +39,16 @@ void BM_RefreshRegister(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_BareQuery)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RefreshRegister)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Several seconds each, so that the ratio is not one run against another.
+BENCHMARK(BM_BareQuery)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_RefreshRegister)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // Keeps each run's time so that the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            times[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -180,8 +180,10 @@ RowChanges RegisterCommands::toggleTag(const QString& registerId) const {
 }
 
 RowChanges RegisterCommands::setTagAll(bool tag) const {
+    // Rows that already carry the value are left unwritten: a large file then writes less.
     db::Statement st(ctx_.db,
-                     QStringLiteral("UPDATE REGISTER\nSET Tag = :tag\nWHERE REGISTER.FileID = :FileID"));
+                     QStringLiteral("UPDATE REGISTER\nSET Tag = :tag\nWHERE REGISTER.FileID = :FileID "
+                                    "AND REGISTER.Tag IS NOT :tag"));
     st.bind(":tag", tag);
     st.bind(":FileID", ctx_.fileId);
     st.run();
