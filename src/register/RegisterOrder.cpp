@@ -29,47 +29,19 @@ int nullFirst(bool aNull, bool bNull) {
 
 const QString& textOf(const RegisterRow& r, ViewColumn c) {
     static const QString none;
+    if (const std::optional<LookupPart> part = lookupPartOf(c)) {
+        const LookupNames& names = r.names(part->kind);
+        return part->text < 0 ? names.id : names.text[std::size_t(part->text)];
+    }
     switch (c) {
     case C::RegisterID:
         return r.registerId;
-    case C::PayTypeID:
-        return r.payTypeId();
-    case C::PayType:
-        return r.payType();
-    case C::MemoID:
-        return r.memoId();
-    case C::PayeeID:
-        return r.payeeId();
     case C::Note1:
         return r.note1;
     case C::Note2:
         return r.note2;
     case C::Note3:
         return r.note3;
-    case C::CategoryID:
-        return r.categoryId();
-    case C::SubcategoryID:
-        return r.subcategoryId();
-    case C::Payee:
-        return r.payee();
-    case C::Payee2:
-        return r.payee2();
-    case C::Payee3:
-        return r.payee3();
-    case C::Payee4:
-        return r.payee4();
-    case C::Memo:
-        return r.memo();
-    case C::Description1:
-        return r.description1();
-    case C::Description2:
-        return r.description2();
-    case C::Description3:
-        return r.description3();
-    case C::Category:
-        return r.category();
-    case C::Subcategory:
-        return r.subcategory();
     default:
         return none;
     }

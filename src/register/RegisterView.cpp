@@ -207,14 +207,8 @@ private:
     }
 
     static bool isLookupText(ViewColumn c) {
-        for (const LookupColumns& l : kLookupColumns) {
-            for (int i = 0; i < l.count; ++i) {
-                if (l.texts[std::size_t(i)] == c) {
-                    return true;
-                }
-            }
-        }
-        return false;
+        const std::optional<LookupPart> part = lookupPartOf(c);
+        return part && part->text >= 0;
     }
 
     void lookup(const db::Statement& st, std::size_t kind, RegisterRow& r) {
@@ -289,6 +283,21 @@ QString viewColumnName(ViewColumn column) {
 
 ColumnKind viewColumnKind(ViewColumn column) {
     return kColumns[std::size_t(column)].kind;
+}
+
+std::optional<LookupPart> lookupPartOf(ViewColumn column) {
+    for (std::size_t k = 0; k < std::size(kLookupColumns); ++k) {
+        const LookupColumns& l = kLookupColumns[k];
+        if (l.id == column) {
+            return LookupPart{Lookup(k), -1};
+        }
+        for (int i = 0; i < l.count; ++i) {
+            if (l.texts[std::size_t(i)] == column) {
+                return LookupPart{Lookup(k), i};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<ViewColumn> viewColumnOf(const QString& tableDotField) {

@@ -61,6 +61,14 @@ enum class ViewColumn {
 // How a column's values are stored, which decides how the view orders them.
 enum class ColumnKind { Text, Date, Time, Integer, Flag, Money, Derived };
 
+// Where a column's value comes from when a lookup entry gives it: the entry's identifier
+// (text -1) or one of its texts.
+struct LookupPart {
+    Lookup kind;
+    int text;
+};
+std::optional<LookupPart> lookupPartOf(ViewColumn column);
+
 // "Table.Field" as the SELECT list names the column.
 QString viewColumnName(ViewColumn column);
 ColumnKind viewColumnKind(ViewColumn column);
