@@ -91,6 +91,19 @@ TEST_F(MainWindowTest, ShowsEveryRowWithFooterStatusAndStoredBalance) {
     EXPECT_TRUE(prompter.shown().empty());
 }
 
+TEST_F(MainWindowTest, ABalanceThatCannotBeHeldIsShownAndTheRowsStay) {
+    {
+        auto db = openDataFolder(data());
+        db->exec(QStringLiteral("UPDATE register SET Amount = 9223372036854775000 WHERE Expense = 0"));
+        add(*db, "zlOVc2d0", false, 1, "Deposit", "2024-01-11", false);
+    }
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
+              QStringList{QStringLiteral("The balance cannot be held: it passes the largest amount.")});
+    EXPECT_EQ(w->model().rowCount(), 4);
+}
+
 TEST_F(MainWindowTest, TitleSortTogglesAscendingDescendingAscending) {
     settings.WriteSettingBool(QStringLiteral("General"), QStringLiteral("Title Sort"), true);
     ui::TfrmMain* w = open();

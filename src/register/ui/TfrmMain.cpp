@@ -312,8 +312,9 @@ void TfrmMain::showCurrentFile() {
     status_[1]->setText(QStringLiteral("User: ") + session_.user.name);
     try {
         RefreshRegister();
-    } catch (const db::DbError& e) {
-        context_.prompter->error(e.message());
+    } catch (const std::exception& e) {
+        // An engine error, or a balance that cannot be held; the window stays either way.
+        context_.prompter->error(QString::fromUtf8(e.what()));
     }
 }
 
