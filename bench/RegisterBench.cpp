@@ -1,43 +1,21 @@
 // RefreshRegister against the bare execution of the same register view query, on the same file.
-#include "RegisterGenerator.h"
+// BM_RefreshAgainstBareQuery runs both in turn and reports the ratio as a counter.
+#include "BenchFixture.h"
 
-#include "ledger/DataFiles.h"
-#include "ledger/Records.h"
-#include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "register/RefreshRegister.h"
 #include "register/RegisterView.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
-#include <map>
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<tv::db::Database> db;
-    QString fileId;
-};
-
-Fixture& fixture(int n) {
-    static std::map<int, std::unique_ptr<Fixture>> made;
-    auto& f = made[n];
-    if (!f) {
-        f = std::make_unique<Fixture>();
-        const QString failure = tv::bench::generateDataFolder(f->dir.path(), n);
-        if (!failure.isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(failure));
-            std::abort();
-        }
-        f->db = tv::openDataFolder(f->dir.path());
-        f->fileId = tv::allUsers(*f->db).front().fileId;
-    }
-    return *f;
-}
+using tv::bench::Fixture;
+using tv::bench::fixture;
 
 void BM_BareQuery(benchmark::State& state) {
     Fixture& f = fixture(int(state.range(0)));
@@ -62,20 +40,53 @@ void BM_RefreshRegister(benchmark::State& state) {
     }
 }
 
+// The two alternate within one run, so that what else the machine does weighs on both alike.
+void BM_RefreshAgainstBareQuery(benchmark::State& state) {
+    Fixture& f = fixture(int(state.range(0)));
+    const QString sql = tv::registerViewSqlText(tv::kNaturalOrderBy);
+    tv::RegisterModel model;
+    const auto bare = [&] {
+        tv::db::Statement st(*f.db, sql);
+        st.bind(":FileID", f.fileId);
+        int rows = 0;
+        while (st.step()) {
+            ++rows;
+        }
+        benchmark::DoNotOptimize(rows);
+    };
+    const auto refresh = [&] {
+        benchmark::DoNotOptimize(tv::RefreshRegister(*f.db, f.fileId, {}, model, nullptr));
+    };
+    const auto timed = [](const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double bareTotal = 0;
+    double refreshTotal = 0;
+    bool refreshFirst = false;
+    for (auto _ : state) {
+        const double r1 = refreshFirst ? timed(refresh) : 0;
+        const double b = timed(bare);
+        const double r2 = refreshFirst ? 0 : timed(refresh);
+        bareTotal += b;
+        refreshTotal += r1 + r2;
+        state.SetIterationTime(r1 + r2);
+        refreshFirst = !refreshFirst;
+    }
+    state.counters["bare_ms"] = 1000 * bareTotal / double(state.iterations());
+    state.counters["ratio"] = refreshTotal / bareTotal;
+}
+
 BENCHMARK(BM_BareQuery)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshRegister)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// Keeps each run's time so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(BM_RefreshAgainstBareQuery)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(5);
 
 long peakKiB() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -95,16 +106,7 @@ long peakKiB() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* n : {"1000", "10000", "100000"}) {
-        const double bare = reporter.times[std::string("BM_BareQuery/") + n];
-        const double refresh = reporter.times[std::string("BM_RefreshRegister/") + n];
-        if (bare > 0) {
-            std::printf("%7s transactions: bare query %.2f ms, RefreshRegister %.2f ms, ratio %.2f\n", n,
-                        bare, refresh, refresh / bare);
-        }
-    }
+    benchmark::RunSpecifiedBenchmarks();
     std::printf("peak memory: %ld KiB\n", peakKiB());
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "platform/db/RecordIdOrder.h"
 
 #include <algorithm>
-#include <numeric>
+#include <limits>
 
 namespace tv {
 
@@ -12,7 +12,7 @@ namespace {
 const QString kVoid = QStringLiteral("Void");
 
 bool isVoidExpense(const RegisterRow& r) {
-    return r.expense && r.payType == kVoid;
+    return r.expense && r.payType() == kVoid;
 }
 
 void setIncomeExpense(RegisterRow& r) {
@@ -25,16 +25,26 @@ void setIncomeExpense(RegisterRow& r) {
     }
 }
 
-void balanceStep(const RegisterRow& r, Money& running) {
+// Moves a running total by the row; a total the money type cannot hold is an error that names it.
+void balanceStep(const RegisterRow& r, Money& running, const char* total) {
     if (isVoidExpense(r)) {
         return;
     }
-    running += r.expense ? -r.amount : r.amount;
+    try {
+        running = r.expense ? running - r.amount : running + r.amount;
+    } catch (const MoneyOverflow&) {
+        throw MoneyOverflow(
+            QStringLiteral("The %1 cannot be held: it passes the largest amount.").arg(QLatin1String(total)));
+    }
+}
+
+void balanceStep(const RegisterRow& r, Money& running) {
+    balanceStep(r, running, "balance");
 }
 
 void bankStep(const RegisterRow& r, Money& running) {
     if (r.isCleared()) {
-        balanceStep(r, running);
+        balanceStep(r, running, "bank balance");
     }
 }
 
@@ -60,23 +70,32 @@ std::vector<std::size_t> viewOrder(std::size_t n, const std::vector<bool>& takes
 
 // Every row ordered as the date queries order them: date, time, then identifier; empty first.
 template <class Key> std::vector<std::size_t> dateOrder(const std::vector<RegisterRow>& rows, Key key) {
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const auto [da, ta] = key(rows[a]);
-        const auto [db, tb] = key(rows[b]);
-        const auto dateKey = [](const QDate& d) {
-            return d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
-        };
-        const auto timeKey = [](const QTime& t) { return t.isValid() ? t.msecsSinceStartOfDay() : -1; };
-        if (dateKey(da) != dateKey(db)) {
-            return dateKey(da) < dateKey(db);
+    struct Entry {
+        qint64 date;
+        int time;
+        std::size_t row;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto [d, t] = key(rows[i]);
+        entries.push_back({d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min(),
+                           t.isValid() ? t.msecsSinceStartOfDay() : -1, i});
+    }
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.date != b.date) {
+            return a.date < b.date;
         }
-        if (timeKey(ta) != timeKey(tb)) {
-            return timeKey(ta) < timeKey(tb);
+        if (a.time != b.time) {
+            return a.time < b.time;
         }
-        return db::recordIdLess(rows[a].registerId, rows[b].registerId);
+        return db::recordIdLess(rows[a.row].registerId, rows[b.row].registerId);
     });
+    std::vector<std::size_t> order;
+    order.reserve(entries.size());
+    for (const Entry& e : entries) {
+        order.push_back(e.row);
+    }
     return order;
 }
 

@@ -22,7 +22,8 @@ struct Totals {
 
 // Fills IncomeCalc, ExpenseCalc, Balance and Bank of the rows, which are in view order.
 // `takesPart` (empty: every row) names the rows that the view-order passes visit, as when only
-// unhidden rows are calculated; the date-ordered passes always use every row.
+// unhidden rows are calculated; the date-ordered passes always use every row. A running total
+// that money cannot hold throws MoneyOverflow naming it ("The balance cannot be held: ...").
 Totals calculateBalances(std::vector<RegisterRow>& rows, Money beginBal, const CalcSettings& settings,
                          const std::vector<bool>& takesPart = {});
 

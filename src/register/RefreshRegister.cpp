@@ -2,11 +2,18 @@
 
 #include "ledger/Records.h"
 #include "platform/db/Database.h"
+#include "register/RegisterOrder.h"
 #include "register/RegisterView.h"
+
+#include <QSet>
+#include <algorithm>
 
 namespace tv {
 
 namespace {
+
+// More written rows than this are read faster by the whole query.
+constexpr qsizetype kMostRowsToMerge = 2000;
 
 std::optional<RowFilter> savedFilter(SavedFilters* filters, const QString& name) {
     if (!filters || name.trimmed().isEmpty()) {
@@ -15,28 +22,46 @@ std::optional<RowFilter> savedFilter(SavedFilters* filters, const QString& name)
     return filters->load(name.trimmed());
 }
 
-} // namespace
+bool viewOrderMode(int mode) {
+    return mode == 0 || mode == 1;
+}
 
-RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const RefreshSettings& settings,
-                              RegisterModel& model, SavedFilters* filters, const QLocale& locale) {
-    const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
-    const Money begin = file.beginBal;
-    RefreshResult result;
-    result.orderByLine = BuildRegisterOrderBy(settings.sort);
-    result.moveEnabled = moveCommandsEnabled(settings.sort);
-    // The view is closed while it reloads, as the grid shows no half-read rows.
-    std::vector<RegisterRow> rows = model.takeRows();
-    loadRegisterView(db, fileId, result.orderByLine, rows);
+bool takesPartByFilter(const RefreshSettings& s, bool filterActive) {
+    return s.calculatedOnlyUnhidden && filterActive;
+}
 
-    const std::optional<RowFilter> filter = savedFilter(filters, settings.filterName);
+// Whether the balance engine overwrites the four derived values of every row; if not, the rows it
+// leaves alone show what is stored.
+bool engineSetsEveryRow(const RefreshSettings& s, bool filterActive) {
+    const bool known = (viewOrderMode(s.calc.balanceMode) || s.calc.balanceMode == 2) &&
+                       (viewOrderMode(s.calc.bankMode) || s.calc.bankMode == 2);
+    return known && !takesPartByFilter(s, filterActive);
+}
+
+void clearDerived(std::vector<RegisterRow>& rows) {
+    for (RegisterRow& r : rows) {
+        r.incomeCalc.reset(), r.expenseCalc.reset(), r.balance.reset(), r.bank.reset();
+    }
+}
+
+// Balances over the rows, the footer texts and the stored file balance.
+void calculate(db::Database& db, const FileRecord& file, const QString& fileId, const RefreshSettings& s,
+               std::vector<RegisterRow>& rows, const RowFilter& filter, const QLocale& locale,
+               RefreshResult& result) {
     std::vector<bool> takesPart;
-    if (settings.calculatedOnlyUnhidden && filter) {
+    if (takesPartByFilter(s, bool(filter))) {
         takesPart.reserve(rows.size());
         for (const RegisterRow& r : rows) {
-            takesPart.push_back((*filter)(r));
+            takesPart.push_back(filter(r));
         }
     }
-    result.totals = calculateBalances(rows, begin, settings.calc, takesPart);
+    try {
+        result.totals = calculateBalances(rows, file.beginBal, s.calc, takesPart);
+    } catch (const MoneyOverflow&) {
+        // Shown without derived values rather than with some of them.
+        clearDerived(rows);
+        throw;
+    }
     result.beginningText = QStringLiteral("Beginning ") + result.totals.beginning.toCurrency(locale);
     result.actualText = QStringLiteral("Actual ") + result.totals.actual.toCurrency(locale);
     result.bankText = QStringLiteral("Bank ") + result.totals.bank.toCurrency(locale);
@@ -44,13 +69,122 @@ RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const Ref
     if (file.balance != result.totals.actual || file.fileId.isEmpty()) {
         UpdateFileBalance(db, fileId, result.totals.actual);
     }
+}
 
-    model.setFilter({});
-    model.setRows(std::move(rows));
-    if (filter) {
-        model.setFilter(*filter);
-        result.filterPanel = QStringLiteral("Filter is ") + settings.filterName.trimmed();
+RefreshResult startResult(const RefreshSettings& s, const RegisterSource& source) {
+    RefreshResult result;
+    result.orderByLine = BuildRegisterOrderBy(s.sort);
+    result.moveEnabled = moveCommandsEnabled(s.sort);
+    if (source.filterActive) {
+        result.filterPanel = QStringLiteral("Filter is ") + source.filterName;
         result.filterActive = true;
+    }
+    return result;
+}
+
+bool anyIrregular(const std::vector<RegisterRow>& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](const RegisterRow& r) { return r.irregular; });
+}
+
+bool canMerge(const RegisterSource& src, const QString& fileId, const RefreshSettings& s,
+              const RowChanges& changes) {
+    // Rows the engine leaves alone show their stored values, which the rows in memory no longer
+    // hold once calculated; Tag All may turn such rows into ones it leaves alone without a read.
+    const bool derivedHeld =
+        engineSetsEveryRow(s, src.filterActive) || (src.storedDerived && !changes.tagAll);
+    return changes.known && src.placeable && src.fileId == fileId &&
+           src.orderByLine == BuildRegisterOrderBy(s.sort) && src.filterName == s.filterName.trimmed() &&
+           derivedHeld && changes.written.size() + changes.deleted.size() <= kMostRowsToMerge;
+}
+
+// Takes out the written and deleted rows and puts the fresh ones where the order puts them.
+void merge(std::vector<RegisterRow>& rows, const RowChanges& changes, std::vector<RegisterRow>& fresh,
+           const RegisterOrder& order) {
+    QSet<QString> gone(changes.written.begin(), changes.written.end());
+    gone.unite(QSet<QString>(changes.deleted.begin(), changes.deleted.end()));
+    if (!gone.isEmpty()) {
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const RegisterRow& r) { return gone.contains(r.registerId); }),
+                   rows.end());
+    }
+    if (changes.tagAll) {
+        for (RegisterRow& r : rows) {
+            r.tag = *changes.tagAll;
+            r.nulls &= quint8(~RegisterRow::TagNull);
+        }
+        if (order.uses(ViewColumn::Tag)) {
+            std::sort(rows.begin(), rows.end(),
+                      [&](const auto& a, const auto& b) { return order.less(a, b); });
+        }
+    }
+    const auto less = [&](const RegisterRow& a, const RegisterRow& b) { return order.less(a, b); };
+    std::sort(fresh.begin(), fresh.end(), less);
+    if (fresh.size() <= 16) {
+        for (RegisterRow& r : fresh) {
+            rows.insert(std::upper_bound(rows.begin(), rows.end(), r, less), std::move(r));
+        }
+        return;
+    }
+    const auto middle = rows.size();
+    rows.insert(rows.end(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    std::inplace_merge(rows.begin(), rows.begin() + qsizetype(middle), rows.end(), less);
+}
+
+} // namespace
+
+RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const RefreshSettings& settings,
+                              RegisterModel& model, SavedFilters* filters, const QLocale& locale) {
+    const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
+    const std::optional<RowFilter> filter = savedFilter(filters, settings.filterName);
+    RegisterSource source;
+    source.fileId = fileId;
+    source.orderByLine = BuildRegisterOrderBy(settings.sort);
+    source.filterName = settings.filterName.trimmed();
+    source.filterActive = filter.has_value();
+    source.storedDerived = !engineSetsEveryRow(settings, source.filterActive);
+    RefreshResult result = startResult(settings, source);
+    const RegisterOrder order(result.orderByLine);
+
+    // The view is closed while it reloads, as the grid shows no half-read rows.
+    std::vector<RegisterRow> rows = model.takeRows();
+    loadRegisterView(db, fileId, result.orderByLine, rows, {order.columns(), source.storedDerived});
+    source.placeable = order.placeable() && !anyIrregular(rows);
+    const RowFilter rowFilter = filter.value_or(RowFilter());
+    try {
+        calculate(db, file, fileId, settings, rows, rowFilter, locale, result);
+    } catch (const MoneyOverflow&) {
+        source.placeable = false;
+        model.setRows(std::move(rows), rowFilter, source);
+        throw;
+    }
+    model.setRows(std::move(rows), rowFilter, source);
+    return result;
+}
+
+RefreshResult RefreshChangedRows(db::Database& db, const QString& fileId, const RefreshSettings& settings,
+                                 RegisterModel& model, SavedFilters* filters, const RowChanges& changes,
+                                 const QLocale& locale) {
+    const RegisterSource& source = model.source();
+    const RegisterOrder order(source.orderByLine);
+    if (!canMerge(source, fileId, settings, changes)) {
+        return RefreshRegister(db, fileId, settings, model, filters, locale);
+    }
+    std::vector<RegisterRow> fresh;
+    loadRegisterRows(db, fileId, changes.written, fresh, {order.columns(), source.storedDerived});
+    if (anyIrregular(fresh)) {
+        return RefreshRegister(db, fileId, settings, model, filters, locale);
+    }
+    const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
+    RefreshResult result = startResult(settings, source);
+    result.rowsMerged = true;
+    try {
+        model.updateRows([&](std::vector<RegisterRow>& rows) {
+            merge(rows, changes, fresh, order);
+            calculate(db, file, fileId, settings, rows, model.filter(), locale, result);
+        });
+    } catch (...) {
+        model.forgetSource();
+        throw;
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "register/BalanceEngine.h"
 #include "register/RegisterModel.h"
+#include "register/RowChanges.h"
 
 #include <QString>
 #include <optional>
@@ -35,12 +36,23 @@ struct RefreshResult {
     bool filterActive = false;
     bool moveEnabled = true;
     QString orderByLine;
+    // Only the written transactions were read; otherwise the whole register was.
+    bool rowsMerged = false;
 };
 
 // Reloads the file's register view into the model with the saved sort, computes the balances and
 // totals, stores the file's balance and applies the saved filter again. Engine errors reach the
-// caller; the grid then shows no rows, as a view that could not be reopened.
+// caller; the grid then shows no rows, as a view that could not be reopened. A running total that
+// cannot be held (MoneyOverflow) leaves the rows shown without their derived values.
 RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const RefreshSettings& settings,
                               RegisterModel& model, SavedFilters* filters, const QLocale& locale = QLocale());
+
+// The register after a command, as RefreshRegister leaves it. When the model was read for the same
+// file, sort and filter and the command says which transactions it wrote, only those are read
+// again (the view's query restricted to them) and put where the view's order puts them; the
+// balances are then computed over the rows in memory. Otherwise this is RefreshRegister.
+RefreshResult RefreshChangedRows(db::Database& db, const QString& fileId, const RefreshSettings& settings,
+                                 RegisterModel& model, SavedFilters* filters, const RowChanges& changes,
+                                 const QLocale& locale = QLocale());
 
 } // namespace tv

@@ -83,7 +83,7 @@ std::optional<TransactionEditor> RegisterCommands::beginEdit(const EntrySettings
     return editor;
 }
 
-QString RegisterCommands::save(TransactionEditor& editor) const {
+RowChanges RegisterCommands::save(TransactionEditor& editor) const {
     editor.complete();
     if (editor.mode() == TransactionEditor::Mode::Add && !editor.posted) {
         insertTransaction(ctx_.db, editor.row());
@@ -91,20 +91,23 @@ QString RegisterCommands::save(TransactionEditor& editor) const {
         updateTransaction(ctx_.db, editor.row());
     }
     editor.posted = true;
-    return editor.row().registerId;
+    return RowChanges::wrote({editor.row().registerId}, editor.row().registerId);
 }
 
-void RegisterCommands::remove(const QString& registerId) const {
+RowChanges RegisterCommands::remove(const QString& registerId) const {
     db::Transaction tx(ctx_.db);
     run(ctx_.db, QStringLiteral("DELETE FROM Register WHERE RegisterID = :RegisterID"), registerId);
     run(ctx_.db, QStringLiteral("DELETE FROM Split WHERE RegisterID = :RegisterID"), registerId);
     tx.commit();
+    RowChanges changes = RowChanges::none();
+    changes.deleted << registerId;
+    return changes;
 }
 
-QString RegisterCommands::copy(const QString& registerId) const {
+RowChanges RegisterCommands::copy(const QString& registerId) const {
     auto row = loadTransaction(ctx_.db, registerId);
     if (!row) {
-        return {};
+        return RowChanges::none();
     }
     db::Transaction tx(ctx_.db);
     const QDateTime now = ctx_.clock.now();
@@ -142,20 +145,20 @@ QString RegisterCommands::copy(const QString& registerId) const {
         ins.run();
     }
     tx.commit();
-    return copy.registerId;
+    return RowChanges::wrote({copy.registerId}, copy.registerId);
 }
 
-void RegisterCommands::toggleCleared(const QString& registerId) const {
+RowChanges RegisterCommands::toggleCleared(const QString& registerId) const {
     const auto row = loadTransaction(ctx_.db, registerId);
     if (!row) {
-        return;
+        return RowChanges::none();
     }
     if (row->clearDate.isValid()) {
         run(ctx_.db,
             QStringLiteral(
                 "UPDATE Register\nSET ClearDate = NULL,\nClearTime = NULL\nWHERE RegisterID = :RegisterID"),
             registerId);
-        return;
+        return RowChanges::wrote({registerId}, registerId);
     }
     db::Statement st(ctx_.db,
                      QStringLiteral("UPDATE Register\nSET ClearDate = :ClearDate,\nClearTime = :ClearTime\n"
@@ -164,28 +167,35 @@ void RegisterCommands::toggleCleared(const QString& registerId) const {
     st.bind(":ClearTime", ctx_.clock.now().time());
     st.bind(":RegisterID", registerId);
     st.run();
+    return RowChanges::wrote({registerId}, registerId);
 }
 
-void RegisterCommands::toggleTag(const QString& registerId) const {
+RowChanges RegisterCommands::toggleTag(const QString& registerId) const {
     // A tag that is true or unknown becomes false; only a false one becomes true.
     run(ctx_.db,
         QStringLiteral(
             "UPDATE Register SET Tag = CASE WHEN Tag = 0 THEN 1 ELSE 0 END WHERE RegisterID = :RegisterID"),
         registerId);
+    return RowChanges::wrote({registerId}, registerId);
 }
 
-void RegisterCommands::setTagAll(bool tag) const {
+RowChanges RegisterCommands::setTagAll(bool tag) const {
+    // Rows that already carry the value are left unwritten: a large file then writes less.
     db::Statement st(ctx_.db,
-                     QStringLiteral("UPDATE REGISTER\nSET Tag = :tag\nWHERE REGISTER.FileID = :FileID"));
+                     QStringLiteral("UPDATE REGISTER\nSET Tag = :tag\nWHERE REGISTER.FileID = :FileID "
+                                    "AND REGISTER.Tag IS NOT :tag"));
     st.bind(":tag", tag);
     st.bind(":FileID", ctx_.fileId);
     st.run();
+    RowChanges changes = RowChanges::none();
+    changes.tagAll = tag;
+    return changes;
 }
 
-void RegisterCommands::shiftClearDate(const QString& registerId, int days) const {
+RowChanges RegisterCommands::shiftClearDate(const QString& registerId, int days) const {
     auto row = loadTransaction(ctx_.db, registerId);
     if (!row) {
-        return;
+        return RowChanges::none();
     }
     if (row->clearDate.isValid()) {
         row->clearDate = row->clearDate.addDays(days);
@@ -196,22 +206,26 @@ void RegisterCommands::shiftClearDate(const QString& registerId, int days) const
         }
     }
     updateTransaction(ctx_.db, *row);
+    return RowChanges::wrote({registerId}, registerId);
 }
 
-void RegisterCommands::shiftTime(const QString& registerId, int hours, bool clearTime) const {
+RowChanges RegisterCommands::shiftTime(const QString& registerId, int hours, bool clearTime) const {
     auto row = loadTransaction(ctx_.db, registerId);
     if (!row) {
-        return;
+        return RowChanges::none();
     }
     QTime& t = clearTime ? row->clearTime : row->transTime;
     // The field holds a time of day: crossing midnight wraps it and leaves the date alone.
     t = (t.isValid() ? t : QTime(12, 0)).addSecs(hours * 3600);
     updateTransaction(ctx_.db, *row);
+    return RowChanges::wrote({registerId}, registerId);
 }
 
-QString RegisterCommands::exchange(const QString& moving, const QString& neighbour) const {
+RowChanges RegisterCommands::exchange(const QString& moving, const QString& neighbour) const {
     if (moving == neighbour || neighbour.isEmpty()) {
-        return moving;
+        RowChanges unchanged = RowChanges::none();
+        unchanged.focus = moving;
+        return unchanged;
     }
     db::Transaction tx(ctx_.db);
     const QString temporary = NewRecordID();
@@ -219,7 +233,7 @@ QString RegisterCommands::exchange(const QString& moving, const QString& neighbo
     renameTransaction(ctx_.db, neighbour, moving);
     renameTransaction(ctx_.db, temporary, neighbour);
     tx.commit();
-    return neighbour;
+    return RowChanges::wrote({moving, neighbour}, neighbour);
 }
 
 } // namespace tv

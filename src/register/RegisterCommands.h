@@ -2,6 +2,7 @@
 
 #include "entry/TransactionEditor.h"
 #include "register/RegisterRow.h"
+#include "register/RowChanges.h"
 
 #include <QString>
 #include <optional>
@@ -24,7 +25,7 @@ struct CommandContext {
 };
 
 // The commands on the transactions of the current file. Each writes in one database transaction:
-// all of it or nothing.
+// all of it or nothing, and says which transactions it wrote and which one it was about.
 class RegisterCommands {
 public:
     explicit RegisterCommands(CommandContext ctx) : ctx_(std::move(ctx)) {}
@@ -34,22 +35,22 @@ public:
     // The selected transaction; nothing when it is gone.
     std::optional<TransactionEditor> beginEdit(const EntrySettings& settings,
                                                const QString& registerId) const;
-    // After Ok: completes the row and stores it; returns its identifier.
-    QString save(TransactionEditor& editor) const;
+    // After Ok: completes the row and stores it; its focus is the stored row.
+    RowChanges save(TransactionEditor& editor) const;
 
     // Deletes the transaction and its splits.
-    void remove(const QString& registerId) const;
-    // A copy dated now, with its splits; returns the copy's identifier.
-    QString copy(const QString& registerId) const;
-    void toggleCleared(const QString& registerId) const;
-    void toggleTag(const QString& registerId) const;
-    void setTagAll(bool tag) const;
-    void shiftClearDate(const QString& registerId, int days) const;
+    RowChanges remove(const QString& registerId) const;
+    // A copy dated now, with its splits; its focus is the copy.
+    RowChanges copy(const QString& registerId) const;
+    RowChanges toggleCleared(const QString& registerId) const;
+    RowChanges toggleTag(const QString& registerId) const;
+    RowChanges setTagAll(bool tag) const;
+    RowChanges shiftClearDate(const QString& registerId, int days) const;
     // Shifts the time (or the cleared time) by whole hours; the date never changes.
-    void shiftTime(const QString& registerId, int hours, bool clearTime) const;
-    // Exchanges the identifiers of two transactions, their splits following; returns the moved
-    // transaction's new identifier. Nothing changes when both are the same.
-    QString exchange(const QString& moving, const QString& neighbour) const;
+    RowChanges shiftTime(const QString& registerId, int hours, bool clearTime) const;
+    // Exchanges the identifiers of two transactions, their splits following; its focus is the
+    // moved transaction's new identifier. Nothing changes when both are the same.
+    RowChanges exchange(const QString& moving, const QString& neighbour) const;
 
 private:
     CommandContext ctx_;

@@ -19,24 +19,24 @@ const QHash<QString, Getter>& getters() {
     static const QHash<QString, Getter> g{
         {QStringLiteral("TransDate"), [](const RegisterRow& r) { return QVariant(r.transDate); }},
         {QStringLiteral("TransTime"), [](const RegisterRow& r) { return QVariant(r.transTime); }},
-        {QStringLiteral("PayType"), [](const RegisterRow& r) { return QVariant(r.payType); }},
+        {QStringLiteral("PayType"), [](const RegisterRow& r) { return QVariant(r.payType()); }},
         {QStringLiteral("CheckNo"),
          [](const RegisterRow& r) { return r.checkNo ? QVariant(*r.checkNo) : QVariant(); }},
-        {QStringLiteral("Payee"), [](const RegisterRow& r) { return QVariant(r.payee); }},
-        {QStringLiteral("Payee2"), [](const RegisterRow& r) { return QVariant(r.payee2); }},
-        {QStringLiteral("Payee3"), [](const RegisterRow& r) { return QVariant(r.payee3); }},
-        {QStringLiteral("Payee4"), [](const RegisterRow& r) { return QVariant(r.payee4); }},
-        {QStringLiteral("Memo"), [](const RegisterRow& r) { return QVariant(r.memo); }},
-        {QStringLiteral("Description1"), [](const RegisterRow& r) { return QVariant(r.description1); }},
-        {QStringLiteral("Description2"), [](const RegisterRow& r) { return QVariant(r.description2); }},
-        {QStringLiteral("Description3"), [](const RegisterRow& r) { return QVariant(r.description3); }},
+        {QStringLiteral("Payee"), [](const RegisterRow& r) { return QVariant(r.payee()); }},
+        {QStringLiteral("Payee2"), [](const RegisterRow& r) { return QVariant(r.payee2()); }},
+        {QStringLiteral("Payee3"), [](const RegisterRow& r) { return QVariant(r.payee3()); }},
+        {QStringLiteral("Payee4"), [](const RegisterRow& r) { return QVariant(r.payee4()); }},
+        {QStringLiteral("Memo"), [](const RegisterRow& r) { return QVariant(r.memo()); }},
+        {QStringLiteral("Description1"), [](const RegisterRow& r) { return QVariant(r.description1()); }},
+        {QStringLiteral("Description2"), [](const RegisterRow& r) { return QVariant(r.description2()); }},
+        {QStringLiteral("Description3"), [](const RegisterRow& r) { return QVariant(r.description3()); }},
         {QStringLiteral("Note1"), [](const RegisterRow& r) { return QVariant(r.note1); }},
         {QStringLiteral("Note2"), [](const RegisterRow& r) { return QVariant(r.note2); }},
         {QStringLiteral("Note3"), [](const RegisterRow& r) { return QVariant(r.note3); }},
-        {QStringLiteral("Category"), [](const RegisterRow& r) { return QVariant(r.category); }},
-        {QStringLiteral("Subcategory"), [](const RegisterRow& r) { return QVariant(r.subcategory); }},
-        {QStringLiteral("CategoryID"), [](const RegisterRow& r) { return QVariant(r.categoryId); }},
-        {QStringLiteral("SubcategoryID"), [](const RegisterRow& r) { return QVariant(r.subcategoryId); }},
+        {QStringLiteral("Category"), [](const RegisterRow& r) { return QVariant(r.category()); }},
+        {QStringLiteral("Subcategory"), [](const RegisterRow& r) { return QVariant(r.subcategory()); }},
+        {QStringLiteral("CategoryID"), [](const RegisterRow& r) { return QVariant(r.categoryId()); }},
+        {QStringLiteral("SubcategoryID"), [](const RegisterRow& r) { return QVariant(r.subcategoryId()); }},
         {QStringLiteral("Amount"), [](const RegisterRow& r) { return money(r.amount); }},
         {QStringLiteral("IncomeCalc"), [](const RegisterRow& r) { return money(r.incomeCalc); }},
         {QStringLiteral("ExpenseCalc"), [](const RegisterRow& r) { return money(r.expenseCalc); }},
@@ -73,11 +73,34 @@ void RegisterModel::setColumns(std::vector<GridColumn> columns) {
 void RegisterModel::setRows(std::vector<RegisterRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    source_ = {};
     rebuildVisible();
     endResetModel();
 }
 
+void RegisterModel::setRows(std::vector<RegisterRow> rows, RowFilter filter, RegisterSource source) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    filter_ = std::move(filter);
+    source_ = std::move(source);
+    rebuildVisible();
+    endResetModel();
+}
+
+void RegisterModel::updateRows(const std::function<void(std::vector<RegisterRow>&)>& change) {
+    beginResetModel();
+    struct End {
+        RegisterModel& m;
+        ~End() {
+            m.rebuildVisible();
+            m.endResetModel();
+        }
+    } end{*this};
+    change(rows_);
+}
+
 std::vector<RegisterRow> RegisterModel::takeRows() {
+    source_ = {};
     beginResetModel();
     std::vector<RegisterRow> rows = std::move(rows_);
     rows_.clear();
@@ -89,6 +112,7 @@ std::vector<RegisterRow> RegisterModel::takeRows() {
 void RegisterModel::setFilter(RowFilter filter) {
     beginResetModel();
     filter_ = std::move(filter);
+    source_ = {};
     rebuildVisible();
     endResetModel();
 }

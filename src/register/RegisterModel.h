@@ -13,6 +13,17 @@ namespace tv {
 
 using RowFilter = std::function<bool(const RegisterRow&)>;
 
+// What the model's rows were read with; a later command's rows can be merged into them only when
+// they are read the same way.
+struct RegisterSource {
+    QString fileId;
+    QString orderByLine;
+    QString filterName; // the saved filter asked for, trimmed; empty for none
+    bool filterActive = false;
+    bool storedDerived = true; // the stored derived values were read
+    bool placeable = false;    // the order can place every row in memory
+};
+
 // The register grid's model: every row of the view in view order; a filter hides rows without a
 // new query. Rows are read-only to the grid; the balance engine fills their derived values.
 class RegisterModel final : public QAbstractTableModel {
@@ -23,10 +34,18 @@ public:
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return columns_; }
     void setRows(std::vector<RegisterRow> rows);
+    // The rows with the filter that hides some of them (empty: none) and how they were read.
+    void setRows(std::vector<RegisterRow> rows, RowFilter filter, RegisterSource source);
+    // Changes the rows in place; the grid sees one reset, also when `change` throws.
+    void updateRows(const std::function<void(std::vector<RegisterRow>&)>& change);
     // Hands the rows out (the grid shows none until setRows), so their storage can be refilled.
     std::vector<RegisterRow> takeRows();
     // Hides the rows the filter refuses; an empty filter shows all.
     void setFilter(RowFilter filter);
+    const RowFilter& filter() const { return filter_; }
+    const RegisterSource& source() const { return source_; }
+    // After a failed merge the rows are read whole again.
+    void forgetSource() { source_ = {}; }
     void setColors(const GridColors& colors);
     const GridColors& colors() const { return colors_; }
 
@@ -53,6 +72,7 @@ private:
     std::vector<RegisterRow> rows_;
     std::vector<std::size_t> visible_;
     RowFilter filter_;
+    RegisterSource source_;
     GridColors colors_;
     QLocale locale_;
     QString dateFormat_;

@@ -5,34 +5,83 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <array>
 #include <optional>
 #include <type_traits>
 
 namespace tv {
 
+// The lookup tables the register view joins, each by the identifier the transaction stores.
+enum class Lookup { PayType, Payee, Memo, Category, Subcategory };
+
+// What one lookup entry gives a row: the identifier as the transaction stores it and the joined
+// texts (a pay type's name; a payee and its three lines; a memo and its three descriptions; a
+// category's or subcategory's name). Entries are interned for the whole run: rows that name the
+// same entry share it, and an entry is never freed, so a row copies its entries as pointers.
+struct LookupNames {
+    QString id;
+    std::array<QString, 4> text;
+};
+
+// The one shared entry equal to `names` (a null text and an empty one are different entries).
+const LookupNames* internLookupNames(const LookupNames& names);
+
 // One row of the register view: a transaction with its joined names and the four derived values.
 struct RegisterRow {
-    QString registerId, payTypeId, fileId;
+    // Stored NULLs of values that show as false or zero; the view's order ranks NULL first.
+    enum NullFlag : quint8 { TaxNull = 1, ExpenseNull = 2, TagNull = 4, PrintNull = 8, AmountNull = 16 };
+
+    QString registerId;
     QDate transDate;
     QTime transTime;
-    QString payType, memoId, payeeId;
-    bool tax = false;
     QString note1, note2, note3;
     std::optional<qint64> checkNo;
-    QString categoryId, subcategoryId;
     Money amount;
-    bool expense = false;
     QDate clearDate;
     QTime clearTime;
+    std::optional<Money> incomeCalc, expenseCalc;
+    std::optional<Money> balance, bank;
+    bool tax = false;
+    bool expense = false;
     bool tag = false;
     bool print = false;
-    std::optional<Money> incomeCalc, expenseCalc;
-    QString payee, payee2, payee3, payee4;
-    QString memo, description1, description2, description3;
-    QString category, subcategory;
-    std::optional<Money> balance, bank;
+    quint8 nulls = 0;
+    // A value of an ordering column is stored in a form that the view orders otherwise than its
+    // value here (text in a date column, a fraction in an integer one): only the query can place it.
+    bool irregular = false;
 
     bool isCleared() const { return clearDate.isValid(); }
+    bool isNull(NullFlag f) const { return (nulls & f) != 0; }
+
+    const LookupNames& names(Lookup kind) const {
+        const LookupNames* n = lookups_[std::size_t(kind)];
+        return n ? *n : kNoNames;
+    }
+    void setNames(Lookup kind, const LookupNames& names) {
+        lookups_[std::size_t(kind)] = internLookupNames(names);
+    }
+    void setNames(Lookup kind, const LookupNames* interned) { lookups_[std::size_t(kind)] = interned; }
+
+    const QString& payTypeId() const { return names(Lookup::PayType).id; }
+    const QString& payType() const { return names(Lookup::PayType).text[0]; }
+    const QString& payeeId() const { return names(Lookup::Payee).id; }
+    const QString& payee() const { return names(Lookup::Payee).text[0]; }
+    const QString& payee2() const { return names(Lookup::Payee).text[1]; }
+    const QString& payee3() const { return names(Lookup::Payee).text[2]; }
+    const QString& payee4() const { return names(Lookup::Payee).text[3]; }
+    const QString& memoId() const { return names(Lookup::Memo).id; }
+    const QString& memo() const { return names(Lookup::Memo).text[0]; }
+    const QString& description1() const { return names(Lookup::Memo).text[1]; }
+    const QString& description2() const { return names(Lookup::Memo).text[2]; }
+    const QString& description3() const { return names(Lookup::Memo).text[3]; }
+    const QString& categoryId() const { return names(Lookup::Category).id; }
+    const QString& category() const { return names(Lookup::Category).text[0]; }
+    const QString& subcategoryId() const { return names(Lookup::Subcategory).id; }
+    const QString& subcategory() const { return names(Lookup::Subcategory).text[0]; }
+
+private:
+    static const LookupNames kNoNames;
+    std::array<const LookupNames*, 5> lookups_{};
 };
 
 // Rows are moved, never copied, when the view's vector grows.

@@ -5,6 +5,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -37,29 +39,206 @@ QString viewColumn(const QString& text) {
     return {};
 }
 
-// Lookup names and identifiers repeat across a register: share one QString per distinct text
-// instead of allocating it for every row.
-class Interner {
+struct ColumnInfo {
+    const char* name;
+    ColumnKind kind;
+};
+
+using K = ColumnKind;
+// In the order of the SELECT list below.
+constexpr ColumnInfo kColumns[] = {
+    {"Register.RegisterID", K::Text},
+    {"Register.PayTypeID", K::Text},
+    {"Register.FileID", K::Text},
+    {"Register.TransDate", K::Date},
+    {"Register.TransTime", K::Time},
+    {"Paytype.PayType", K::Text},
+    {"Register.MemoID", K::Text},
+    {"Register.PayeeID", K::Text},
+    {"Register.Tax", K::Flag},
+    {"Register.Note1", K::Text},
+    {"Register.Note2", K::Text},
+    {"Register.Note3", K::Text},
+    {"Register.CheckNo", K::Integer},
+    {"Register.CategoryID", K::Text},
+    {"Register.SubcategoryID", K::Text},
+    {"Register.Amount", K::Money},
+    {"Register.Expense", K::Flag},
+    {"Register.ClearDate", K::Date},
+    {"Register.ClearTime", K::Time},
+    {"Register.Tag", K::Flag},
+    {"Register.Print", K::Flag},
+    {"Register.IncomeCalc", K::Derived},
+    {"Register.ExpenseCalc", K::Derived},
+    {"Payee.Payee", K::Text},
+    {"Payee.Payee2", K::Text},
+    {"Payee.Payee3", K::Text},
+    {"Payee.Payee4", K::Text},
+    {"Memo.Memo", K::Text},
+    {"Memo.Description1", K::Text},
+    {"Memo.Description2", K::Text},
+    {"Memo.Description3", K::Text},
+    {"Category.Category", K::Text},
+    {"Subcategory.Subcategory", K::Text},
+    {"Register.Balance", K::Derived},
+    {"Register.Bank", K::Derived},
+};
+static_assert(std::size(kColumns) == std::size_t(ViewColumn::Count));
+
+using C = ViewColumn;
+
+// Where each lookup's identifier and joined texts are, by Lookup.
+struct LookupColumns {
+    ViewColumn id;
+    std::array<ViewColumn, 4> texts;
+    int count;
+};
+const LookupColumns kLookupColumns[] = {
+    {C::PayTypeID, {C::PayType}, 1},
+    {C::PayeeID, {C::Payee, C::Payee2, C::Payee3, C::Payee4}, 4},
+    {C::MemoID, {C::Memo, C::Description1, C::Description2, C::Description3}, 4},
+    {C::CategoryID, {C::Category}, 1},
+    {C::SubcategoryID, {C::Subcategory}, 1},
+};
+
+// Whether the stored value orders in the view as the value read from it does. The program stores
+// every value in that form; older or hand-edited data may not.
+bool regular(const db::Statement& st, ViewColumn column) {
+    using S = db::Statement::Storage;
+    const int c = int(column);
+    const S s = st.storage(c);
+    if (s == S::Null) {
+        return true;
+    }
+    switch (viewColumnKind(column)) {
+    case K::Text: {
+        const std::string_view text = st.rawText(c);
+        // Identifiers order by their own collation, which the rows follow for ASCII ones.
+        const bool ascii = column != ViewColumn::RegisterID ||
+                           std::all_of(text.begin(), text.end(), [](char ch) { return (ch & 0x80) == 0; });
+        return s == S::Text && !text.empty() && ascii;
+    }
+    case K::Date:
+        return s == S::Text && st.rawText(c).size() == 10 && st.date(c).isValid();
+    case K::Time:
+        return s == S::Text && st.rawText(c).size() == 8 && st.time(c).isValid();
+    case K::Integer:
+    case K::Money:
+        return s == S::Integer;
+    case K::Flag:
+        return s == S::Integer && (st.int64(c) == 0 || st.int64(c) == 1);
+    case K::Derived:
+        return true;
+    }
+    return true;
+}
+
+QString textOf(const db::Statement& st, ViewColumn column) {
+    return st.text(int(column));
+}
+
+// Reads rows of the view. Within one query an identifier decides its joined texts (each join is on
+// the lookup's key), so the texts of an identifier are read once and later rows only look it up.
+class RowReader {
 public:
-    QString get(std::string_view bytes) {
-        if (bytes.empty()) {
-            return {};
+    explicit RowReader(const ViewReadOptions& options) : storedDerived_(options.storedDerived) {
+        for (ViewColumn c : options.checked) {
+            checked_[std::size_t(c)] = true;
+            if (!isLookupText(c)) {
+                rowChecked_.push_back(c);
+            }
         }
-        const auto it = known_.find(bytes);
-        if (it != known_.end()) {
-            return it->second;
+    }
+
+    void read(const db::Statement& st, RegisterRow& r) {
+        r = RegisterRow();
+        r.registerId = textOf(st, C::RegisterID);
+        r.transDate = st.date(int(C::TransDate));
+        r.transTime = st.time(int(C::TransTime));
+        r.note1 = textOf(st, C::Note1), r.note2 = textOf(st, C::Note2), r.note3 = textOf(st, C::Note3);
+        const int check = int(C::CheckNo);
+        r.checkNo = st.isNull(check) ? std::nullopt : std::optional<qint64>(st.int64(check));
+        r.amount = money(st, C::Amount, RegisterRow::AmountNull, r).value_or(Money());
+        r.clearDate = st.date(int(C::ClearDate));
+        r.clearTime = st.time(int(C::ClearTime));
+        r.tax = flag(st, C::Tax, RegisterRow::TaxNull, r);
+        r.expense = flag(st, C::Expense, RegisterRow::ExpenseNull, r);
+        r.tag = flag(st, C::Tag, RegisterRow::TagNull, r);
+        r.print = flag(st, C::Print, RegisterRow::PrintNull, r);
+        if (storedDerived_) {
+            r.incomeCalc = moneyColumn(st, int(C::IncomeCalc));
+            r.expenseCalc = moneyColumn(st, int(C::ExpenseCalc));
+            r.balance = moneyColumn(st, int(C::Balance));
+            r.bank = moneyColumn(st, int(C::Bank));
         }
-        QString s = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-        known_.emplace(std::string(bytes), s);
-        return s;
+        for (std::size_t k = 0; k < std::size(kLookupColumns); ++k) {
+            lookup(st, k, r);
+        }
+        for (ViewColumn c : rowChecked_) {
+            r.irregular = r.irregular || !regular(st, c);
+        }
     }
 
 private:
+    struct Seen {
+        const LookupNames* names;
+        bool irregular;
+    };
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
     };
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> known_;
+
+    static bool flag(const db::Statement& st, ViewColumn c, RegisterRow::NullFlag null, RegisterRow& r) {
+        const std::optional<bool> v = st.boolean(int(c));
+        if (!v) {
+            r.nulls |= null;
+        }
+        return v.value_or(false);
+    }
+
+    static std::optional<Money> money(const db::Statement& st, ViewColumn c, RegisterRow::NullFlag null,
+                                      RegisterRow& r) {
+        const std::optional<Money> v = moneyColumn(st, int(c));
+        if (!v) {
+            r.nulls |= null;
+        }
+        return v;
+    }
+
+    static bool isLookupText(ViewColumn c) {
+        const std::optional<LookupPart> part = lookupPartOf(c);
+        return part && part->text >= 0;
+    }
+
+    void lookup(const db::Statement& st, std::size_t kind, RegisterRow& r) {
+        const LookupColumns& cols = kLookupColumns[kind];
+        const std::string_view id = st.rawText(int(cols.id));
+        if (id.data() == nullptr) {
+            return; // no identifier joins nothing
+        }
+        auto& seen = seen_[kind];
+        auto it = seen.find(id);
+        if (it == seen.end()) {
+            LookupNames names;
+            names.id = textOf(st, cols.id);
+            bool irregular = false;
+            for (int i = 0; i < cols.count; ++i) {
+                const ViewColumn c = cols.texts[std::size_t(i)];
+                names.text[std::size_t(i)] = textOf(st, c);
+                irregular = irregular || (checked_[std::size_t(c)] && !regular(st, c));
+            }
+            it = seen.emplace(std::string(id), Seen{internLookupNames(names), irregular}).first;
+        }
+        r.setNames(Lookup(kind), it->second.names);
+        r.irregular = r.irregular || it->second.irregular;
+    }
+
+    bool storedDerived_;
+    std::array<bool, std::size_t(ViewColumn::Count)> checked_{};
+    // Checked columns of the transaction itself; a lookup's texts are checked once per identifier.
+    std::vector<ViewColumn> rowChecked_;
+    std::array<std::unordered_map<std::string, Seen, Hash, std::equal_to<>>, std::size(kLookupColumns)> seen_;
 };
 
 } // namespace
@@ -98,40 +277,82 @@ QString registerViewSqlText(const QString& orderByLine) {
     return sql.join(QLatin1Char('\n'));
 }
 
+QString viewColumnName(ViewColumn column) {
+    return QString::fromLatin1(kColumns[std::size_t(column)].name);
+}
+
+ColumnKind viewColumnKind(ViewColumn column) {
+    return kColumns[std::size_t(column)].kind;
+}
+
+std::optional<LookupPart> lookupPartOf(ViewColumn column) {
+    for (std::size_t k = 0; k < std::size(kLookupColumns); ++k) {
+        const LookupColumns& l = kLookupColumns[k];
+        if (l.id == column) {
+            return LookupPart{Lookup(k), -1};
+        }
+        for (int i = 0; i < l.count; ++i) {
+            if (l.texts[std::size_t(i)] == column) {
+                return LookupPart{Lookup(k), i};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ViewColumn> viewColumnOf(const QString& tableDotField) {
+    for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+        if (tableDotField.compare(QLatin1String(kColumns[c].name), Qt::CaseInsensitive) == 0) {
+            return ViewColumn(c);
+        }
+    }
+    return std::nullopt;
+}
+
 void loadRegisterView(db::Database& db, const QString& fileId, const QString& orderByLine,
-                      std::vector<RegisterRow>& rows) {
+                      std::vector<RegisterRow>& rows, const ViewReadOptions& options) {
     db::Statement st(db, registerViewSqlText(orderByLine));
     st.bind(":FileID", fileId);
-    rows.clear();
     {
         db::Statement count(db, QStringLiteral("SELECT count(*) FROM Register WHERE FileID = :FileID"));
         count.bind(":FileID", fileId);
-        rows.reserve(count.step() ? std::size_t(count.int64(0)) : 0);
+        const std::size_t n = count.step() ? std::size_t(count.int64(0)) : 0;
+        rows.resize(std::min(rows.size(), n));
+        rows.reserve(n);
     }
-    Interner shared;
+    RowReader reader(options);
+    std::size_t used = 0;
     while (st.step()) {
-        RegisterRow& r = rows.emplace_back();
-        int c = 0;
-        const auto text = [&] { return shared.get(st.rawText(c++)); };
-        const auto flag = [&] { return st.boolean(c++).value_or(false); };
-        const auto money = [&] { return moneyColumn(st, c++); };
-        r.registerId = st.text(c++), r.payTypeId = text(), r.fileId = text();
-        r.transDate = st.date(c++), r.transTime = st.time(c++);
-        r.payType = text(), r.memoId = text(), r.payeeId = text();
-        r.tax = flag();
-        r.note1 = st.text(c++), r.note2 = st.text(c++), r.note3 = st.text(c++);
-        r.checkNo = st.isNull(c) ? std::nullopt : std::optional<qint64>(st.int64(c));
-        ++c;
-        r.categoryId = text(), r.subcategoryId = text();
-        r.amount = money().value_or(Money());
-        r.expense = flag();
-        r.clearDate = st.date(c++), r.clearTime = st.time(c++);
-        r.tag = flag(), r.print = flag();
-        r.incomeCalc = money(), r.expenseCalc = money();
-        r.payee = text(), r.payee2 = text(), r.payee3 = text(), r.payee4 = text();
-        r.memo = text(), r.description1 = text(), r.description2 = text(), r.description3 = text();
-        r.category = text(), r.subcategory = text();
-        r.balance = money(), r.bank = money();
+        if (used == rows.size()) {
+            rows.emplace_back();
+        }
+        reader.read(st, rows[used++]);
+    }
+    rows.resize(used);
+}
+
+void loadRegisterRows(db::Database& db, const QString& fileId, const QStringList& registerIds,
+                      std::vector<RegisterRow>& rows, const ViewReadOptions& options) {
+    // A statement takes a bounded number of parameters: ask in batches.
+    constexpr qsizetype kBatch = 200;
+    RowReader reader(options);
+    for (qsizetype from = 0; from < registerIds.size(); from += kBatch) {
+        const QStringList ids = registerIds.mid(from, kBatch);
+        QStringList params;
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            params << QStringLiteral(":id%1").arg(i);
+        }
+        QStringList sql = registerViewSql();
+        const qsizetype where = sql.indexOf(QStringLiteral("WHERE Register.FileID = :FileID"));
+        sql[where] += QStringLiteral(" AND Register.RegisterID IN (%1)").arg(params.join(QLatin1Char(',')));
+        db::Statement st(db, sql.join(QLatin1Char('\n')));
+        st.bind(":FileID", fileId);
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            st.bind(params[i].toLatin1().constData(), ids[i]);
+        }
+        while (st.step()) {
+            reader.read(st, rows.emplace_back());
+        }
     }
 }
 

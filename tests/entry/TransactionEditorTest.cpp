@@ -48,7 +48,7 @@ TEST_F(EditorTest, OkChecksInOrderAndIncomeDropsPayTypeAndNumber) {
     income.row().payeeId = payee("Employer", false);
     income.row().amount = Money::fromCents(-500);
     ASSERT_TRUE(income.accept(prompter));
-    const QString id = commands().save(income);
+    const QString id = commands().save(income).focus;
     const auto stored = loadTransaction(*db, id);
     EXPECT_TRUE(stored->payTypeId.isEmpty());
     EXPECT_FALSE(stored->checkNo.has_value());
@@ -119,7 +119,7 @@ TEST_F(EditorTest, ClearedPayTypeClearsToday) {
     EXPECT_TRUE(e.clearedTicked);
     e.row().payeeId = payee("Bank");
     ASSERT_TRUE(e.accept(prompter));
-    const auto stored = loadTransaction(*db, commands().save(e));
+    const auto stored = loadTransaction(*db, commands().save(e).focus);
     EXPECT_EQ(stored->clearDate, QDate(2026, 12, 13));
     EXPECT_EQ(stored->clearTime, QTime(9, 30));
     EXPECT_FALSE(stored->checkNo.has_value()) << "only Check and Void keep a number";

@@ -1,6 +1,7 @@
 #include "register/BalanceEngine.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tv;
 
@@ -16,7 +17,7 @@ RegisterRow row(const char* id, bool expense, qint64 amount, const char* payType
     r.registerId = QString::fromLatin1(id);
     r.expense = expense;
     r.amount = m(amount);
-    r.payType = QString::fromLatin1(payType);
+    r.setNames(Lookup::PayType, {{}, {QString::fromLatin1(payType)}});
     r.transDate = trans;
     r.transTime = time;
     r.clearDate = cleared;
@@ -118,4 +119,33 @@ TEST(BalanceEngine, ExactWithTenThousandths) {
     const Totals t = calculateBalances(rows, Money(), {});
     EXPECT_EQ(t.actual, Money::fromRaw(2 * 1001));
     EXPECT_EQ(t.bank, t.actual);
+}
+
+TEST(BalanceEngine, ATotalThatCannotBeHeldIsAnErrorNamingIt) {
+    const Money most = Money::fromRaw(std::numeric_limits<qint64>::max());
+    std::vector<RegisterRow> rows{row("zlOVc2a0", false, 0, "", {}, {}),
+                                  row("zlOVc2b0", false, 0, "", {}, {})};
+    rows[0].amount = most;
+    rows[1].amount = Money::fromRaw(1);
+    try {
+        calculateBalances(rows, Money(), {});
+        ADD_FAILURE() << "no error";
+    } catch (const MoneyOverflow& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("The balance cannot be held: it passes the largest amount."));
+    }
+    // The balance stays within reach after an uncleared expense; the bank balance does not.
+    rows = {row("zlOVc2a0", true, 0, "", {}, {}), row("zlOVc2b0", false, 0, "", {}, {}, QDate(2024, 1, 1)),
+            row("zlOVc2c0", false, 0, "", {}, {}, QDate(2024, 1, 1))};
+    rows[0].amount = Money::fromRaw(20);
+    rows[1].amount = Money::fromRaw(most.raw() - 10);
+    rows[2].amount = Money::fromRaw(15);
+    for (int bankMode : {0, 2}) {
+        try {
+            calculateBalances(rows, Money(), {0, bankMode, false});
+            ADD_FAILURE() << "no error";
+        } catch (const MoneyOverflow& e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("The bank balance cannot be held: it passes the largest amount."));
+        }
+    }
 }

@@ -91,6 +91,19 @@ TEST_F(MainWindowTest, ShowsEveryRowWithFooterStatusAndStoredBalance) {
     EXPECT_TRUE(prompter.shown().empty());
 }
 
+TEST_F(MainWindowTest, ABalanceThatCannotBeHeldIsShownAndTheRowsStay) {
+    {
+        auto db = openDataFolder(data());
+        db->exec(QStringLiteral("UPDATE register SET Amount = 9223372036854775000 WHERE Expense = 0"));
+        add(*db, "zlOVc2d0", false, 1, "Deposit", "2024-01-11", false);
+    }
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
+              QStringList{QStringLiteral("The balance cannot be held: it passes the largest amount.")});
+    EXPECT_EQ(w->model().rowCount(), 4);
+}
+
 TEST_F(MainWindowTest, TitleSortTogglesAscendingDescendingAscending) {
     settings.WriteSettingBool(QStringLiteral("General"), QStringLiteral("Title Sort"), true);
     ui::TfrmMain* w = open();
@@ -198,10 +211,10 @@ TEST(CommandRunner, RestartsTheTimerAndShowsEngineErrors) {
     timer.start();
     ScriptedPrompter prompter;
     QStringList refreshed;
-    ui::CommandRunner runner(timer, prompter, [&](const QString& id) { refreshed << id; });
+    ui::CommandRunner runner(timer, prompter, [&](const QString& id, const RowChanges&) { refreshed << id; });
     runner.run([&] {
         EXPECT_FALSE(timer.isActive());
-        return ui::CommandOutcome{true, QStringLiteral("zlQbq7Bc")};
+        return ui::CommandOutcome{true, QStringLiteral("zlQbq7Bc"), RowChanges::everything()};
     });
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(refreshed, QStringList{QStringLiteral("zlQbq7Bc")});
@@ -211,6 +224,14 @@ TEST(CommandRunner, RestartsTheTimerAndShowsEngineErrors) {
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
               QStringList{QStringLiteral("attempt to write a readonly database")});
+
+    // A total that cannot be held, raised by the work or by the recalculation, is shown the same way.
+    runner.run([]() -> ui::CommandOutcome {
+        throw MoneyOverflow(QStringLiteral("The balance cannot be held: it passes the largest amount."));
+    });
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error).value(1),
+              QStringLiteral("The balance cannot be held: it passes the largest amount."));
 }
 
 TEST(Periphery, MissingCalculatorSaysSo) {

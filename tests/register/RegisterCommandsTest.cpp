@@ -48,7 +48,7 @@ protected:
 TEST_F(CommandsTest, DeleteTakesItsSplitsOrNothing) {
     add("zaOVc220");
     split("s1", "zaOVc220", 500);
-    commands().remove(QStringLiteral("zaOVc220"));
+    EXPECT_EQ(commands().remove(QStringLiteral("zaOVc220")).deleted, QStringList{QStringLiteral("zaOVc220")});
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM register")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM split")), QStringLiteral("0"));
 
@@ -66,29 +66,33 @@ TEST_F(CommandsTest, CopyIsDatedNowKeepsSplitsAndProposesANumberForChecks) {
     add("zaOVc221", 12, "Void");
     split("s1", "zaOVc220", 300);
     split("s2", "zaOVc220", 700);
-    const QString copy = commands().copy(QStringLiteral("zaOVc220"));
+    const RowChanges copied = commands().copy(QStringLiteral("zaOVc220"));
+    const QString copy = copied.focus;
+    EXPECT_EQ(copied.written, QStringList{copy});
     const auto row = loadTransaction(*db, copy);
     EXPECT_EQ(row->checkNo, 13);
     EXPECT_EQ(row->transDate, QDate(2026, 12, 13));
     EXPECT_TRUE(row->print) << "other fields keep the copied values";
     EXPECT_EQ(splitTotal(*db, copy), Money::fromCents(1000));
     EXPECT_EQ(splitsOf(QStringLiteral("zaOVc220")), QStringLiteral("s1,s2"));
-    EXPECT_EQ(loadTransaction(*db, commands().copy(QStringLiteral("zaOVc221")))->checkNo, 12);
+    EXPECT_EQ(loadTransaction(*db, commands().copy(QStringLiteral("zaOVc221")).focus)->checkNo, 12);
 }
 
 TEST_F(CommandsTest, ClearedTwiceLeavesBothFieldsEmptyAndTagToggles) {
     const QString id = add("zaOVc220");
-    commands().toggleCleared(id);
+    EXPECT_EQ(commands().toggleCleared(id).written, QStringList{id});
     EXPECT_EQ(loadTransaction(*db, id)->clearDate, QDate(2026, 12, 13));
     commands().toggleCleared(id);
     EXPECT_FALSE(loadTransaction(*db, id)->clearDate.isValid());
     EXPECT_FALSE(loadTransaction(*db, id)->clearTime.isValid());
     db->exec(QStringLiteral("UPDATE register SET Tag = NULL"));
-    commands().toggleTag(id);
+    EXPECT_EQ(commands().toggleTag(id).written, QStringList{id});
     EXPECT_EQ(loadTransaction(*db, id)->tag, false) << "an unknown tag becomes false";
     commands().toggleTag(id);
     EXPECT_EQ(loadTransaction(*db, id)->tag, true);
-    commands().setTagAll(false);
+    const RowChanges all = commands().setTagAll(false);
+    EXPECT_TRUE(all.written.isEmpty());
+    EXPECT_EQ(all.tagAll, false) << "every row, none read again";
     EXPECT_EQ(loadTransaction(*db, id)->tag, false);
 }
 
@@ -115,14 +119,16 @@ TEST_F(CommandsTest, ExchangeSwapsIdentifiersAndSplitsFollow) {
     add("zaOVc221", 2);
     split("s1", "zaOVc220", 100);
     split("s2", "zaOVc221", 200);
-    const QString moved = commands().exchange(QStringLiteral("zaOVc221"), QStringLiteral("zaOVc220"));
-    EXPECT_EQ(moved, QStringLiteral("zaOVc220"));
+    const RowChanges moved = commands().exchange(QStringLiteral("zaOVc221"), QStringLiteral("zaOVc220"));
+    EXPECT_EQ(moved.focus, QStringLiteral("zaOVc220"));
+    EXPECT_EQ(moved.written, (QStringList{QStringLiteral("zaOVc221"), QStringLiteral("zaOVc220")}));
     EXPECT_EQ(loadTransaction(*db, QStringLiteral("zaOVc220"))->checkNo, 2);
     EXPECT_EQ(loadTransaction(*db, QStringLiteral("zaOVc221"))->checkNo, 1);
     EXPECT_EQ(splitsOf(QStringLiteral("zaOVc220")), QStringLiteral("s2"));
     EXPECT_EQ(splitsOf(QStringLiteral("zaOVc221")), QStringLiteral("s1"));
-    EXPECT_EQ(commands().exchange(QStringLiteral("zaOVc220"), QStringLiteral("zaOVc220")),
-              QStringLiteral("zaOVc220"));
+    const RowChanges same = commands().exchange(QStringLiteral("zaOVc220"), QStringLiteral("zaOVc220"));
+    EXPECT_EQ(same.focus, QStringLiteral("zaOVc220"));
+    EXPECT_TRUE(same.known && same.written.isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM register")), QStringLiteral("2"));
 }
 

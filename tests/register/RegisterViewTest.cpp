@@ -138,7 +138,7 @@ struct OnlyPayee : SavedFilters {
         if (name != QLatin1String("Grocer only")) {
             return std::nullopt;
         }
-        return RowFilter([w = wanted](const RegisterRow& r) { return r.payeeId == w; });
+        return RowFilter([w = wanted](const RegisterRow& r) { return r.payeeId() == w; });
     }
 };
 
@@ -164,7 +164,7 @@ TEST_F(RefreshTest, RowsTotalsAndTheStoredFileBalance) {
     EXPECT_EQ(r.bankText, QStringLiteral("Bank $150.00"));
     EXPECT_EQ(fileById(*db, file.fileId)->balance, r.totals.actual);
     ASSERT_EQ(model.rowCount(), 4);
-    EXPECT_EQ(model.rowAt(3).payType, QString()) << "a row whose pay type is gone still shows";
+    EXPECT_EQ(model.rowAt(3).payType(), QString()) << "a row whose pay type is gone still shows";
     const int balance = model.columnOf(QStringLiteral("Balance"));
     EXPECT_EQ(model.data(model.index(1, balance), Qt::DisplayRole).toString(), QStringLiteral("$137.50"));
     EXPECT_EQ(
@@ -231,4 +231,20 @@ TEST_F(RefreshTest, NaturalOrderIsTheOrderOfEntryWithinOneSecond) {
     QStringList sorted = shuffled;
     std::sort(sorted.begin(), sorted.end(), db::recordIdLess);
     EXPECT_EQ(sorted, made);
+}
+
+TEST_F(RefreshTest, ABalanceThatCannotBeHeldLeavesTheRowsWithoutDerivedValues) {
+    add("zlOVc2a0", false, 0, "Deposit");
+    add("zlOVc2b0", false, 0, "Deposit");
+    db->exec(QStringLiteral("UPDATE register SET Amount = 9223372036854775000"));
+    try {
+        RefreshRegister(*db, file.fileId, {}, model, nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const MoneyOverflow& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("The balance cannot be held")));
+    }
+    ASSERT_EQ(model.rowCount(), 2) << "the rows stay, so the wrong one can be changed";
+    EXPECT_FALSE(model.rowAt(0).balance.has_value()) << "never a wrapped number";
+    EXPECT_FALSE(model.source().placeable) << "the next command reads everything again";
+    EXPECT_EQ(fileById(*db, file.fileId)->balance, Money()) << "nothing stored";
 }

@@ -2,6 +2,7 @@
 #include "entry/Transaction.h"
 #include "entry/ui/LookupCombo.h"
 #include "entry/ui/MoneyBox.h"
+#include "entry/ui/TfrmLookupList.h"
 #include "entry/ui/TfrmSplit.h"
 #include "entry/ui/TfrmSplitDetail.h"
 #include "entry/ui/TfrmTransaction.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 using namespace tv;
@@ -68,11 +70,12 @@ TEST_F(CommandsUi, AddACheckThenThePayeeMemoryFillsTheNextOne) {
     w->actions().action(Cmd::Add)->trigger();
     ASSERT_EQ(w->model().rowCount(), 1);
     const RegisterRow& row = w->model().rowAt(0);
-    EXPECT_EQ(row.payee, QStringLiteral("Corner Shop"));
+    EXPECT_EQ(row.payee(), QStringLiteral("Corner Shop"));
     EXPECT_EQ(row.checkNo, 1);
     EXPECT_EQ(row.amount, Money::fromCents(1250));
     EXPECT_EQ(w->footerText(1), QStringLiteral("Actual ($12.50)"));
     EXPECT_EQ(w->selectedRegisterId(), row.registerId);
+    EXPECT_TRUE(w->lastRefresh().rowsMerged) << "only the new row was read";
 
     test::whenModal<TfrmTransaction>([this](TfrmTransaction* d) {
         EXPECT_EQ(d->checkNoBox()->value(), 2) << "the next check number";
@@ -147,6 +150,10 @@ TEST_F(CommandsUi, DeleteAsksFirstAndMovesKeepTheSelection) {
     EXPECT_EQ(w->model().rowCount(), 3);
     w->actions().action(Cmd::Delete)->trigger();
     EXPECT_EQ(w->model().rowCount(), 2);
+    EXPECT_EQ(ids(w), (QStringList{QStringLiteral("zaOVc220"), QStringLiteral("zaOVc222")}));
+    EXPECT_EQ(w->selectedRegisterId(), QStringLiteral("zaOVc222")) << "the row after the deleted one";
+    EXPECT_TRUE(w->lastRefresh().rowsMerged);
+    EXPECT_EQ(w->footerText(1), QStringLiteral("Actual ($2.00)"));
     EXPECT_EQ(prompter.texts(Kind::Confirm).value(0),
               QStringLiteral("Are you sure you want to delete selected transaction?"));
 }
@@ -243,4 +250,36 @@ TEST_F(CommandsUi, AnUntouchedAmountIsNotRewrittenAndBadAmountsAreRefused) {
     });
     w->actions().action(Cmd::Edit)->trigger();
     EXPECT_EQ(w->model().rowAt(0).amount, Money::fromRaw(123457)) << "Edit and OK with nothing changed";
+}
+
+TEST_F(CommandsUi, AListOpenedFromTheDialogReadsTheWholeRegister) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    db->exec(QStringLiteral("INSERT INTO payee (PayeeID, Payee) VALUES ('p1', 'Old name')"));
+    TransactionRecord r;
+    r.registerId = QStringLiteral("zaOVc220");
+    r.fileId = file.fileId;
+    r.payeeId = QStringLiteral("p1");
+    r.expense = true;
+    insertTransaction(*db, r);
+    w->RefreshRegister();
+    test::whenModal<TfrmTransaction>([this](TfrmTransaction* d) {
+        test::whenModal<ui::TfrmLookupList>([this](ui::TfrmLookupList* list) {
+            db->exec(QStringLiteral("UPDATE payee SET Payee = 'New name' WHERE PayeeID = 'p1'"));
+            list->reject();
+        });
+        for (QPushButton* b : d->findChildren<QPushButton*>()) {
+            if (b->text() == QLatin1String("Edit (F6)")) {
+                b->click();
+            }
+        }
+        type(d->box(ListKind::Payee), QStringLiteral("Corner Shop"));
+        d->accept();
+    });
+    w->actions().action(Cmd::Add)->trigger();
+    ASSERT_EQ(w->model().rowCount(), 2);
+    EXPECT_FALSE(w->lastRefresh().rowsMerged);
+    EXPECT_EQ(w->model().rowAt(w->model().visibleRowOf(QStringLiteral("zaOVc220"))).payee(),
+              QStringLiteral("New name"))
+        << "a renamed entry shows in every row";
 }

@@ -164,6 +164,21 @@ bool Statement::isNull(int i) const {
     return sqlite3_column_type(st_, i) == SQLITE_NULL;
 }
 
+Statement::Storage Statement::storage(int i) const {
+    switch (sqlite3_column_type(st_, i)) {
+    case SQLITE_INTEGER:
+        return Storage::Integer;
+    case SQLITE_FLOAT:
+        return Storage::Real;
+    case SQLITE_TEXT:
+        return Storage::Text;
+    case SQLITE_BLOB:
+        return Storage::Blob;
+    default:
+        return Storage::Null;
+    }
+}
+
 QString Statement::text(int i) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
     return p ? QString::fromUtf8(p, sqlite3_column_bytes(st_, i)) : QString();

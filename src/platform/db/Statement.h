@@ -62,6 +62,10 @@ public:
     void run();
     void reset();
 
+    // How SQLite holds a column's value in the current row.
+    enum class Storage { Null, Integer, Real, Text, Blob };
+    Storage storage(int i) const;
+
     int columnCount() const;
     int columnIndex(const QString& name) const;
     QString columnName(int i) const;

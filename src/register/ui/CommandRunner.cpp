@@ -1,9 +1,9 @@
 #include "register/ui/CommandRunner.h"
 
-#include "platform/db/DbError.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QTimer>
+#include <exception>
 
 namespace tv::ui {
 
@@ -22,13 +22,14 @@ void CommandRunner::run(const std::function<CommandOutcome()>& work) {
     try {
         const CommandOutcome outcome = work();
         if (outcome.refresh) {
-            refresh_(outcome.selectRegisterId);
+            refresh_(outcome.selectRegisterId, outcome.changes);
         }
-    } catch (const db::DbError& e) {
-        prompter_.error(e.message());
+    } catch (const std::exception& e) {
+        // Engine errors and totals that cannot be held both carry their text.
+        prompter_.error(QString::fromUtf8(e.what()));
         try {
-            refresh_({});
-        } catch (const db::DbError&) {
+            refresh_({}, RowChanges::everything());
+        } catch (const std::exception&) {
             // The first message says what went wrong; the grid keeps its rows.
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "register/RowChanges.h"
+
 #include <QString>
 #include <functional>
 
@@ -11,17 +13,20 @@ class Prompter;
 
 namespace tv::ui {
 
-// What a command reports back: whether the register must be recalculated, and which row to select.
+// What a command reports back: whether the register must be recalculated, which row to select, and
+// which transactions it wrote (by default it cannot say, and the whole register is read again).
 struct CommandOutcome {
     bool refresh = false;
     QString selectRegisterId;
+    RowChanges changes;
 };
 
 // The one rule of every main-window command: stop the posting timer, do the work, recalculate and
-// reselect when asked, show an engine error's message, and start the timer again whatever happened.
+// reselect when asked, show the message of whatever went wrong, and start the timer again whatever
+// happened.
 class CommandRunner {
 public:
-    using Refresh = std::function<void(const QString& selectRegisterId)>;
+    using Refresh = std::function<void(const QString& selectRegisterId, const RowChanges& changes)>;
     CommandRunner(QTimer& timer, Prompter& prompter, Refresh refresh)
         : timer_(timer), prompter_(prompter), refresh_(std::move(refresh)) {}
 

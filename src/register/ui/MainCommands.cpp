@@ -24,6 +24,11 @@ EntrySettings TfrmMain::entrySettings() const {
     return s;
 }
 
+CommandOutcome TfrmMain::afterDialog(const QString& select, const RowChanges& changes) const {
+    // A list window may have renamed or removed names that other transactions show.
+    return CommandOutcome{true, select, listsOpened_ ? RowChanges::everything() : changes};
+}
+
 void TfrmMain::onSelected(const std::function<CommandOutcome(const QString&)>& work) {
     const QString id = selectedRegisterId();
     if (id.isEmpty() || !session_.db) {
@@ -36,6 +41,7 @@ bool TfrmMain::runTransactionDialog(TransactionEditor& editor, bool* repeat) {
     TfrmTransaction dialog(*session_.db, editor, *context_.prompter, *context_.settings, appClock(), this);
     dialog.setOpeners(
         [this, &dialog](ListKind kind, const QString& id, bool expense) {
+            listsOpened_ = true;
             openLookupList(*session_.db, kind, *context_.prompter, *context_.settings, &dialog, id, expense);
         },
         [this, &dialog, &editor](const QStringList& header) {
@@ -43,6 +49,7 @@ bool TfrmMain::runTransactionDialog(TransactionEditor& editor, bool* repeat) {
             TfrmSplit splits(*session_.db, editor.row().registerId, header, *context_.prompter,
                              *context_.settings, &dialog);
             splits.openList = [this, &splits](ListKind kind) {
+                listsOpened_ = true;
                 openLookupList(*session_.db, kind, *context_.prompter, *context_.settings, &splits);
             };
             splits.exec();
@@ -70,12 +77,16 @@ void TfrmMain::addTransactions(bool usingDate) {
             TransactionEditor editor =
                 commands().beginAdd(entrySettings(), hasRow ? &model_.rowAt(row) : nullptr);
             bool repeat = settings_.repeat;
+            listsOpened_ = false;
             if (!runTransactionDialog(editor, &repeat)) {
-                return CommandOutcome{true, editor.posted ? editor.row().registerId : QString()};
+                const QString posted = editor.posted ? editor.row().registerId : QString();
+                return afterDialog(posted,
+                                   posted.isEmpty() ? RowChanges::none() : RowChanges::wrote({posted}));
             }
             settings_.repeat = repeat;
             again = repeat;
-            return CommandOutcome{true, commands().save(editor)};
+            const RowChanges saved = commands().save(editor);
+            return afterDialog(saved.focus, saved);
         });
     }
 }
@@ -83,10 +94,15 @@ void TfrmMain::addTransactions(bool usingDate) {
 void TfrmMain::editTransaction() {
     onSelected([this](const QString& id) {
         auto editor = commands().beginEdit(entrySettings(), id);
+        listsOpened_ = false;
         if (!editor || !runTransactionDialog(*editor, nullptr)) {
-            return CommandOutcome{editor && editor->posted, id};
+            if (editor && (editor->posted || listsOpened_)) {
+                return afterDialog(id, RowChanges::wrote({id}));
+            }
+            return CommandOutcome{};
         }
-        return CommandOutcome{true, commands().save(*editor)};
+        const RowChanges saved = commands().save(*editor);
+        return afterDialog(saved.focus, saved);
     });
 }
 
@@ -97,7 +113,8 @@ void TfrmMain::moveTransaction(int step) {
     onSelected([this, step](const QString& id) {
         const int row = model_.visibleRowOf(id) + step;
         const QString neighbour = row >= 0 && row < model_.rowCount() ? model_.rowAt(row).registerId : id;
-        return CommandOutcome{neighbour != id, commands().exchange(id, neighbour)};
+        const RowChanges changes = commands().exchange(id, neighbour);
+        return CommandOutcome{neighbour != id, changes.focus, changes};
     });
 }
 
@@ -110,13 +127,13 @@ void TfrmMain::openListFromRegister(ListKind kind) {
         QString position;
         if (row >= 0 && row < model_.rowCount()) {
             const RegisterRow& r = model_.rowAt(row);
-            position = kind == ListKind::PayType ? r.payTypeId
-                       : kind == ListKind::Payee ? r.payeeId
-                       : kind == ListKind::Memo  ? r.memoId
+            position = kind == ListKind::PayType ? r.payTypeId()
+                       : kind == ListKind::Payee ? r.payeeId()
+                       : kind == ListKind::Memo  ? r.memoId()
                                                  : QString();
         }
         openLookupList(*session_.db, kind, *context_.prompter, *context_.settings, this, position, true);
-        return CommandOutcome{true, selectedRegisterId()};
+        return CommandOutcome{true, selectedRegisterId(), RowChanges::everything()};
     });
 }
 
@@ -131,35 +148,40 @@ void TfrmMain::wireTransactionCommands() {
                 return CommandOutcome{};
             }
             const int row = model_.visibleRowOf(id);
-            commands().remove(id);
+            const RowChanges changes = commands().remove(id);
             const int next = qMin(row + 1, model_.rowCount() - 1);
-            return CommandOutcome{true, next >= 0 && next != row ? model_.rowAt(next).registerId : QString()};
+            return CommandOutcome{true, next >= 0 && next != row ? model_.rowAt(next).registerId : QString(),
+                                  changes};
         });
     });
     actions_->wire(Cmd::Copy, [this] {
-        onSelected([this](const QString& id) { return CommandOutcome{true, commands().copy(id)}; });
+        onSelected([this](const QString& id) {
+            const RowChanges changes = commands().copy(id);
+            return CommandOutcome{true, changes.focus, changes};
+        });
     });
-    const auto simple = [this](Cmd cmd, std::function<void(const RegisterCommands&, const QString&)> f) {
+    using Simple = std::function<RowChanges(const RegisterCommands&, const QString&)>;
+    const auto simple = [this](Cmd cmd, Simple f) {
         actions_->wire(cmd, [this, f] {
-            onSelected([&](const QString& id) {
-                f(commands(), id);
-                return CommandOutcome{true, id};
-            });
+            onSelected([&](const QString& id) { return CommandOutcome{true, id, f(commands(), id)}; });
         });
     };
-    simple(Cmd::Cleared, [](const RegisterCommands& c, const QString& id) { c.toggleCleared(id); });
-    simple(Cmd::Tag, [](const RegisterCommands& c, const QString& id) { c.toggleTag(id); });
-    simple(Cmd::TagAll, [](const RegisterCommands& c, const QString&) { c.setTagAll(true); });
-    simple(Cmd::UntagAll, [](const RegisterCommands& c, const QString&) { c.setTagAll(false); });
-    simple(Cmd::ClearDatePlus, [](const RegisterCommands& c, const QString& id) { c.shiftClearDate(id, 1); });
+    simple(Cmd::Cleared, [](const RegisterCommands& c, const QString& id) { return c.toggleCleared(id); });
+    simple(Cmd::Tag, [](const RegisterCommands& c, const QString& id) { return c.toggleTag(id); });
+    simple(Cmd::TagAll, [](const RegisterCommands& c, const QString&) { return c.setTagAll(true); });
+    simple(Cmd::UntagAll, [](const RegisterCommands& c, const QString&) { return c.setTagAll(false); });
+    simple(Cmd::ClearDatePlus,
+           [](const RegisterCommands& c, const QString& id) { return c.shiftClearDate(id, 1); });
     simple(Cmd::ClearDateMinus,
-           [](const RegisterCommands& c, const QString& id) { c.shiftClearDate(id, -1); });
-    simple(Cmd::TimePlus, [](const RegisterCommands& c, const QString& id) { c.shiftTime(id, 1, false); });
-    simple(Cmd::TimeMinus, [](const RegisterCommands& c, const QString& id) { c.shiftTime(id, -1, false); });
+           [](const RegisterCommands& c, const QString& id) { return c.shiftClearDate(id, -1); });
+    simple(Cmd::TimePlus,
+           [](const RegisterCommands& c, const QString& id) { return c.shiftTime(id, 1, false); });
+    simple(Cmd::TimeMinus,
+           [](const RegisterCommands& c, const QString& id) { return c.shiftTime(id, -1, false); });
     simple(Cmd::ClearTimePlus,
-           [](const RegisterCommands& c, const QString& id) { c.shiftTime(id, 1, true); });
+           [](const RegisterCommands& c, const QString& id) { return c.shiftTime(id, 1, true); });
     simple(Cmd::ClearTimeMinus,
-           [](const RegisterCommands& c, const QString& id) { c.shiftTime(id, -1, true); });
+           [](const RegisterCommands& c, const QString& id) { return c.shiftTime(id, -1, true); });
     const std::pair<Cmd, ListKind> lists[] = {{Cmd::PayTypes, ListKind::PayType},
                                               {Cmd::Payees, ListKind::Payee},
                                               {Cmd::Memos, ListKind::Memo},

@@ -50,7 +50,8 @@ private:
 TfrmMain::TfrmMain(Context context, QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), grid_(new RegisterGrid(&model_)),
       actions_(new MainActions(this)),
-      runner_(postingTimer_, *context_.prompter, [this](const QString& id) { RefreshRegister(id); }) {
+      runner_(postingTimer_, *context_.prompter,
+              [this](const QString& id, const RowChanges& changes) { RefreshRegister(id, changes); }) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessavorn"));
     auto* central = new QWidget(this);
@@ -165,15 +166,15 @@ RefreshSettings TfrmMain::refreshSettings() const {
     return s;
 }
 
-void TfrmMain::RefreshRegister(const QString& selectRegisterId) {
+void TfrmMain::RefreshRegister(const QString& selectRegisterId, const RowChanges& changes) {
     if (!session_.db) {
         return;
     }
     const QString keep = selectRegisterId.isEmpty() ? selectedRegisterId() : selectRegisterId;
     {
         Frozen frozen(grid_);
-        lastRefresh_ =
-            tv::RefreshRegister(*session_.db, session_.file.fileId, refreshSettings(), model_, savedFilters_);
+        lastRefresh_ = tv::RefreshChangedRows(*session_.db, session_.file.fileId, refreshSettings(), model_,
+                                              savedFilters_, changes);
         footer_[0]->setText(lastRefresh_.beginningText);
         footer_[1]->setText(lastRefresh_.actualText);
         footer_[2]->setText(lastRefresh_.bankText);
@@ -215,7 +216,7 @@ void TfrmMain::titleClicked(int column) {
         if (const auto sort = sortAfterTitleClick(model_.fieldAt(column), lastRefresh_.orderByLine)) {
             settings_.sort = *sort;
         }
-        return CommandOutcome{true, selectedRegisterId()};
+        return CommandOutcome{true, selectedRegisterId(), RowChanges::everything()};
     });
 }
 
@@ -309,6 +310,7 @@ void TfrmMain::showCurrentFile() {
     const FileRecord& file = session_.file;
     setWindowTitle(QStringLiteral("Tessavorn - ") + file.fileName);
     status_[1]->setText(QStringLiteral("User: ") + session_.user.name);
+    // An engine error, or a balance that cannot be held: shown, and the window stays.
     guarded(*context_.prompter, [this] { RefreshRegister(); });
 }
 

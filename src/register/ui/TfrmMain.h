@@ -44,8 +44,10 @@ public:
 
     // Load: false when the program is to end. Engine errors are shown and the window stays.
     bool Load();
-    // Reloads and recalculates the register, keeping the row of `selectRegisterId` selected.
-    void RefreshRegister(const QString& selectRegisterId = {});
+    // Recalculates the register, keeping the row of `selectRegisterId` selected. Only the written
+    // transactions are read again when `changes` names them and the sort and filter are unchanged.
+    void RefreshRegister(const QString& selectRegisterId = {},
+                         const RowChanges& changes = RowChanges::everything());
 
     const Session& session() const { return session_; }
     const MainSettings& settings() const { return settings_; }
@@ -90,6 +92,8 @@ private:
     void showCurrentFile();
     // Shows the transaction dialog; true on Ok.
     bool runTransactionDialog(TransactionEditor& editor, bool* repeat);
+    // The outcome of a transaction dialog's command, which wrote `changes` unless lists were edited.
+    CommandOutcome afterDialog(const QString& select, const RowChanges& changes) const;
     void updateRowCaptions();
     void updateMoveCommands();
     void showGridPopup(const QPoint& pos);
@@ -111,6 +115,8 @@ private:
     RefreshResult lastRefresh_;
     SavedFilters* savedFilters_ = nullptr;
     bool closedOnce_ = false;
+    // A lookup list window was opened from the transaction dialog now running.
+    bool listsOpened_ = false;
 };
 
 } // namespace tv::ui
