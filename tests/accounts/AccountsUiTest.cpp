@@ -181,3 +181,22 @@ TEST_F(AccountsUi, PasswordDialogKeepsChangesOrRemovesWithoutShowingIt) {
     }
     EXPECT_TRUE(userById(*db, user.userId)->password.isEmpty());
 }
+
+TEST_F(AccountsUi, ALongPasswordOpensAndTheLoginBoxForgetsItAfterAddUser) {
+    const QString password(40, QLatin1Char('p'));
+    TfrmLogin login(*db, prompter, settings);
+    login.passwordBox()->setText(QStringLiteral("typed for the user shown before"));
+    test::whenModal<TfrmUser>([&](TfrmUser* d) {
+        d->nameBox()->insert(QStringLiteral("Carol\nSmith"));
+        d->passwordBox()->setText(password);
+        d->retypeBox()->setText(password);
+        d->accept();
+    });
+    login.addUser();
+    EXPECT_TRUE(login.passwordBox()->text().isEmpty());
+    EXPECT_EQ(login.userBox()->currentText(), QStringLiteral("Carol Smith"))
+        << "a pasted line break is a space";
+    login.passwordBox()->setText(password);
+    login.accept();
+    EXPECT_EQ(login.result(), QDialog::Accepted) << prompter.texts().join(QLatin1Char('|')).toStdString();
+}

@@ -180,3 +180,21 @@ TEST_F(ListWindows, FirstFieldAndPromptsChosenInThePopUpAreKept) {
     EXPECT_EQ(next.activeControl(), QStringLiteral("Amount"));
     EXPECT_TRUE(next.editor().settings().promptPayee);
 }
+
+TEST_F(ListWindows, NameBoxesStopAtTheirFieldWidthAndTakeOneLine) {
+    RegisterCommands commands({*db, file.fileId, user.userId, clock, false});
+    TransactionEditor editor = commands.beginAdd({});
+    TfrmTransaction dialog(*db, editor, prompter, settings, clock);
+    QLineEdit* payee = dialog.box(ListKind::Payee)->lineEdit();
+    payee->insert(QString(150, QLatin1Char('x')));
+    EXPECT_EQ(payee->text().size(), 100);
+    payee->clear();
+    payee->insert(QStringLiteral("Corner\tShop\r\nLtd"));
+    EXPECT_EQ(payee->text(), QStringLiteral("Corner Shop  Ltd"));
+    EXPECT_EQ(dialog.box(ListKind::PayType)->lineEdit()->maxLength(), 30);
+    EXPECT_EQ(dialog.box(ListKind::Category)->lineEdit()->maxLength(), 50);
+
+    TfrmLookupEdit memo(ListKind::Memo, QStringLiteral("Memo"), ListItem{}, false, {}, nullptr);
+    memo.nameBox()->insert(QString(150, QLatin1Char('m')));
+    EXPECT_EQ(memo.nameBox()->text().size(), 100) << "the list editor and the dialog agree";
+}

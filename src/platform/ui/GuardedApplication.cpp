@@ -6,10 +6,14 @@
 namespace tv::ui {
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
-    bool handled = false;
-    DialogPrompter prompter;
-    guarded(prompter, [&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        DialogPrompter().error(unexpectedErrorText(e.what()));
+    } catch (...) {
+        DialogPrompter().error(unexpectedErrorText(nullptr));
+    }
+    return false;
 }
 
 } // namespace tv::ui
