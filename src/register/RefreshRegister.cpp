@@ -130,6 +130,32 @@ void merge(std::vector<RegisterRow>& rows, const RowChanges& changes, std::vecto
     std::inplace_merge(rows.begin(), rows.begin() + qsizetype(middle), rows.end(), less);
 }
 
+// Only the saved filter differs from what the rows were read with, and the balances do not depend
+// on which rows it hides: the rows in memory serve, and no query runs.
+bool onlyFilterChanged(const RegisterSource& src, const QString& fileId, const RefreshSettings& s,
+                       const RowChanges& changes) {
+    return changes.known && changes.written.isEmpty() && changes.deleted.isEmpty() && !changes.tagAll &&
+           !src.fileId.isEmpty() && src.fileId == fileId && src.orderByLine == BuildRegisterOrderBy(s.sort) &&
+           src.filterName != s.filterName.trimmed() && !s.calculatedOnlyUnhidden &&
+           engineSetsEveryRow(s, false);
+}
+
+RefreshResult refilter(db::Database& db, const QString& fileId, const RefreshSettings& settings,
+                       RegisterModel& model, SavedFilters* filters, const QLocale& locale) {
+    const std::optional<RowFilter> filter = savedFilter(filters, settings.filterName);
+    RegisterSource source = model.source();
+    source.filterName = settings.filterName.trimmed();
+    source.filterActive = filter.has_value();
+    RefreshResult result = startResult(settings, source);
+    const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
+    const RowFilter rowFilter = filter.value_or(RowFilter());
+    model.updateRows([&](std::vector<RegisterRow>& rows) {
+        calculate(db, file, fileId, settings, rows, rowFilter, locale, result);
+    });
+    model.refilter(rowFilter, source);
+    return result;
+}
+
 } // namespace
 
 RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const RefreshSettings& settings,
@@ -166,6 +192,9 @@ RefreshResult RefreshChangedRows(db::Database& db, const QString& fileId, const 
                                  const QLocale& locale) {
     const RegisterSource& source = model.source();
     const RegisterOrder order(source.orderByLine);
+    if (onlyFilterChanged(source, fileId, settings, changes)) {
+        return refilter(db, fileId, settings, model, filters, locale);
+    }
     if (!canMerge(source, fileId, settings, changes)) {
         return RefreshRegister(db, fileId, settings, model, filters, locale);
     }

@@ -117,6 +117,14 @@ void RegisterModel::setFilter(RowFilter filter) {
     endResetModel();
 }
 
+void RegisterModel::refilter(RowFilter filter, RegisterSource source) {
+    beginResetModel();
+    filter_ = std::move(filter);
+    source_ = std::move(source);
+    rebuildVisible();
+    endResetModel();
+}
+
 void RegisterModel::setColors(const GridColors& colors) {
     colors_ = colors;
     if (!rows_.empty()) {

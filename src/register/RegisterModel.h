@@ -42,6 +42,8 @@ public:
     std::vector<RegisterRow> takeRows();
     // Hides the rows the filter refuses; an empty filter shows all.
     void setFilter(RowFilter filter);
+    // Another filter over the same rows, read as `source` says.
+    void refilter(RowFilter filter, RegisterSource source);
     const RowFilter& filter() const { return filter_; }
     const RegisterSource& source() const { return source_; }
     // After a failed merge the rows are read whole again.

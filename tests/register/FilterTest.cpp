@@ -1,0 +1,123 @@
+#include "register/FilterFile.h"
+#include "register/RegisterFilter.h"
+#include "support/TestFolder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace tv;
+
+namespace {
+
+RegisterRow row(const char* payee, qint64 cents, QDate date, bool expense = true) {
+    RegisterRow r;
+    r.setNames(Lookup::Payee, LookupNames{QStringLiteral("p"), {QString::fromUtf8(payee)}});
+    r.amount = Money::fromCents(cents);
+    r.transDate = date;
+    r.transTime = QTime(14, 5);
+    r.expense = expense;
+    return r;
+}
+
+bool passes(const std::vector<FilterCondition>& conditions, const RegisterRow& r, bool all = true) {
+    RegisterFilter f{QStringLiteral("t"), all, conditions};
+    EXPECT_EQ(filterProblem(f), QString());
+    return makeRowFilter(f)(r);
+}
+
+} // namespace
+
+TEST(RegisterFilter, ConditionsMatchAsWritten) {
+    const RegisterRow shop = row("Acme Shop", 12550, QDate(2024, 1, 5));
+    struct Case {
+        const char* field;
+        const char* text;
+        bool passes;
+    } cases[] = {
+        {"Payee", "ac", true},    // start of the text, any letter case
+        {"Payee", "shop", false}, // not at the start
+        {"Payee", "%shop", true}, // a pattern
+        {"Payee", "a_me%", true},
+        {"Payee", "Bank or Acme", true},
+        {"Payee", "A and %Shop", true},
+        {"Payee", "A and %Bank", false},
+        {"Payee", "null", false},
+        {"Memo", "null", true},
+        {"Amount", ">100", true},
+        {"Amount", ">125.50", false},
+        {"Amount", ">=125.5", true},
+        {"Amount", "<-1", false},
+        {"Amount", "125.5", true}, // the written form starts with it
+        {"TransDate", "2024-01", true},
+        {"TransDate", ">=2024-01-01 and <=2024-01-31", true},
+        {"TransDate", "1/5/2024", true}, // a whole date typed the user's way means that day
+        {"TransDate", "<1/5/2024", false},
+        {"TransTime", ">=14:00 and <15:00", true},
+        {"Expense", "Yes", true},
+        {"Print", "Yes", false},
+        {"ClearDate", "null", true},
+        {"CheckNo", "null", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(passes({{QLatin1String(c.field), QLatin1String(c.text)}}, shop), c.passes)
+            << c.field << " " << c.text;
+    }
+    // "Payee starts with A and Amount > 100", then any of the two.
+    const std::vector<FilterCondition> bigA{{QStringLiteral("Payee"), QStringLiteral("A")},
+                                            {QStringLiteral("Amount"), QStringLiteral(">100")}};
+    EXPECT_TRUE(passes(bigA, shop));
+    EXPECT_FALSE(passes(bigA, row("Acme", 5000, QDate(2024, 1, 5))));
+    EXPECT_TRUE(passes(bigA, row("Acme", 5000, QDate(2024, 1, 5)), false));
+    EXPECT_FALSE(passes(bigA, row("Bank", 5000, QDate(2024, 1, 5)), false));
+}
+
+TEST(RegisterFilter, UnknownFieldsAndUnreadableTermsAreRefused) {
+    EXPECT_FALSE(filterProblem({QStringLiteral("x"), true, {{QStringLiteral("Secret"), QStringLiteral("1")}}})
+                     .isEmpty());
+    EXPECT_FALSE(
+        filterProblem({QStringLiteral("x"), true, {{QStringLiteral("Amount"), QStringLiteral(">abc")}}})
+            .isEmpty());
+    EXPECT_FALSE(
+        filterProblem(
+            {QStringLiteral("x"), true, {{QStringLiteral("TransDate"), QStringLiteral("<2024-13-45")}}})
+            .isEmpty());
+    // A long pattern of wildcards ends at once.
+    const QString pattern = QString(5000, QLatin1Char('%')) + QStringLiteral("z");
+    EXPECT_FALSE(passes({{QStringLiteral("Payee"), pattern}},
+                        row(QString(5000, QLatin1Char('a')).toUtf8().constData(), 1, QDate(2024, 1, 1))));
+}
+
+TEST(FilterFile, SavesListsLoadsAndDeletesByName) {
+    test::TestFolder folder;
+    FilterFile file(folder.file(QStringLiteral("filter.txt")));
+    EXPECT_TRUE(file.names().isEmpty());
+    RegisterFilter bigA{QStringLiteral("Big A"),
+                        true,
+                        {{QStringLiteral("Payee"), QStringLiteral("A\tB\\n")},
+                         {QStringLiteral("Amount"), QStringLiteral(">100")}}};
+    ASSERT_TRUE(file.save(bigA));
+    ASSERT_TRUE(file.save(
+        {QStringLiteral("Other///\nName=x"), false, {{QStringLiteral("Memo"), QStringLiteral("null")}}}));
+    EXPECT_EQ(file.names(), (QStringList{QStringLiteral("Big A"), QStringLiteral("Other/// Name=x")}));
+    const auto back = file.filter(QStringLiteral("Big A"));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->conditions.front().text, QStringLiteral("A\tB\\n"));
+    EXPECT_TRUE(file.load(QStringLiteral("Big A")).has_value());
+    ASSERT_TRUE(file.remove({QStringLiteral("Big A")}));
+    EXPECT_EQ(file.names().size(), 1);
+}
+
+TEST(FilterFile, HostileEntriesAreNeverApplied) {
+    test::TestFolder folder;
+    const QString path = folder.file(QStringLiteral("filter.txt"));
+    test::writeFile(path, "Name=Drop\nCondition=Payee'); DROP TABLE register;--\tx\n///\n"
+                          "Name=Odd\nMatch=Any\nCondition=Amount\t>1e999\n///\n"
+                          "garbage line\n///\nName=Fine\nCondition=Memo\tRent\n");
+    FilterFile file(path);
+    EXPECT_EQ(file.names(), QStringList{QStringLiteral("Fine")});
+    EXPECT_FALSE(file.load(QStringLiteral("Drop")).has_value());
+    EXPECT_TRUE(file.takeProblem().contains(QStringLiteral("unknown field")));
+    EXPECT_FALSE(file.load(QStringLiteral("Odd")).has_value());
+    EXPECT_TRUE(file.takeProblem().startsWith(QStringLiteral("The saved filter 'Odd' cannot be used")));
+    EXPECT_TRUE(file.load(QStringLiteral("Fine")).has_value());
+}
