@@ -1,6 +1,8 @@
 #include "register/FilterFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <utility>
@@ -118,6 +120,7 @@ std::vector<RegisterFilter> FilterFile::read(QStringList* problems) const {
 }
 
 bool FilterFile::write(const std::vector<RegisterFilter>& filters) {
+    QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;

@@ -5,6 +5,7 @@
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 #include "register/ColumnList.h"
+#include "register/FilterFile.h"
 #include "register/TitleSort.h"
 #include "register/ui/Periphery.h"
 #include "register/ui/RegisterGrid.h"
@@ -146,6 +147,7 @@ void TfrmMain::wireCommands() {
     });
     wireTransactionCommands();
     wireAccountCommands();
+    wireFilterCommands();
     connect(actions_->toolsMenu(), &QMenu::aboutToShow, this, &TfrmMain::updateRowCaptions);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &TfrmMain::showGridPopup);

@@ -17,8 +17,9 @@
 class QLabel;
 
 namespace tv {
+class FilterFile;
 class Prompter;
-}
+} // namespace tv
 
 namespace tv::ui {
 
@@ -88,6 +89,11 @@ private:
     void moveTransaction(int step);
     void openListFromRegister(ListKind kind);
     void wireAccountCommands();
+    void wireFilterCommands();
+    void createFilter();
+    void loadSavedFilter();
+    // Makes `name` the active filter (empty: none) and moves to the last row.
+    CommandOutcome useFilter(const QString& name);
     // Caption, status bar and a recalculation for the current file.
     void showCurrentFile();
     // Shows the transaction dialog; true on Ok.
@@ -113,6 +119,7 @@ private:
     QTimer postingTimer_;
     CommandRunner runner_;
     RefreshResult lastRefresh_;
+    std::unique_ptr<FilterFile> filterFile_;
     SavedFilters* savedFilters_ = nullptr;
     bool closedOnce_ = false;
     // A lookup list window was opened from the transaction dialog now running.

@@ -1,0 +1,88 @@
+// The main window's filter commands: create, load or delete saved ones, cancel the active one.
+#include "platform/prompt/Prompter.h"
+#include "register/FilterFile.h"
+#include "register/ui/RegisterGrid.h"
+#include "register/ui/TfrmFilter.h"
+#include "register/ui/TfrmMain.h"
+
+namespace tv::ui {
+
+namespace {
+
+QString filterNameCaption() {
+    return QStringLiteral("Filter Name");
+}
+
+} // namespace
+
+// A new active filter (or none), applied to the rows in memory; the cursor goes to the last row.
+CommandOutcome TfrmMain::useFilter(const QString& name) {
+    settings_.filter = name;
+    RefreshRegister({}, RowChanges::none());
+    const QString problem = filterFile_->takeProblem();
+    if (!problem.isEmpty()) {
+        context_.prompter->error(problem);
+        settings_.filter.clear();
+        RefreshRegister({}, RowChanges::none());
+    }
+    grid_->selectVisibleRow(model_.rowCount() - 1);
+    return {};
+}
+
+void TfrmMain::createFilter() {
+    runner_.run([this] {
+        const RegisterFilter current =
+            filterFile_->filter(settings_.filter).value_or(RegisterFilter{settings_.filter, true, {}});
+        TfrmFilter dialog(current, *context_.prompter, this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return useFilter(settings_.filter);
+        }
+        RegisterFilter chosen = dialog.filter();
+        const auto name = chosen.isEmpty() ? std::nullopt
+                                           : context_.prompter->textInput(filterNameCaption(),
+                                                                          QStringLiteral("Name of Filter?"),
+                                                                          settings_.filter);
+        if (!name || name->trimmed().isEmpty()) {
+            return useFilter({});
+        }
+        chosen.name = name->trimmed();
+        if (!filterFile_->save(chosen)) {
+            context_.prompter->error(
+                QStringLiteral("The filter could not be saved in %1.").arg(context_.folders.filterFile));
+            return useFilter({});
+        }
+        return useFilter(filterFile_->filter(chosen.name) ? chosen.name : QString());
+    });
+}
+
+void TfrmMain::loadSavedFilter() {
+    runner_.run([this] {
+        const QStringList names = filterFile_->names();
+        if (names.isEmpty()) {
+            context_.prompter->information(QStringLiteral("You do not have any saved filters."));
+            return CommandOutcome{};
+        }
+        TfrmSelectFilter dialog(names, *context_.prompter, this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return useFilter(settings_.filter);
+        }
+        const QStringList gone = dialog.removedNames();
+        if (!gone.isEmpty() && !filterFile_->remove(gone)) {
+            context_.prompter->error(QStringLiteral("The saved filters could not be changed in %1.")
+                                         .arg(context_.folders.filterFile));
+        }
+        const QString chosen = dialog.chosenName();
+        return useFilter(chosen.isEmpty() ? (gone.contains(settings_.filter) ? QString() : settings_.filter)
+                                          : chosen);
+    });
+}
+
+void TfrmMain::wireFilterCommands() {
+    filterFile_ = std::make_unique<FilterFile>(context_.folders.filterFile);
+    savedFilters_ = filterFile_.get();
+    actions_->wire(Cmd::CreateFilter, [this] { createFilter(); });
+    actions_->wire(Cmd::LoadFilter, [this] { loadSavedFilter(); });
+    actions_->wire(Cmd::CancelFilter, [this] { runner_.run([this] { return useFilter({}); }); });
+}
+
+} // namespace tv::ui

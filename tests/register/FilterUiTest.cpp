@@ -1,0 +1,123 @@
+#include "entry/LookupLists.h"
+#include "entry/Transaction.h"
+#include "ledger/RecordId.h"
+#include "ledger/SettingsStore.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "register/ui/TfrmFilter.h"
+#include "register/ui/TfrmMain.h"
+#include "support/LedgerFixture.h"
+#include "support/ModalDriver.h"
+#include "support/ProgramStart.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+using namespace tv;
+using namespace tv::ui;
+using Kind = ScriptedPrompter::Kind;
+
+namespace {
+
+class FilterUi : public test::LedgerFixture {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        const std::pair<const char*, qint64> rows[] = {{"Acme", 15000}, {"Acme", 5000}, {"Bank", 20000}};
+        for (const auto& [payee, cents] : rows) {
+            TransactionRecord r;
+            r.registerId = NewRecordID();
+            r.fileId = file.fileId;
+            r.transDate = QDate(2024, 1, 5);
+            r.payeeId = addPayee(QString::fromLatin1(payee));
+            r.amount = Money::fromCents(cents);
+            r.expense = true;
+            insertTransaction(*db, r);
+        }
+    }
+    QString addPayee(const QString& name) {
+        for (const ListItem& item : listItems(*db, ListKind::Payee)) {
+            if (item.name == name) {
+                return item.id;
+            }
+        }
+        return addListItem(*db, ListKind::Payee, name);
+    }
+    TfrmMain* open() {
+        db.reset();
+        start = test::startProgram(tmp.path(), tmp.path(), settings, prompter);
+        TfrmMain* w = start->start();
+        db = openDataFolder(tmp.path());
+        return w;
+    }
+    void restart(TfrmMain* w) {
+        w->close();
+        start.reset();
+    }
+
+    SettingsStore settings{tmp.file(QStringLiteral("Tessavorn.ini"))};
+    ScriptedPrompter prompter;
+    std::unique_ptr<TessavornStart> start;
+};
+
+} // namespace
+
+TEST_F(FilterUi, ASavedFilterIsAppliedKeptAcrossARestartAndCancelled) {
+    TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->model().rowCount(), 3);
+    test::whenModal<TfrmFilter>([](TfrmFilter* d) {
+        d->conditionBox(QStringLiteral("Payee"))->setText(QStringLiteral("a"));
+        d->conditionBox(QStringLiteral("Amount"))->setText(QStringLiteral(">abc"));
+        d->accept();
+        EXPECT_TRUE(d->isVisible()) << "a condition that cannot be read keeps the dialog open";
+        d->conditionBox(QStringLiteral("Amount"))->setText(QStringLiteral(">100"));
+        d->accept();
+    });
+    prompter.answer(std::optional<QString>(QStringLiteral("Big A")));
+    w->actions().action(Cmd::CreateFilter)->trigger();
+    EXPECT_EQ(prompter.texts(Kind::TextInput), QStringList{QStringLiteral("Filter Name|Name of Filter?")});
+    ASSERT_EQ(w->model().rowCount(), 1) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w->model().rowAt(0).amount, Money::fromCents(15000));
+    EXPECT_EQ(w->statusText(2), QStringLiteral("Filter is Big A"));
+    EXPECT_EQ(w->footerText(1), QStringLiteral("Actual ($400.00)")) << "totals count the hidden rows";
+
+    restart(w);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->model().rowCount(), 1) << "the active filter comes back at the next start";
+    w->actions().action(Cmd::CancelFilter)->trigger();
+    EXPECT_EQ(w->model().rowCount(), 3);
+    EXPECT_EQ(w->statusText(2), QStringLiteral("No Filter"));
+
+    // Deleting the name in the list and then cancelling keeps it; Ok loads the chosen one.
+    test::whenModal<TfrmSelectFilter>([this](TfrmSelectFilter* d) {
+        prompter.answer(true);
+        d->removeSelected();
+        EXPECT_EQ(d->removedNames(), QStringList{QStringLiteral("Big A")});
+        d->reject();
+    });
+    w->actions().action(Cmd::LoadFilter)->trigger();
+    EXPECT_EQ(w->model().rowCount(), 3);
+    test::whenModal<TfrmSelectFilter>([](TfrmSelectFilter* d) { d->accept(); });
+    w->actions().action(Cmd::LoadFilter)->trigger();
+    EXPECT_EQ(w->model().rowCount(), 1);
+    EXPECT_EQ(w->statusText(2), QStringLiteral("Filter is Big A"));
+    EXPECT_EQ(prompter.texts(Kind::Error),
+              QStringList{QStringLiteral("The condition on Amount cannot be read: >abc")});
+}
+
+TEST_F(FilterUi, CancellingTheNameOrFindingNoSavedFiltersLeavesNoFilter) {
+    TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    w->actions().action(Cmd::LoadFilter)->trigger();
+    EXPECT_EQ(prompter.texts(Kind::Information),
+              QStringList{QStringLiteral("You do not have any saved filters.")});
+    test::whenModal<TfrmFilter>([](TfrmFilter* d) {
+        d->conditionBox(QStringLiteral("Payee"))->setText(QStringLiteral("Bank"));
+        d->accept();
+    });
+    prompter.answer(std::optional<QString>());
+    w->actions().action(Cmd::CreateFilter)->trigger();
+    EXPECT_EQ(w->model().rowCount(), 3);
+    EXPECT_EQ(w->statusText(2), QStringLiteral("No Filter"));
+}
