@@ -91,6 +91,7 @@ private:
     void wireAccountCommands();
     void wireFilterCommands();
     void createFilter();
+    void sortRegister();
     void loadSavedFilter();
     // Makes `name` the active filter (empty: none) and moves to the last row.
     CommandOutcome useFilter(const QString& name);

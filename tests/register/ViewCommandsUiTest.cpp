@@ -5,12 +5,15 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "register/ui/TfrmFilter.h"
 #include "register/ui/TfrmMain.h"
+#include "register/ui/TfrmSort.h"
 #include "support/LedgerFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramStart.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 
 using namespace tv;
 using namespace tv::ui;
@@ -120,4 +123,41 @@ TEST_F(FilterUi, CancellingTheNameOrFindingNoSavedFiltersLeavesNoFilter) {
     w->actions().action(Cmd::CreateFilter)->trigger();
     EXPECT_EQ(w->model().rowCount(), 3);
     EXPECT_EQ(w->statusText(2), QStringLiteral("No Filter"));
+}
+
+TEST_F(FilterUi, TheSortDialogOrdersByPayeeThenDateDescending) {
+    TransactionRecord late;
+    late.registerId = NewRecordID();
+    late.fileId = file.fileId;
+    late.transDate = QDate(2024, 3, 1);
+    late.payeeId = addPayee(QStringLiteral("Acme"));
+    late.amount = Money::fromCents(100);
+    late.expense = true;
+    insertTransaction(*db, late);
+    TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    test::whenModal<TfrmSort>([](TfrmSort* d) {
+        EXPECT_EQ(d->orderList()->count(), 0);
+        d->availableList()->setCurrentRow(d->availableList()->row(
+            d->availableList()->findItems(QStringLiteral("Payee"), Qt::MatchExactly).front()));
+        d->addField();
+        d->descendingButton()->setChecked(true);
+        d->availableList()->setCurrentRow(d->availableList()->row(
+            d->availableList()->findItems(QStringLiteral("Date"), Qt::MatchExactly).front()));
+        d->addField();
+        EXPECT_EQ(d->availableList()->count(), 7);
+        d->accept();
+    });
+    w->actions().action(Cmd::Sort)->trigger();
+    ASSERT_EQ(w->model().rowCount(), 4);
+    QStringList seen;
+    for (int r = 0; r < 4; ++r) {
+        seen << w->model().rowAt(r).payee() + QLatin1Char(' ') +
+                    w->model().rowAt(r).transDate.toString(Qt::ISODate);
+    }
+    EXPECT_EQ(seen.front(), QStringLiteral("Acme 2024-03-01"));
+    EXPECT_EQ(seen.back(), QStringLiteral("Bank 2024-01-05"));
+    EXPECT_FALSE(w->actions().action(Cmd::MoveUp)->isEnabled());
+    EXPECT_EQ(settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Sort"), {}),
+              QStringLiteral("\"Payee.Payee= ASC\";\"Register.TransDate= DESC\""));
 }

@@ -1,9 +1,11 @@
-// The main window's filter commands: create, load or delete saved ones, cancel the active one.
+// The main window's sort and filter commands: the sort order, creating, loading or deleting saved
+// filters, cancelling the active one.
 #include "platform/prompt/Prompter.h"
 #include "register/FilterFile.h"
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/TfrmFilter.h"
 #include "register/ui/TfrmMain.h"
+#include "register/ui/TfrmSort.h"
 
 namespace tv::ui {
 
@@ -77,7 +79,21 @@ void TfrmMain::loadSavedFilter() {
     });
 }
 
+void TfrmMain::sortRegister() {
+    runner_.run([this] {
+        TfrmSort dialog(settings_.sort, this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return CommandOutcome{};
+        }
+        settings_.sort = dialog.sortText();
+        context_.settings->WriteSettingString(QStringLiteral("General"), QStringLiteral("Sort"),
+                                              settings_.sort);
+        return CommandOutcome{true, selectedRegisterId(), RowChanges::everything()};
+    });
+}
+
 void TfrmMain::wireFilterCommands() {
+    actions_->wire(Cmd::Sort, [this] { sortRegister(); });
     filterFile_ = std::make_unique<FilterFile>(context_.folders.filterFile);
     savedFilters_ = filterFile_.get();
     actions_->wire(Cmd::CreateFilter, [this] { createFilter(); });
