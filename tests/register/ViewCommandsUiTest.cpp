@@ -3,7 +3,9 @@
 #include "ledger/RecordId.h"
 #include "ledger/SettingsStore.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "register/ui/RegisterGrid.h"
 #include "register/ui/TfrmFilter.h"
+#include "register/ui/TfrmFind.h"
 #include "register/ui/TfrmMain.h"
 #include "register/ui/TfrmSort.h"
 #include "support/LedgerFixture.h"
@@ -11,6 +13,7 @@
 #include "support/ProgramStart.h"
 
 #include <QAction>
+#include <QBrush>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -21,7 +24,7 @@ using Kind = ScriptedPrompter::Kind;
 
 namespace {
 
-class FilterUi : public test::LedgerFixture {
+class ViewCommandsUi : public test::LedgerFixture {
 protected:
     void SetUp() override {
         LedgerFixture::SetUp();
@@ -64,7 +67,7 @@ protected:
 
 } // namespace
 
-TEST_F(FilterUi, ASavedFilterIsAppliedKeptAcrossARestartAndCancelled) {
+TEST_F(ViewCommandsUi, ASavedFilterIsAppliedKeptAcrossARestartAndCancelled) {
     TfrmMain* w = open();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->model().rowCount(), 3);
@@ -109,7 +112,7 @@ TEST_F(FilterUi, ASavedFilterIsAppliedKeptAcrossARestartAndCancelled) {
               QStringList{QStringLiteral("The condition on Amount cannot be read: >abc")});
 }
 
-TEST_F(FilterUi, CancellingTheNameOrFindingNoSavedFiltersLeavesNoFilter) {
+TEST_F(ViewCommandsUi, CancellingTheNameOrFindingNoSavedFiltersLeavesNoFilter) {
     TfrmMain* w = open();
     ASSERT_NE(w, nullptr);
     w->actions().action(Cmd::LoadFilter)->trigger();
@@ -125,7 +128,7 @@ TEST_F(FilterUi, CancellingTheNameOrFindingNoSavedFiltersLeavesNoFilter) {
     EXPECT_EQ(w->statusText(2), QStringLiteral("No Filter"));
 }
 
-TEST_F(FilterUi, TheSortDialogOrdersByPayeeThenDateDescending) {
+TEST_F(ViewCommandsUi, TheSortDialogOrdersByPayeeThenDateDescending) {
     TransactionRecord late;
     late.registerId = NewRecordID();
     late.fileId = file.fileId;
@@ -160,4 +163,26 @@ TEST_F(FilterUi, TheSortDialogOrdersByPayeeThenDateDescending) {
     EXPECT_FALSE(w->actions().action(Cmd::MoveUp)->isEnabled());
     EXPECT_EQ(settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Sort"), {}),
               QStringLiteral("\"Payee.Payee= ASC\";\"Register.TransDate= DESC\""));
+}
+
+TEST_F(ViewCommandsUi, FindAsYouTypeAndPickATransaction) {
+    TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    test::whenModal<TfrmFind>([](TfrmFind* d) {
+        EXPECT_EQ(d->results().rowCount(), 3) << "an empty search lists the file";
+        d->searchBox()->setText(QStringLiteral("acme"));
+        EXPECT_EQ(d->results().rowCount(), 2);
+        d->searchBox()->setText(QStringLiteral("200"));
+        ASSERT_EQ(d->results().rowCount(), 1);
+        EXPECT_EQ(d->results().data(d->results().index(0, 6), Qt::ForegroundRole).value<QBrush>().color(),
+                  QColor(Qt::blue));
+        EXPECT_EQ(d->results().data(d->results().index(0, 3), Qt::ForegroundRole).value<QBrush>().color(),
+                  QColor(Qt::black));
+        d->scopeButton(FindScope::Cleared)->setChecked(true);
+        EXPECT_EQ(d->results().rowCount(), 0);
+        d->scopeButton(FindScope::All)->setChecked(true);
+        d->accept();
+    });
+    w->actions().action(Cmd::Find)->trigger();
+    EXPECT_EQ(w->model().rowAt(w->grid()->currentVisibleRow()).payee(), QStringLiteral("Bank"));
 }

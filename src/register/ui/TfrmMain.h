@@ -92,6 +92,7 @@ private:
     void wireFilterCommands();
     void createFilter();
     void sortRegister();
+    void findTransaction();
     void loadSavedFilter();
     // Makes `name` the active filter (empty: none) and moves to the last row.
     CommandOutcome useFilter(const QString& name);

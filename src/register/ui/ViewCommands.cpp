@@ -1,9 +1,12 @@
 // The main window's sort and filter commands: the sort order, creating, loading or deleting saved
 // filters, cancelling the active one.
+#include "ledger/Clock.h"
 #include "platform/prompt/Prompter.h"
 #include "register/FilterFile.h"
+#include "register/FindQuery.h"
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/TfrmFilter.h"
+#include "register/ui/TfrmFind.h"
 #include "register/ui/TfrmMain.h"
 #include "register/ui/TfrmSort.h"
 
@@ -92,8 +95,28 @@ void TfrmMain::sortRegister() {
     });
 }
 
+void TfrmMain::findTransaction() {
+    runner_.run([this] {
+        const FindQuery query(*session_.db, session_.file.fileId);
+        TfrmFind dialog(query, *context_.prompter, *context_.settings, appClock().today(), this);
+        if (dialog.exec() != QDialog::Accepted || dialog.chosenId().isEmpty()) {
+            return CommandOutcome{};
+        }
+        const int row = model_.visibleRowOf(dialog.chosenId());
+        if (row >= 0) {
+            grid_->selectVisibleRow(row);
+        }
+        return CommandOutcome{};
+    });
+}
+
 void TfrmMain::wireFilterCommands() {
     actions_->wire(Cmd::Sort, [this] { sortRegister(); });
+    actions_->wire(Cmd::Find, [this] {
+        if (session_.db) {
+            findTransaction();
+        }
+    });
     filterFile_ = std::make_unique<FilterFile>(context_.folders.filterFile);
     savedFilters_ = filterFile_.get();
     actions_->wire(Cmd::CreateFilter, [this] { createFilter(); });
