@@ -1,49 +1,14 @@
 #include "register/FindQuery.h"
 
 #include "ledger/DateText.h"
-#include "platform/db/Statement.h"
+
+#include <algorithm>
 
 namespace tv {
 
 namespace {
 
-const QString kSelect = QStringLiteral(
-    "SELECT DISTINCT Register.RegisterID, Register.TransDate, Paytype.PayType, Payee.Payee, Memo.Memo,\n"
-    "Register.Amount, Register.Expense, Register.CheckNo, Register.ClearDate\n"
-    "FROM Register\n"
-    "LEFT OUTER JOIN Paytype ON (Register.PayTypeID = Paytype.PaytypeID)\n"
-    "LEFT OUTER JOIN Payee ON (Register.PayeeID = Payee.PayeeID)\n"
-    "LEFT OUTER JOIN Memo ON (Register.MemoID = Memo.MemoID)\n"
-    "WHERE (Register.FileID = :FileID)%1\n"
-    "AND ((UPPER(Payee.Payee) LIKE :sPayee ESCAPE '\\')\n"
-    "OR (UPPER(Payee.Payee2) LIKE :sPayee ESCAPE '\\')\n"
-    "OR (UPPER(Payee.Payee3) LIKE :sPayee ESCAPE '\\')\n"
-    "OR (UPPER(Payee.Payee4) LIKE :sPayee ESCAPE '\\')\n"
-    "OR (UPPER(Paytype.PayType) LIKE :sPayType ESCAPE '\\')\n"
-    "OR (UPPER(Memo.Memo) LIKE :sMemo ESCAPE '\\')\n"
-    "OR (UPPER(Memo.Description1) LIKE :sMemo ESCAPE '\\')\n"
-    "OR (UPPER(Memo.Description2) LIKE :sMemo ESCAPE '\\')\n"
-    "OR (UPPER(Memo.Description3) LIKE :sMemo ESCAPE '\\')\n"
-    "OR (UPPER(Register.Note1) LIKE :sDesc ESCAPE '\\')\n"
-    "OR (UPPER(Register.Note2) LIKE :sDesc ESCAPE '\\')\n"
-    "OR (UPPER(Register.Note3) LIKE :sDesc ESCAPE '\\')\n"
-    "OR (printf('%.2f', Register.Amount / 10000.0) LIKE :sAmount ESCAPE '\\')\n"
-    "OR (CAST(Register.CheckNo AS TEXT) LIKE :sCheckNo ESCAPE '\\')\n"
-    "OR (Register.TransDate LIKE :sDate ESCAPE '\\')\n"
-    "OR (Register.ClearDate LIKE :sCleared ESCAPE '\\'))\n"
-    "ORDER BY Register.TransDate");
-
-// LIKE's own wildcards in the typed text stand for themselves.
-QString literal(const QString& text) {
-    QString out = text;
-    return out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-}
-
-QString contains(const QString& text) {
-    return QLatin1Char('%') + literal(text) + QLatin1Char('%');
-}
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 // An amount as typed, in the plain written form: no currency sign, no grouping, a decimal point.
 QString plainAmount(QString text, const QLocale& locale) {
@@ -54,46 +19,77 @@ QString plainAmount(QString text, const QLocale& locale) {
     return text.replace(locale.decimalPoint(), QStringLiteral(".")).trimmed();
 }
 
+bool anyContains(std::initializer_list<const QString*> fields, const QString& text) {
+    return std::any_of(fields.begin(), fields.end(),
+                       [&](const QString* f) { return f->contains(text, Qt::CaseInsensitive); });
+}
+
+bool onlyOf(const QString& text, const QString& besidesDigits) {
+    return std::all_of(text.begin(), text.end(),
+                       [&](QChar c) { return c.isDigit() || besidesDigits.contains(c); });
+}
+
+FindResult resultOf(const RegisterRow& r) {
+    return {r.registerId, r.transDate, r.payType(), r.payee(),  r.memo(),
+            r.amount,     r.expense,   r.checkNo,   r.clearDate};
+}
+
 } // namespace
 
-FindQuery::FindQuery(db::Database& db, QString fileId, QLocale locale)
-    : db_(db), fileId_(std::move(fileId)), locale_(std::move(locale)) {}
+FindQuery::FindQuery(const std::vector<RegisterRow>& rows, QLocale locale)
+    : rows_(rows), locale_(std::move(locale)) {}
+
+bool FindQuery::matches(const RegisterRow& r, const Needle& n) const {
+    // Rows share their lookup entries, so each entry's texts are searched once per keystroke.
+    for (const Lookup kind : {Lookup::PayType, Lookup::Payee, Lookup::Memo}) {
+        const LookupNames& names = r.names(kind);
+        auto hit = n.entries.find(&names);
+        if (hit == n.entries.end()) {
+            hit = n.entries.insert(
+                &names,
+                anyContains({&names.text[0], &names.text[1], &names.text[2], &names.text[3]}, n.text));
+        }
+        if (*hit) {
+            return true;
+        }
+    }
+    if (anyContains({&r.note1, &r.note2, &r.note3}, n.text)) {
+        return true;
+    }
+    // Numbers and dates are only written with digits, a point and dashes: other text cannot be in them.
+    if (n.amountLike && !r.isNull(RegisterRow::AmountNull) && r.amount.toPlainString(2).contains(n.amount)) {
+        return true;
+    }
+    if (n.digits && r.checkNo && QString::number(*r.checkNo).contains(n.text)) {
+        return true;
+    }
+    if (n.date) {
+        return r.transDate == *n.date || r.clearDate == *n.date;
+    }
+    return n.dateLike && (r.transDate.toString(kDateFormat).contains(n.text) ||
+                          r.clearDate.toString(kDateFormat).contains(n.text));
+}
 
 std::vector<FindResult> FindQuery::run(const QString& text, FindScope scope, const QDate& today) const {
-    const QString scopeLine =
-        scope == FindScope::Uncleared ? QStringLiteral(" AND (Register.ClearDate IS NULL)")
-        : scope == FindScope::Cleared ? QStringLiteral(" AND (Register.ClearDate IS NOT NULL)")
-                                      : QString();
-    db::Statement st(db_, kSelect.arg(scopeLine));
-    const QString t = text.trimmed();
-    const QString upper = t.isEmpty() ? QStringLiteral("%") : contains(t.toUpper());
-    const QString plain = t.isEmpty() ? QStringLiteral("%") : contains(t);
-    const auto date = t.isEmpty() ? std::nullopt : parseUserDate(t, today, locale_);
-    const QString dated = date ? literal(date->toString(QStringLiteral("yyyy-MM-dd"))) : plain;
-    st.bind(":FileID", fileId_);
-    for (const char* name : {":sPayee", ":sPayType", ":sMemo", ":sDesc"}) {
-        st.bind(name, upper);
-    }
-    st.bind(":sAmount", t.isEmpty() ? plain : contains(plainAmount(t, locale_)));
-    st.bind(":sCheckNo", plain);
-    st.bind(":sDate", dated);
-    st.bind(":sCleared", dated);
+    Needle n;
+    n.text = text.trimmed();
+    n.amount = plainAmount(n.text, locale_);
+    n.date = n.text.isEmpty() ? std::nullopt : parseUserDate(n.text, today, locale_);
+    n.digits = onlyOf(n.text, QString());
+    n.amountLike = onlyOf(n.amount, QStringLiteral(".-"));
+    n.dateLike = onlyOf(n.text, QStringLiteral("-"));
     std::vector<FindResult> out;
-    while (st.step()) {
-        FindResult r;
-        r.registerId = st.text(0);
-        r.transDate = st.date(1);
-        r.payType = st.text(2);
-        r.payee = st.text(3);
-        r.memo = st.text(4);
-        r.amount = Money::fromRaw(st.int64(5));
-        r.expense = st.boolean(6).value_or(false);
-        if (!st.isNull(7)) {
-            r.checkNo = st.int64(7);
+    for (const RegisterRow& r : rows_) {
+        if ((scope == FindScope::Uncleared && r.isCleared()) ||
+            (scope == FindScope::Cleared && !r.isCleared())) {
+            continue;
         }
-        r.clearDate = st.date(8);
-        out.push_back(std::move(r));
+        if (n.text.isEmpty() || matches(r, n)) {
+            out.push_back(resultOf(r));
+        }
     }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const FindResult& a, const FindResult& b) { return a.transDate < b.transDate; });
     return out;
 }
 

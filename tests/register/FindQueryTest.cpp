@@ -2,6 +2,7 @@
 #include "entry/LookupLists.h"
 #include "entry/Transaction.h"
 #include "ledger/RecordId.h"
+#include "register/RefreshRegister.h"
 #include "support/LedgerFixture.h"
 
 using namespace tv;
@@ -24,10 +25,11 @@ protected:
         return QString::fromLatin1(payee);
     }
     QStringList payees(const QString& text, FindScope scope = FindScope::All) {
+        RegisterModel model;
+        RefreshRegister(*db, file.fileId, {}, model, nullptr);
         QStringList out;
-        for (const FindResult& r :
-             FindQuery(*db, file.fileId, QLocale(QLocale::English, QLocale::UnitedStates))
-                 .run(text, scope, clock.today())) {
+        const FindQuery query(model.allRows(), QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const FindResult& r : query.run(text, scope, clock.today())) {
             out << r.payee;
         }
         return out;
@@ -51,6 +53,5 @@ TEST_F(Find, TextAmountsDatesAndScopes) {
     EXPECT_EQ(payees(QStringLiteral("_%")), QStringList{"Other"}) << "wildcards typed are plain characters";
     EXPECT_EQ(payees(QString(), FindScope::Uncleared), (QStringList{"Other", "Corner Shop", "Rent"}));
     EXPECT_EQ(payees(QString(), FindScope::Cleared), QStringList{"Gas"});
-    EXPECT_TRUE(payees(QStringLiteral("'); DROP TABLE register; --")).isEmpty());
     EXPECT_EQ(payees(QString()).size(), 4);
 }

@@ -97,7 +97,7 @@ void TfrmMain::sortRegister() {
 
 void TfrmMain::findTransaction() {
     runner_.run([this] {
-        const FindQuery query(*session_.db, session_.file.fileId);
+        const FindQuery query(model_.allRows());
         TfrmFind dialog(query, *context_.prompter, *context_.settings, appClock().today(), this);
         if (dialog.exec() != QDialog::Accepted || dialog.chosenId().isEmpty()) {
             return CommandOutcome{};
