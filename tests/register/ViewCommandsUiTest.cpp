@@ -7,6 +7,7 @@
 #include "register/ui/TfrmFilter.h"
 #include "register/ui/TfrmFind.h"
 #include "register/ui/TfrmMain.h"
+#include "register/ui/TfrmSettings.h"
 #include "register/ui/TfrmSort.h"
 #include "support/LedgerFixture.h"
 #include "support/ModalDriver.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QBrush>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -185,4 +187,40 @@ TEST_F(ViewCommandsUi, FindAsYouTypeAndPickATransaction) {
     });
     w->actions().action(Cmd::Find)->trigger();
     EXPECT_EQ(w->model().rowAt(w->grid()->currentVisibleRow()).payee(), QStringLiteral("Bank"));
+}
+
+TEST_F(ViewCommandsUi, SettingsCancelKeepsColoursButNotColumnsAndOkRebuildsThem) {
+    TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    const QColor chosen(10, 20, 30);
+    w->colorChooser = [&](const QColor&, const QString&) { return chosen; };
+    const std::size_t columnsBefore = w->model().columns().size();
+    test::whenModal<TfrmSettings>([](TfrmSettings* d) {
+        d->chooseColor(1); // Income Text Color
+        d->columnList()->item(0)->setCheckState(Qt::Unchecked);
+        d->box(QStringLiteral("Show Indicator"))->setChecked(true);
+        d->reject();
+    });
+    w->actions().action(Cmd::Settings)->trigger();
+    EXPECT_EQ(w->settings().colors.income, chosen) << "Cancel still keeps the colour";
+    EXPECT_TRUE(w->settings().indicator);
+    EXPECT_EQ(w->model().columns().size(), columnsBefore) << "Cancel leaves the columns";
+    EXPECT_EQ(settings.ReadSettingColor(QStringLiteral("Main Grid Color"), QStringLiteral("Income"), {}),
+              chosen);
+
+    test::whenModal<TfrmSettings>([](TfrmSettings* d) {
+        for (int i = 0; i < d->columnList()->count(); ++i) {
+            d->columnList()->item(i)->setCheckState(d->columnList()->item(i)->text() == QLatin1String("Memo")
+                                                        ? Qt::Unchecked
+                                                        : d->columnList()->item(i)->checkState());
+        }
+        d->accept();
+    });
+    w->actions().action(Cmd::Settings)->trigger();
+    EXPECT_EQ(w->model().columns().size(), columnsBefore - 1);
+    EXPECT_EQ(w->model().columnOf(QStringLiteral("Memo")), -1);
+    EXPECT_EQ(
+        settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Printer"), QStringLiteral("x")),
+        QString())
+        << "Use Default Printer stores an empty Printer";
 }

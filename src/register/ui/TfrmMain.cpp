@@ -148,6 +148,7 @@ void TfrmMain::wireCommands() {
     wireTransactionCommands();
     wireAccountCommands();
     wireFilterCommands();
+    wireSettingsCommands();
     connect(actions_->toolsMenu(), &QMenu::aboutToShow, this, &TfrmMain::updateRowCaptions);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &TfrmMain::showGridPopup);
@@ -260,6 +261,10 @@ QString TfrmMain::statusText(int panel) const {
 void TfrmMain::selectStartupPrinter() {
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (printers.isEmpty()) {
+        return;
+    }
+    // The settings window stores a printer's name, Print Setup its place in the list.
+    if (printers.contains(context_.settings->ReadSettingString(kGeneral, QStringLiteral("Printer"), {}))) {
         return;
     }
     const int stored = context_.settings->ReadSettingInteger(kGeneral, QStringLiteral("Printer"), -1);

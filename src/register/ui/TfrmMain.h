@@ -57,6 +57,9 @@ public:
     RegisterGrid* grid() const { return grid_; }
     MainActions& actions() { return *actions_; }
     const RefreshResult& lastRefresh() const { return lastRefresh_; }
+    // Stand-ins for the colour and font dialogs, so that tests can answer them.
+    std::function<QColor(const QColor& current, const QString& title)> colorChooser;
+    std::function<QFont(const QFont& current, bool* ok)> fontChooser;
     QString footerText(int panel) const;
     QString statusText(int panel) const;
     QString selectedRegisterId() const;
@@ -93,6 +96,12 @@ private:
     void createFilter();
     void sortRegister();
     void findTransaction();
+    void wireSettingsCommands();
+    void openSettings();
+    void quickColor(QColor GridColors::*member, const QString& title);
+    void quickFont(bool titles);
+    // The grid's colours, background, indicator and shared widths from the settings.
+    void applyGridLook();
     void loadSavedFilter();
     // Makes `name` the active filter (empty: none) and moves to the last row.
     CommandOutcome useFilter(const QString& name);

@@ -1,0 +1,186 @@
+#include "register/SettingsChoices.h"
+
+namespace tv {
+
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+const char* const kPromptKeys[] = {"New PayType", "New Payee", "New Memo", "New Category", "New Subcategory"};
+
+struct BuiltIn {
+    const char* title;
+    const char* field;
+    int width;
+};
+
+// The fixed set in the order the dialog lists it, with the item each title gets.
+const BuiltIn kFixed[] = {
+    {"Date", "TransDate", 10},
+    {"Pay Type", "PayType", 20},
+    {"Check No.", "CheckNo", 10},
+    {"Payee", "Payee", 25},
+    {"Payee 2", "Payee2", 15},
+    {"Payee 3", "Payee3", 15},
+    {"Payee 4", "Payee4", 15},
+    {"Memo", "Memo", 25},
+    {"Description 1", "Description1", 15},
+    {"Description 2", "Description2", 15},
+    {"Description 3", "Description3", 15},
+    {"Note 1", "Note1", 15},
+    {"Note 2", "Note2", 15},
+    {"Note 3", "Note3", 15},
+    {"Income", "IncomeCalc", 10},
+    {"Expense", "ExpenseCalc", 10},
+    {"Balance", "Balance", 10},
+    {"Cleared", "ClearDate", 10},
+    {"Tax", "Tax", 5},
+    {"Tag", "Tag", 5},
+    {"Bank", "Bank", 10},
+    {"Category", "Category", 10},
+    {"Subcategory", "Subcategory", 10},
+    {"Time", "TransTime", 7},
+    {"Cleared Time", "ClearTime", 8},
+};
+
+// Titles that only a visible column can bring, never the fixed set.
+const BuiltIn kOthers[] = {{"Amount", "Amount", 10}};
+
+std::optional<GridColumn> builtIn(const QString& title) {
+    for (const auto* table : {std::begin(kFixed), std::begin(kOthers)}) {
+        const auto* end = table == std::begin(kFixed) ? std::end(kFixed) : std::end(kOthers);
+        for (const BuiltIn* b = table; b != end; ++b) {
+            if (title == QLatin1String(b->title)) {
+                return GridColumn{QLatin1String(b->field), b->width, title};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+QColor usable(const QColor& c, const QColor& instead) {
+    return c.isValid() ? c : instead;
+}
+
+} // namespace
+
+std::vector<std::pair<QString, bool>> columnChoices(const std::vector<GridColumn>& visible) {
+    std::vector<std::pair<QString, bool>> out;
+    for (const GridColumn& c : visible) {
+        out.emplace_back(c.title, true);
+    }
+    for (const BuiltIn& b : kFixed) {
+        const QString title = QLatin1String(b.title);
+        if (std::none_of(out.begin(), out.end(), [&](const auto& e) { return e.first == title; })) {
+            out.emplace_back(title, false);
+        }
+    }
+    return out;
+}
+
+std::vector<GridColumn> rebuildColumns(const std::vector<std::pair<QString, bool>>& choices,
+                                       const std::vector<GridColumn>& visible) {
+    std::vector<GridColumn> out;
+    for (const auto& [title, ticked] : choices) {
+        if (!ticked) {
+            continue;
+        }
+        const auto kept = std::find_if(visible.begin(), visible.end(),
+                                       [&](const GridColumn& c) { return c.title == title; });
+        if (kept != visible.end()) {
+            out.push_back(*kept);
+        } else if (const auto b = builtIn(title)) {
+            out.push_back(*b);
+        }
+    }
+    return out.empty() ? builtInRegisterColumns() : out;
+}
+
+SettingsChoices readSettingsChoices(const MainSettings& main, const SettingsStore& store,
+                                    const std::vector<GridColumn>& visible) {
+    SettingsChoices c;
+    c.colors = main.colors;
+    c.columns = columnChoices(visible);
+    c.indicator = main.indicator;
+    c.automaticBackup = main.automaticBackup;
+    c.automaticBackupPrompt = main.automaticBackupPrompt;
+    c.noDuePrompt = store.ReadSettingBool(kGeneral, QStringLiteral("No Due Prompt"), false);
+    for (std::size_t i = 0; i < c.newEntryPrompts.size(); ++i) {
+        c.newEntryPrompts[i] = store.ReadSettingBool(kGeneral, QLatin1String(kPromptKeys[i]), false);
+    }
+    c.printer = store.ReadSettingString(kGeneral, QStringLiteral("Printer"), QString());
+    c.autofillMemo = main.autofillMemo;
+    c.autofillAmount = main.autofillAmount;
+    c.wordAmountChar =
+        store.ReadSettingChoice(QStringLiteral("Checks"), QStringLiteral("WordAmountChar"), 0, 2);
+    c.checkNoDate = store.ReadSettingBool(kGeneral, QStringLiteral("CheckNoDate"), false);
+    c.titleSort = main.titleSort;
+    c.calculateBalance = main.calculateBalance;
+    c.calculateBank = main.calculateBank;
+    c.noBankRunClearedEmpty = main.noBankRunClearedEmpty;
+    c.calculatedOnlyUnhidden = main.calculatedOnlyUnhidden;
+    c.proportional = main.proportionalColumnResize;
+    c.noTheme = store.ReadSettingBool(kGeneral, QStringLiteral("NoTheme"), false);
+    return c;
+}
+
+void storeSettingsChoices(SettingsChoices c, MainSettings& main, const SettingsStore& store) {
+    c.colors.focus = usable(c.colors.focus, Qt::white);
+    c.colors.alternate = usable(c.colors.alternate, colorFromText(QStringLiteral("$00F0FBFF")));
+    c.colors.color = usable(c.colors.color, Qt::white);
+    main.colors = c.colors;
+    main.colorsLoaded = true;
+    main.indicator = c.indicator;
+    main.automaticBackup = c.automaticBackup;
+    main.automaticBackupPrompt = c.automaticBackupPrompt;
+    main.autofillMemo = c.autofillMemo;
+    main.autofillAmount = c.autofillAmount;
+    main.titleSort = c.titleSort;
+    main.calculateBalance = c.calculateBalance;
+    main.calculateBank = c.calculateBank;
+    main.noBankRunClearedEmpty = c.noBankRunClearedEmpty;
+    main.calculatedOnlyUnhidden = c.calculatedOnlyUnhidden;
+    main.proportionalColumnResize = c.proportional;
+    const std::pair<const char*, bool> flags[] = {
+        {"Indicator", c.indicator},
+        {"Automatic Backup", c.automaticBackup},
+        {"Automatic Backup Prompt", c.automaticBackupPrompt},
+        {"No Due Prompt", c.noDuePrompt},
+        {"Autofill Memo", c.autofillMemo},
+        {"Autofill Amount", c.autofillAmount},
+        {"CheckNoDate", c.checkNoDate},
+        {"Title Sort", c.titleSort},
+        {"NoBankRunClearedEmpty", c.noBankRunClearedEmpty},
+        {"Calculated Only Unhidden", c.calculatedOnlyUnhidden},
+        {"Proportional Column Resize", c.proportional},
+        {"NoTheme", c.noTheme},
+    };
+    for (const auto& [key, on] : flags) {
+        store.WriteSettingBool(kGeneral, QLatin1String(key), on);
+    }
+    for (std::size_t i = 0; i < c.newEntryPrompts.size(); ++i) {
+        store.WriteSettingBool(kGeneral, QLatin1String(kPromptKeys[i]), c.newEntryPrompts[i]);
+    }
+    store.WriteSettingInteger(kGeneral, QStringLiteral("CalculateBalance"), c.calculateBalance);
+    store.WriteSettingInteger(kGeneral, QStringLiteral("CalculateBank"), c.calculateBank);
+    store.WriteSettingInteger(QStringLiteral("Checks"), QStringLiteral("WordAmountChar"), c.wordAmountChar);
+    store.WriteSettingString(kGeneral, QStringLiteral("Printer"), c.printer);
+    for (const auto& [key, color] : {std::pair{"Focus", c.colors.focus},
+                                     {"Income", c.colors.income},
+                                     {"Expense", c.colors.expense},
+                                     {"Negative", c.colors.negative},
+                                     {"Tag", c.colors.tag},
+                                     {"TagText", c.colors.tagText},
+                                     {"Alternate", c.colors.alternate},
+                                     {"Color", c.colors.color},
+                                     {"Uncleared", c.colors.uncleared}}) {
+        store.WriteSettingColor(QStringLiteral("Main Grid Color"), QLatin1String(key), color);
+    }
+}
+
+GridColors defaultGridColors(const GridColors& current) {
+    GridColors d = GridColors::defaults();
+    d.tagText = current.tagText;
+    return d;
+}
+
+} // namespace tv

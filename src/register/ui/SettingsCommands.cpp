@@ -1,0 +1,113 @@
+// The settings window and the quick colour and font commands.
+#include "platform/prompt/Prompter.h"
+#include "register/ColumnList.h"
+#include "register/SettingsChoices.h"
+#include "register/ui/RegisterGrid.h"
+#include "register/ui/TfrmMain.h"
+#include "register/ui/TfrmSettings.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QPrinterInfo>
+
+namespace tv::ui {
+
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+
+QColor askColor(QWidget* parent, const QColor& current, const QString& title) {
+    return QColorDialog::getColor(current, parent, title);
+}
+
+} // namespace
+
+void TfrmMain::applyGridLook() {
+    model_.setColors(settings_.colors);
+    QPalette p = grid_->palette();
+    p.setColor(QPalette::Base, settings_.colors.color);
+    grid_->setPalette(p);
+    grid_->setIndicator(settings_.indicator);
+    grid_->setProportional(settings_.proportionalColumnResize);
+    grid_->viewport()->update();
+}
+
+void TfrmMain::openSettings() {
+    runner_.run([this] {
+        const std::vector<GridColumn> visible = grid_->currentColumns();
+        const QStringList printers = QPrinterInfo::availablePrinterNames();
+        TfrmSettings dialog(
+            readSettingsChoices(settings_, *context_.settings, visible), printers,
+            QPrinterInfo::defaultPrinterName(),
+            colorChooser ? colorChooser
+                         : [this](const QColor& c, const QString& t) { return askColor(this, c, t); },
+            *context_.prompter, this);
+        const bool ok = dialog.exec() == QDialog::Accepted;
+        const SettingsChoices chosen = dialog.choices();
+        if (ok && !dialog.columnsReset()) {
+            const std::vector<GridColumn> columns = rebuildColumns(chosen.columns, visible);
+            model_.setColumns(columns);
+            grid_->applyColumns(columns);
+            settings_.columns = formatColumnList(columns);
+        }
+        // Everything but the columns is kept whichever button closed the window.
+        storeSettingsChoices(chosen, settings_, *context_.settings);
+        applyGridLook();
+        return CommandOutcome{true, selectedRegisterId(), RowChanges::everything()};
+    });
+}
+
+void TfrmMain::quickColor(QColor GridColors::*member, const QString& title) {
+    runner_.run([this, member, title] {
+        const QColor chosen = colorChooser ? colorChooser(settings_.colors.*member, title)
+                                           : askColor(this, settings_.colors.*member, title);
+        if (chosen.isValid()) {
+            settings_.colors.*member = chosen;
+            settings_.colorsLoaded = true;
+            applyGridLook();
+        }
+        return CommandOutcome{};
+    });
+}
+
+void TfrmMain::quickFont(bool titles) {
+    runner_.run([this, titles] {
+        SettingFont& font = titles ? settings_.titleFont : settings_.gridFont;
+        bool ok = false;
+        const QFont chosen =
+            fontChooser ? fontChooser(font.toQFont(), &ok) : QFontDialog::getFont(&ok, font.toQFont(), this);
+        if (ok) {
+            font = SettingFont::fromQFont(chosen, font.color);
+            grid_->setFonts(settings_.gridFont.toQFont(), settings_.titleFont.toQFont());
+            const int dpi = logicalDpiY();
+            context_.settings->WriteSettingFont(
+                font, titles ? QStringLiteral("Main Grid Title Font") : QStringLiteral("Main Grid Font"), dpi,
+                dpi);
+        }
+        return CommandOutcome{};
+    });
+}
+
+void TfrmMain::wireSettingsCommands() {
+    actions_->wire(Cmd::Settings, [this] { openSettings(); });
+    actions_->wire(Cmd::GridFont, [this] { quickFont(false); });
+    actions_->wire(Cmd::TitleFont, [this] { quickFont(true); });
+    const std::tuple<Cmd, QColor GridColors::*, const char*> colors[] = {
+        {Cmd::ColorFocus, &GridColors::focus, "Selected Row Color"},
+        {Cmd::ColorIncome, &GridColors::income, "Income Text Color"},
+        {Cmd::ColorExpense, &GridColors::expense, "Expense Text Color"},
+        {Cmd::ColorNegative, &GridColors::negative, "Negative Balance Text Color"},
+        {Cmd::ColorTag, &GridColors::tag, "Tag Row Color"},
+        {Cmd::ColorAlternate, &GridColors::alternate, "Alternating Row Color"},
+        {Cmd::ColorBackground, &GridColors::color, "Grid Background Color"},
+        {Cmd::ColorUncleared, &GridColors::uncleared, "Uncleared Row Color"},
+    };
+    for (const auto& [cmd, member, title] : colors) {
+        actions_->wire(cmd,
+                       [this, member = member, title = title] { quickColor(member, QLatin1String(title)); });
+    }
+}
+
+} // namespace tv::ui
