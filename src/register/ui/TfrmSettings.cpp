@@ -74,6 +74,8 @@ TfrmSettings::TfrmSettings(SettingsChoices choices, const QStringList& printers,
       noThemeAtOpen_(choices_.noTheme) {
     setWindowTitle(QStringLiteral("Settings"));
     tree_->setHeaderHidden(true);
+    tree_->setRootIsDecorated(false);
+    tree_->setMaximumWidth(200);
     for (const char* page : kPages) {
         tree_->addTopLevelItem(new QTreeWidgetItem({QLatin1String(page)}));
     }
