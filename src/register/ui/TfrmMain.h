@@ -61,6 +61,9 @@ public:
     QString selectedRegisterId() const;
     // A click on a column title, as the header reports it.
     void titleClicked(int column);
+    // A tick of the posting timer: the posting pass, then the review of what came due. Nothing
+    // happens while a dialog of this window is open.
+    void postingTick();
 
     // LoadHooks
     std::optional<QString> login(db::Database& db) override;
@@ -88,6 +91,10 @@ private:
     void moveTransaction(int step);
     void openListFromRegister(ListKind kind);
     void wireAccountCommands();
+    void wireScheduleCommands();
+    void openReoccurList();
+    // The due window, or with "No Due Prompt" on for a posting pass, every new due row entered.
+    CommandOutcome reviewDue(bool fromPass);
     // Caption, status bar and a recalculation for the current file.
     void showCurrentFile();
     // Shows the transaction dialog; true on Ok.
@@ -115,6 +122,7 @@ private:
     RefreshResult lastRefresh_;
     SavedFilters* savedFilters_ = nullptr;
     bool closedOnce_ = false;
+    bool posting_ = false;
     // A lookup list window was opened from the transaction dialog now running.
     bool listsOpened_ = false;
 };
