@@ -29,17 +29,6 @@ protected:
     bool exists(const QString& dueId) {
         return !scalar(QStringLiteral("SELECT DueID FROM due WHERE DueID = '%1'").arg(dueId)).isEmpty();
     }
-    void addCheck(qint64 number) {
-        TransactionRecord r;
-        r.registerId = NewRecordID();
-        r.fileId = file.fileId;
-        r.transDate = today().addDays(-30);
-        r.payTypeId = payTypeId(QStringLiteral("Check"));
-        r.checkNo = number;
-        r.amount = Money::fromCents(100);
-        r.expense = true;
-        insertTransaction(*db, r);
-    }
     bool memoryTableExists() {
         return db->tableExists(QStringLiteral("duememory"), QStringLiteral("Memory"));
     }

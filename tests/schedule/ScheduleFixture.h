@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/LookupLists.h"
+#include "entry/Transaction.h"
 #include "ledger/RecordId.h"
 #include "platform/db/Statement.h"
 #include "schedule/Reoccur.h"
@@ -32,10 +33,10 @@ protected:
         insertReoccur(*db, r);
         return r.reoccurId;
     }
-    QString payee(const QString& name) {
+    QString payee(const QString& name, bool expense = true) {
         db::Statement st(*db, QStringLiteral("SELECT PayeeID FROM payee WHERE Payee = :name"));
         st.bind(":name", name);
-        return st.step() ? st.text(0) : addListItem(*db, ListKind::Payee, name, true);
+        return st.step() ? st.text(0) : addListItem(*db, ListKind::Payee, name, expense);
     }
 
     struct Due {
@@ -68,6 +69,18 @@ protected:
         return id;
     }
     int count(const QString& sql) { return scalar(sql).toInt(); }
+    // A check of the file with this number, a month old.
+    void addCheck(qint64 number) {
+        TransactionRecord r;
+        r.registerId = NewRecordID();
+        r.fileId = file.fileId;
+        r.transDate = today().addDays(-30);
+        r.payTypeId = payTypeId(QStringLiteral("Check"));
+        r.checkNo = number;
+        r.amount = Money::fromCents(100);
+        r.expense = true;
+        insertTransaction(*db, r);
+    }
 };
 
 } // namespace tv::test
