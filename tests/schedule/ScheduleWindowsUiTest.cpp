@@ -254,3 +254,16 @@ TEST_F(ScheduleWindows, ClosingTheDueWindowEntersTheTickedRowsAndStoresItsLook) 
     EXPECT_EQ(settings.ReadSettingString(QStringLiteral("Due Grid Font"), QStringLiteral("Name"), {}),
               w->grid()->font().family());
 }
+
+TEST_F(ScheduleWindows, TheTickIsDrawnInItsCell) {
+    addDue({.date = today()});
+    auto w = due();
+    w->show();
+    const QRect cellRect = w->grid()->visualRect(w->grid()->model()->index(0, 0));
+    const QImage before = w->grid()->viewport()->grab(cellRect).toImage();
+    w->toggle(0);
+    const QImage after = w->grid()->viewport()->grab(cellRect).toImage();
+    EXPECT_NE(before, after);
+    w->toggle(0);
+    EXPECT_EQ(w->grid()->viewport()->grab(cellRect).toImage(), before);
+}
