@@ -9,12 +9,17 @@
 
 namespace tv::ui {
 
-void setUpScheduleGrid(QTableView* grid, ScheduleGridModel* model, const SettingsStore& settings) {
+void setUpScheduleGrid(QTableView* grid, ScheduleGridModel* model, const SettingsStore& settings,
+                       const QList<int>& stretched) {
     grid->setModel(model);
     setUpListGrid(grid, settings);
     centreCheckMarks(grid);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->horizontalHeader()->setSectionsClickable(true);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int column : stretched) {
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
+    }
     const QString section = QStringLiteral("Main Grid Color");
     model->setColors(
         settings.ReadSettingColor(section, QStringLiteral("Income"), QStringLiteral("clBlack")),

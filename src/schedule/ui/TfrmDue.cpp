@@ -33,7 +33,7 @@ TfrmDue::TfrmDue(db::Database& db, Context context, Prompter& prompter, const Se
       model_(new ScheduleGridModel(dueTitles(), {kAmountColumn}, this)), grid_(new QTableView(this)) {
     setObjectName(QStringLiteral("frmDue"));
     setWindowTitle(QStringLiteral("Due Transactions in file: ") + context_.fileName);
-    setUpScheduleGrid(grid_, model_, settings);
+    setUpScheduleGrid(grid_, model_, settings, {3, 4, 5, 6});
     grid_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);
@@ -49,7 +49,6 @@ TfrmDue::TfrmDue(db::Database& db, Context context, Prompter& prompter, const Se
     const int dpi = logicalDpiY();
     resize(settings.ReadWindowSize(kSection, QStringLiteral("Width"), 800, dpi),
            settings.ReadWindowSize(kSection, QStringLiteral("Height"), 400, dpi));
-    grid_->setColumnWidth(0, grid_->horizontalHeader()->sectionSizeHint(0) + 8);
     reload();
 }
 

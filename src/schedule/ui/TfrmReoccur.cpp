@@ -65,8 +65,11 @@ TfrmReoccur::TfrmReoccur(db::Database& db, ReoccurEditor& editor, Prompter& prom
             settings_.ReadSettingBool(kGeneral, QLatin1String(kPromptKeys[i]), defaults.prompt(kKinds[i])));
     }
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildLookups());
-    layout->addWidget(buildDetails());
+    auto* grid = new QGridLayout;
+    buildLookups(grid);
+    buildDetails(grid);
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     ok->setAutoDefault(false);
@@ -100,10 +103,7 @@ QAction* TfrmReoccur::promptAction(ListKind kind) const {
     return prompts_[indexOf(kind)];
 }
 
-QWidget* TfrmReoccur::buildLookups() {
-    auto* group = new QWidget(this);
-    auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(0, 0, 0, 0);
+void TfrmReoccur::buildLookups(QGridLayout* grid) {
     nextDate_ = new DateBox(prompter_, this);
     nextDate_->setObjectName(QStringLiteral("Next Date"));
     nextDate_->setToday([this] { return clock_.today(); });
@@ -119,6 +119,8 @@ QWidget* TfrmReoccur::buildLookups() {
         auto* edit = editButtons_[i] =
             new QPushButton(QStringLiteral("Edit (%1)").arg(QKeySequence(kListKeys[i]).toString()), this);
         edit->setAutoDefault(false);
+        // Enter walks the fields; the lists open with their keys or a click.
+        edit->setFocusPolicy(Qt::ClickFocus);
         connect(edit, &QPushButton::clicked, this, [this, kind] { openList(kind); });
         new QShortcut(QKeySequence(kListKeys[i]), this, [edit] {
             if (edit->isEnabled()) {
@@ -133,14 +135,9 @@ QWidget* TfrmReoccur::buildLookups() {
         grid->addWidget(combo, i + 1, 1);
         grid->addWidget(edit, i + 1, 2);
     }
-    grid->setColumnStretch(1, 1);
-    return group;
 }
 
-QWidget* TfrmReoccur::buildDetails() {
-    auto* group = new QWidget(this);
-    auto* grid = new QGridLayout(group);
-    grid->setContentsMargins(0, 0, 0, 0);
+void TfrmReoccur::buildDetails(QGridLayout* grid) {
     amount_ = new MoneyBox(prompter_, this);
     amount_->setObjectName(QStringLiteral("Amount"));
     amount_->refuseNegative(
@@ -153,20 +150,23 @@ QWidget* TfrmReoccur::buildDetails() {
     tax_ = new QCheckBox(QStringLiteral("Tax"), this);
     expense_ = new QRadioButton(QStringLiteral("Expense"), this);
     income_ = new QRadioButton(QStringLiteral("Income"), this);
-    grid->addWidget(new QLabel(QStringLiteral("Amount"), this), 0, 0);
-    grid->addWidget(amount_, 0, 1);
-    grid->addWidget(tax_, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Repeat"), this), 1, 0);
-    grid->addWidget(repeat_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Days Before"), this), 1, 2);
-    grid->addWidget(daysBefore_, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("File"), this), 2, 0);
-    grid->addWidget(file_, 2, 1);
-    auto* direction = new QHBoxLayout;
-    direction->addWidget(expense_);
-    direction->addWidget(income_);
-    grid->addLayout(direction, 2, 2, 1, 2);
-    grid->setColumnStretch(1, 1);
+    const int row = grid->rowCount();
+    auto* amountRow = new QHBoxLayout;
+    amountRow->addWidget(amount_);
+    amountRow->addWidget(tax_);
+    amountRow->addStretch(1);
+    amountRow->addWidget(expense_);
+    amountRow->addWidget(income_);
+    grid->addWidget(new QLabel(QStringLiteral("Amount"), this), row, 0);
+    grid->addLayout(amountRow, row, 1, 1, 2);
+    auto* repeatRow = new QHBoxLayout;
+    repeatRow->addWidget(repeat_, 1);
+    repeatRow->addWidget(new QLabel(QStringLiteral("Days Before"), this));
+    repeatRow->addWidget(daysBefore_);
+    grid->addWidget(new QLabel(QStringLiteral("Repeat"), this), row + 1, 0);
+    grid->addLayout(repeatRow, row + 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("File"), this), row + 2, 0);
+    grid->addWidget(file_, row + 2, 1, 1, 2);
     connect(expense_, &QRadioButton::toggled, this, [this](bool on) {
         guarded(prompter_, [&] {
             readControls(false);
@@ -175,7 +175,6 @@ QWidget* TfrmReoccur::buildDetails() {
             showRow();
         });
     });
-    return group;
 }
 
 void TfrmReoccur::buildPrompts() {

@@ -7,6 +7,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -59,8 +60,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QWidget* buildLookups();
-    QWidget* buildDetails();
+    // One grid of labels, fields and buttons, so that every field starts in the same place.
+    void buildLookups(QGridLayout* grid);
+    void buildDetails(QGridLayout* grid);
     void buildPrompts();
     void connectLookups();
     void loadLists();

@@ -44,7 +44,9 @@ TfrmReoccurList::TfrmReoccurList(db::Database& db, QString userId, const QString
       grid_(new QTableView(this)) {
     setObjectName(QStringLiteral("frmReoccurList"));
     setWindowTitle(QStringLiteral("Reoccurring Transactions for ") + userName);
-    setUpScheduleGrid(grid_, model_, settings);
+    setUpScheduleGrid(grid_, model_, settings,
+                      {int(ReoccurColumn::FileName), int(ReoccurColumn::Payee), int(ReoccurColumn::Memo),
+                       int(ReoccurColumn::Category), int(ReoccurColumn::Subcategory)});
     grid_->horizontalHeader()->setSortIndicatorShown(true);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmReoccurList::titleClicked);
     connect(grid_, &QTableView::doubleClicked, this, &TfrmReoccurList::editTemplate);
