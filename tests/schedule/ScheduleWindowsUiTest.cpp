@@ -6,6 +6,7 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "schedule/ScheduleFixture.h"
 #include "schedule/ScheduleGridModel.h"
+#include "schedule/ui/SortHeader.h"
 #include "schedule/ui/TfrmDue.h"
 #include "schedule/ui/TfrmReoccur.h"
 #include "schedule/ui/TfrmReoccurList.h"
@@ -157,24 +158,24 @@ TEST_F(ScheduleWindows, TitlesSortUpThenDownWithTheirArrowAndDeleteAsks) {
     addTemplate(gym);
     const QString flat = addTemplate(rent(QStringLiteral("Monthly"), today().addDays(2)));
     TfrmReoccurList* w = list();
-    QHeaderView* header = w->grid()->horizontalHeader();
+    SortHeader* header = w->header();
     EXPECT_EQ(cell(w->grid(), 0, 5), QStringLiteral("Landlord")) << "by next date at first";
-    EXPECT_EQ(header->sortIndicatorSection(), 0);
+    EXPECT_EQ(header->arrowColumn(), 0);
     const int payeeColumn = int(ReoccurColumn::Payee);
     w->titleClicked(payeeColumn);
     EXPECT_EQ(cell(w->grid(), 0, 5), QStringLiteral("Gym"));
     EXPECT_EQ(w->order().orderByLine(), QStringLiteral("ORDER BY Payee.Payee ASC"));
-    EXPECT_EQ(header->sortIndicatorSection(), payeeColumn);
-    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(header->arrowColumn(), payeeColumn);
+    EXPECT_TRUE(header->arrowAscending());
     EXPECT_EQ(w->currentId(), flat) << "the selected template stays selected";
     w->titleClicked(payeeColumn);
     EXPECT_EQ(w->order().orderByLine(), QStringLiteral("ORDER BY Payee.Payee DESC"));
-    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_FALSE(header->arrowAscending());
     EXPECT_EQ(cell(w->grid(), 0, 5), QStringLiteral("Landlord"));
     w->titleClicked(int(ReoccurColumn::Category));
     EXPECT_EQ(w->order().orderByLine(), QStringLiteral("ORDER BY Payee.Payee DESC"))
         << "Category does not sort";
-    EXPECT_EQ(header->sortIndicatorSection(), payeeColumn);
+    EXPECT_EQ(header->arrowColumn(), payeeColumn);
 
     prompter.answer(false).answer(true);
     w->deleteTemplate();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-
 class QTableView;
 
 namespace tv {
@@ -12,9 +10,7 @@ class SettingsStore;
 namespace tv::ui {
 
 // A schedule grid with the register's look: its fonts, background and alternate row colour, with
-// expense and income lines in the register's text colours. The named columns share the room that the
-// others, fitted to their contents, leave.
-void setUpScheduleGrid(QTableView* grid, ScheduleGridModel* model, const SettingsStore& settings,
-                       const QList<int>& stretched);
+// expense and income lines in the register's text colours. Columns fit their titles and values.
+void setUpScheduleGrid(QTableView* grid, ScheduleGridModel* model, const SettingsStore& settings);
 
 } // namespace tv::ui

@@ -33,7 +33,7 @@ TfrmDue::TfrmDue(db::Database& db, Context context, Prompter& prompter, const Se
       model_(new ScheduleGridModel(dueTitles(), {kAmountColumn}, this)), grid_(new QTableView(this)) {
     setObjectName(QStringLiteral("frmDue"));
     setWindowTitle(QStringLiteral("Due Transactions in file: ") + context_.fileName);
-    setUpScheduleGrid(grid_, model_, settings, {3, 4, 5, 6});
+    setUpScheduleGrid(grid_, model_, settings);
     grid_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_, 1);

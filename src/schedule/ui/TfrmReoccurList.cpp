@@ -7,6 +7,7 @@
 #include "schedule/ReoccurEditor.h"
 #include "schedule/ScheduleGridModel.h"
 #include "schedule/ui/ScheduleGrid.h"
+#include "schedule/ui/SortHeader.h"
 #include "schedule/ui/TfrmReoccur.h"
 
 #include <QHBoxLayout>
@@ -41,14 +42,12 @@ TfrmReoccurList::TfrmReoccurList(db::Database& db, QString userId, const QString
       model_(new ScheduleGridModel(
           titles(), {static_cast<int>(ReoccurColumn::DaysBefore), static_cast<int>(ReoccurColumn::Amount)},
           this)),
-      grid_(new QTableView(this)) {
+      grid_(new QTableView(this)), header_(new SortHeader(grid_)) {
     setObjectName(QStringLiteral("frmReoccurList"));
     setWindowTitle(QStringLiteral("Reoccurring Transactions for ") + userName);
-    setUpScheduleGrid(grid_, model_, settings,
-                      {int(ReoccurColumn::FileName), int(ReoccurColumn::Payee), int(ReoccurColumn::Memo),
-                       int(ReoccurColumn::Category), int(ReoccurColumn::Subcategory)});
-    grid_->horizontalHeader()->setSortIndicatorShown(true);
-    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmReoccurList::titleClicked);
+    grid_->setHorizontalHeader(header_);
+    setUpScheduleGrid(grid_, model_, settings);
+    connect(header_, &QHeaderView::sectionClicked, this, &TfrmReoccurList::titleClicked);
     connect(grid_, &QTableView::doubleClicked, this, &TfrmReoccurList::editTemplate);
 
     auto* layout = new QVBoxLayout(this);
@@ -99,8 +98,7 @@ void TfrmReoccurList::reload(const QString& keep) {
 }
 
 void TfrmReoccurList::showArrow() {
-    grid_->horizontalHeader()->setSortIndicator(static_cast<int>(order_.column),
-                                                order_.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    header_->setArrow(static_cast<int>(order_.column), order_.ascending);
 }
 
 QString TfrmReoccurList::currentId() const {
@@ -123,8 +121,6 @@ void TfrmReoccurList::titleClicked(int column) {
             }
         }
     }
-    // The header turns its own arrow on a click; it shows the list's order instead.
-    showArrow();
 }
 
 bool TfrmReoccurList::runEditor(ReoccurEditor& editor) {

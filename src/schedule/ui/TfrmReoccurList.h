@@ -20,6 +20,8 @@ class Database;
 
 namespace tv::ui {
 
+class SortHeader;
+
 // The list of the user's reoccurring transactions with Add, Edit, Delete and Close; clicking a
 // title sorts by that column.
 class TfrmReoccurList final : public QDialog {
@@ -37,6 +39,7 @@ public:
     QString currentId() const;
     int rowCount() const;
     QTableView* grid() const { return grid_; }
+    SortHeader* header() const { return header_; }
     const ReoccurOrder& order() const { return order_; }
     // An editor opened a lookup list window, whose changes other windows may show.
     bool listsOpened() const { return listsOpened_; }
@@ -58,6 +61,7 @@ private:
     const Clock& clock_;
     ScheduleGridModel* model_;
     QTableView* grid_;
+    SortHeader* header_;
     ReoccurOrder order_;
     bool listsOpened_ = false;
     bool stored_ = false;
