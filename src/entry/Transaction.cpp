@@ -1,5 +1,6 @@
 #include "entry/Transaction.h"
 
+#include "ledger/RecordId.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 
@@ -141,6 +142,41 @@ std::optional<PayeeMemory> findPayeeMemory(db::Database& db, const QString& user
         return std::nullopt;
     }
     return PayeeMemory{st.text(0), st.text(1), moneyColumn(st, 2)};
+}
+
+void storePayeeMemory(db::Database& db, const QString& userId, const QString& payeeId, const QString& memoId,
+                      const std::optional<Money>& amount, bool autofillMemo, bool autofillAmount) {
+    if (const auto memory = findPayeeMemory(db, userId, payeeId)) {
+        if (!autofillMemo && !autofillAmount) {
+            return;
+        }
+        db::Statement st(
+            db, QStringLiteral("UPDATE lookup SET MemoID = CASE WHEN :setMemo THEN :memo ELSE MemoID END, "
+                               "Amount = CASE WHEN :setAmount THEN :amount ELSE Amount END "
+                               "WHERE LookupID = :id"));
+        st.bind(":setMemo", autofillMemo);
+        st.bind(":memo", memoId);
+        st.bind(":setAmount", autofillAmount);
+        st.bind(":amount", amount);
+        st.bind(":id", memory->lookupId);
+        st.run();
+        return;
+    }
+    db::Statement st(db, QStringLiteral("INSERT INTO lookup (LookupID, UserID, PayeeID, MemoID, Amount) "
+                                        "VALUES (:id, :user, :payee, :memo, :amount)"));
+    st.bind(":id", NewRecordID());
+    st.bind(":user", userId);
+    st.bind(":payee", payeeId);
+    st.bind(":memo", memoId);
+    st.bind(":amount", amount);
+    st.run();
+}
+
+QString checkPayTypeId(db::Database& db) {
+    db::Statement st(
+        db, QStringLiteral("SELECT PaytypeID FROM paytype WHERE PaytypeID = 'Check' "
+                           "UNION ALL SELECT PaytypeID FROM paytype WHERE Paytype = 'Check' LIMIT 1"));
+    return st.step() ? st.text(0) : QString();
 }
 
 } // namespace tv

@@ -52,5 +52,11 @@ struct PayeeMemory {
     std::optional<Money> amount;
 };
 std::optional<PayeeMemory> findPayeeMemory(db::Database& db, const QString& userId, const QString& payeeId);
+// At Ok: the user's memory row for the payee takes the memo and amount as the autofill switches
+// allow; a payee without one gets a new row with both.
+void storePayeeMemory(db::Database& db, const QString& userId, const QString& payeeId, const QString& memoId,
+                      const std::optional<Money>& amount, bool autofillMemo, bool autofillAmount);
+// The pay type that "check" typed in any case stands for; empty when there is none.
+QString checkPayTypeId(db::Database& db);
 
 } // namespace tv

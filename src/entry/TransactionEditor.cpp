@@ -76,11 +76,8 @@ void TransactionEditor::payTypeLeft(const Clock& clock) {
 
 std::optional<QString> TransactionEditor::notInList(ListKind kind, const QString& typed, Prompter& prompter) {
     if (kind == ListKind::PayType && typed.trimmed().toUpper() == QLatin1String("CHECK")) {
-        db::Statement st(
-            db_, QStringLiteral("SELECT PaytypeID FROM paytype WHERE PaytypeID = 'Check' "
-                                "UNION ALL SELECT PaytypeID FROM paytype WHERE Paytype = 'Check' LIMIT 1"));
-        if (st.step()) {
-            row_.payTypeId = st.text(0);
+        if (const QString check = checkPayTypeId(db_); !check.isEmpty()) {
+            row_.payTypeId = check;
         }
         return std::nullopt;
     }
@@ -159,30 +156,8 @@ bool TransactionEditor::accept(Prompter& prompter) {
 }
 
 void TransactionEditor::storePayeeMemory() {
-    if (const auto memory = findPayeeMemory(db_, userId_, row_.payeeId)) {
-        if (!settings_.autofillMemo && !settings_.autofillAmount) {
-            return;
-        }
-        db::Statement st(
-            db_, QStringLiteral("UPDATE lookup SET MemoID = CASE WHEN :setMemo THEN :memo ELSE MemoID END, "
-                                "Amount = CASE WHEN :setAmount THEN :amount ELSE Amount END "
-                                "WHERE LookupID = :id"));
-        st.bind(":setMemo", settings_.autofillMemo);
-        st.bind(":memo", row_.memoId);
-        st.bind(":setAmount", settings_.autofillAmount);
-        st.bind(":amount", row_.amount);
-        st.bind(":id", memory->lookupId);
-        st.run();
-        return;
-    }
-    db::Statement st(db_, QStringLiteral("INSERT INTO lookup (LookupID, UserID, PayeeID, MemoID, Amount) "
-                                         "VALUES (:id, :user, :payee, :memo, :amount)"));
-    st.bind(":id", NewRecordID());
-    st.bind(":user", userId_);
-    st.bind(":payee", row_.payeeId);
-    st.bind(":memo", row_.memoId);
-    st.bind(":amount", row_.amount);
-    st.run();
+    tv::storePayeeMemory(db_, userId_, row_.payeeId, row_.memoId, row_.amount, settings_.autofillMemo,
+                         settings_.autofillAmount);
 }
 
 void TransactionEditor::complete() {

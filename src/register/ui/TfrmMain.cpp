@@ -149,6 +149,7 @@ void TfrmMain::wireCommands() {
     wireAccountCommands();
     wireFilterCommands();
     wireSettingsCommands();
+    wireScheduleCommands();
     connect(actions_->toolsMenu(), &QMenu::aboutToShow, this, &TfrmMain::updateRowCaptions);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &TfrmMain::showGridPopup);

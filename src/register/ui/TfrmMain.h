@@ -65,6 +65,9 @@ public:
     QString selectedRegisterId() const;
     // A click on a column title, as the header reports it.
     void titleClicked(int column);
+    // A tick of the posting timer: the posting pass, then the review of what came due. Nothing
+    // happens while a dialog of this window is open.
+    void postingTick();
 
     // LoadHooks
     std::optional<QString> login(db::Database& db) override;
@@ -105,6 +108,10 @@ private:
     void loadSavedFilter();
     // Makes `name` the active filter (empty: none) and moves to the last row.
     CommandOutcome useFilter(const QString& name);
+    void wireScheduleCommands();
+    void openReoccurList();
+    // The due window, or with "No Due Prompt" on for a posting pass, every new due row entered.
+    CommandOutcome reviewDue(bool fromPass);
     // Caption, status bar and a recalculation for the current file.
     void showCurrentFile();
     // Shows the transaction dialog; true on Ok.
@@ -133,6 +140,7 @@ private:
     std::unique_ptr<FilterFile> filterFile_;
     SavedFilters* savedFilters_ = nullptr;
     bool closedOnce_ = false;
+    bool posting_ = false;
     // A lookup list window was opened from the transaction dialog now running.
     bool listsOpened_ = false;
 };

@@ -1,0 +1,111 @@
+#include "schedule/RepeatRule.h"
+
+namespace tv {
+
+namespace {
+
+struct Rule {
+    const char* name;
+    int days = 0;   // a fixed number of days
+    int months = 0; // whole months
+    int week = 0;   // the same weekday in this week of a month
+    bool year = false;
+};
+
+const Rule kRules[] = {
+    {"Once"},
+    {"Weekly", 7},
+    {"Biweekly", 14},
+    {"15 Days", 15},
+    {"28 Days", 28},
+    {"30 Days", 30},
+    {"Monthly", 0, 1},
+    {"Bimonthly", 0, 2},
+    {"Quarterly", 0, 3},
+    {"Annually", 0, 0, 0, true},
+    {"Monthly Week 1", 0, 0, 1},
+    {"Monthly Week 2", 0, 0, 2},
+    {"Monthly Week 3", 0, 0, 3},
+    {"Disabled"},
+};
+
+const Rule* findRule(const QString& repeat) {
+    for (const Rule& rule : kRules) {
+        if (repeat == QLatin1String(rule.name)) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+QDate sameWeekdayInWeek(const QDate& date, int week) {
+    // Every month has weeks 1 to 4, so this ends within five steps.
+    QDate next = date.addDays(7);
+    while (weekOfMonth(next) != week) {
+        next = next.addDays(7);
+    }
+    return next;
+}
+
+} // namespace
+
+const QStringList& repeatValues() {
+    static const QStringList values = [] {
+        QStringList list;
+        for (const Rule& rule : kRules) {
+            list << QLatin1String(rule.name);
+        }
+        return list;
+    }();
+    return values;
+}
+
+bool isRepeatValue(const QString& repeat) {
+    return findRule(repeat) != nullptr;
+}
+
+bool isPostedRepeat(const QString& repeat) {
+    return isRepeatValue(repeat) && repeat != kRepeatDisabled;
+}
+
+QDate addMonthsClamped(const QDate& date, int months) {
+    int year = date.year();
+    int month = date.month() + months;
+    if (month > 12) {
+        year += (month - 1) / 12;
+        month = month % 12 == 0 ? 12 : month % 12;
+    }
+    const int day = qMin(date.day(), QDate(year, month, 1).daysInMonth());
+    return QDate(year, month, day);
+}
+
+QDate addYearClamped(const QDate& date) {
+    return addMonthsClamped(date, 12);
+}
+
+int weekOfMonth(const QDate& date) {
+    const QDate thursday = date.addDays(4 - date.dayOfWeek());
+    return (thursday.day() - 1) / 7 + 1;
+}
+
+std::optional<QDate> nextOccurrence(const QDate& date, const QString& repeat) {
+    const Rule* rule = findRule(repeat);
+    if (!rule || !date.isValid()) {
+        return std::nullopt;
+    }
+    if (rule->days > 0) {
+        return date.addDays(rule->days);
+    }
+    if (rule->months > 0) {
+        return addMonthsClamped(date, rule->months);
+    }
+    if (rule->year) {
+        return addYearClamped(date);
+    }
+    if (rule->week > 0) {
+        return sameWeekdayInWeek(date, rule->week);
+    }
+    return std::nullopt; // "Once" and "Disabled"
+}
+
+} // namespace tv
