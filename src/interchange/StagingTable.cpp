@@ -63,6 +63,7 @@ StagingTable::~StagingTable() {
 }
 
 void StagingTable::drop() noexcept {
+    stored_ = false;
     db_.tryExec(QStringLiteral("DROP TABLE IF EXISTS Memory.import"));
 }
 
@@ -89,9 +90,13 @@ void StagingTable::store(const StagedImport& staged) {
     }
     tx.commit();
     layout_ = staged.layout;
+    stored_ = true;
 }
 
 std::vector<StagedRow> StagingTable::rows() const {
+    if (!stored_) {
+        return {};
+    }
     db::Statement st(
         db_, QStringLiteral("SELECT %1 FROM Memory.import ORDER BY ImportDate, ImportID").arg(kColumns));
     std::vector<StagedRow> out;

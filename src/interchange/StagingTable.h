@@ -22,7 +22,7 @@ public:
     void drop() noexcept;
 
     const StagingLayout& layout() const { return layout_; }
-    // The rows in the order of the date index (date, then reading order).
+    // The rows in the order of the date index (date, then reading order); none before the first store.
     std::vector<StagedRow> rows() const;
     void setSelected(qint64 importId, bool selected);
     void setAllSelected(bool selected);
@@ -30,6 +30,7 @@ public:
 private:
     db::Database& db_;
     StagingLayout layout_;
+    bool stored_ = false;
 };
 
 } // namespace tv

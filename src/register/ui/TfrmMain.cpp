@@ -146,6 +146,7 @@ void TfrmMain::wireCommands() {
     });
     wireTransactionCommands();
     wireAccountCommands();
+    wireInterchangeCommands();
     connect(actions_->toolsMenu(), &QMenu::aboutToShow, this, &TfrmMain::updateRowCaptions);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &TfrmMain::showGridPopup);

@@ -88,6 +88,7 @@ private:
     void moveTransaction(int step);
     void openListFromRegister(ListKind kind);
     void wireAccountCommands();
+    void wireInterchangeCommands();
     // Caption, status bar and a recalculation for the current file.
     void showCurrentFile();
     // Shows the transaction dialog; true on Ok.
