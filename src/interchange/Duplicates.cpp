@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 
+#include <QHash>
 #include <algorithm>
 #include <unordered_map>
 
@@ -30,16 +31,24 @@ struct Bucket {
     std::vector<std::pair<qint64, std::size_t>> byDay; // julian day, candidate index
 };
 
-QString payeeKey(const QString& payee) {
-    return payee.trimmed().toCaseFolded();
-}
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>()(text);
+    }
+};
 
 } // namespace
 
 std::vector<RegisterCandidate> registerCandidates(db::Database& db, const QString& fileId) {
-    db::Statement st(db, QStringLiteral("SELECT r.TransDate, r.Amount, r.Expense, r.CheckNo, p.Payee "
-                                        "FROM register r LEFT JOIN payee p ON p.PayeeID = r.PayeeID "
-                                        "WHERE r.FileID = :file AND r.TransDate IS NOT NULL"));
+    // Payees are read once, not joined per transaction: many transactions share each payee.
+    std::unordered_map<std::string, QString, TextHash, std::equal_to<>> payees;
+    db::Statement names(db, QStringLiteral("SELECT PayeeID, Payee FROM payee"));
+    while (names.step()) {
+        payees.emplace(std::string(names.rawText(0)), names.text(1));
+    }
+    db::Statement st(db, QStringLiteral("SELECT TransDate, Amount, Expense, CheckNo, PayeeID FROM register "
+                                        "WHERE FileID = :file AND TransDate IS NOT NULL"));
     st.bind(":file", fileId);
     std::vector<RegisterCandidate> out;
     while (st.step()) {
@@ -48,7 +57,9 @@ std::vector<RegisterCandidate> registerCandidates(db::Database& db, const QStrin
         c.amount = moneyColumn(st, 1).value_or(Money());
         c.expense = st.boolean(2).value_or(false);
         c.checkNo = st.isNull(3) ? std::nullopt : std::optional<qint64>(st.int64(3));
-        c.payee = st.text(4);
+        if (const auto it = payees.find(st.rawText(4)); it != payees.end()) {
+            c.payee = it->second;
+        }
         out.push_back(std::move(c));
     }
     return out;
@@ -57,10 +68,9 @@ std::vector<RegisterCandidate> registerCandidates(db::Database& db, const QStrin
 void markDuplicates(std::vector<StagedRow>& rows, const std::vector<RegisterCandidate>& candidates,
                     const QLocale& locale) {
     std::unordered_map<Key, Bucket, KeyHash> buckets;
-    std::vector<QString> payees(candidates.size());
+    buckets.reserve(candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const RegisterCandidate& c = candidates[i];
-        payees[i] = payeeKey(c.payee);
         buckets[{c.amount.raw(), c.expense}].byDay.emplace_back(c.date.toJulianDay(), i);
     }
     for (auto& [key, bucket] : buckets) {
@@ -77,6 +87,7 @@ void markDuplicates(std::vector<StagedRow>& rows, const std::vector<RegisterCand
                std::pair(rows[b].date.toJulianDay(), rows[b].importId);
     });
     const QString format = shortDateFormat(locale);
+    QHash<qint64, QString> dateTexts; // formatting a date is slow next to matching it
     for (const std::size_t r : order) {
         StagedRow& row = rows[r];
         const StagedAmount a = stagedAmount(row);
@@ -88,11 +99,12 @@ void markDuplicates(std::vector<StagedRow>& rows, const std::vector<RegisterCand
         const qint64 day = row.date.toJulianDay();
         const auto& byDay = it->second.byDay;
         const std::optional<qint64> check = stagedCheckNo(row.payType);
-        const QString payee = payeeKey(row.payee);
+        const QString payee = row.payee.trimmed();
         // The check numbers decide when both rows have one, else the payees.
         const auto sameIdentity = [&](std::size_t i) {
-            const auto& other = candidates[i].checkNo;
-            return check && other ? *check == *other : payee == payees[i];
+            const RegisterCandidate& c = candidates[i];
+            return check && c.checkNo ? *check == *c.checkNo
+                                      : payee.compare(c.payee.trimmed(), Qt::CaseInsensitive) == 0;
         };
         std::optional<std::size_t> best;
         qint64 bestGap = kDays + 1;
@@ -108,7 +120,11 @@ void markDuplicates(std::vector<StagedRow>& rows, const std::vector<RegisterCand
             taken[*best] = true;
             row.select = false;
             const RegisterCandidate& m = candidates[*best];
-            row.duplicateOf = locale.toString(m.date, format) + QStringLiteral("  ") + m.payee;
+            auto shown = dateTexts.constFind(m.date.toJulianDay());
+            if (shown == dateTexts.cend()) {
+                shown = dateTexts.insert(m.date.toJulianDay(), locale.toString(m.date, format));
+            }
+            row.duplicateOf = *shown + QStringLiteral("  ") + m.payee;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/prompt/Prompter.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace tv {
@@ -136,7 +137,7 @@ public:
     void save() {
         if (open_) {
             row_.clearDate = cleared_ ? row_.date : QDate();
-            out_.rows.push_back(row_);
+            out_.rows.push_back(std::move(row_));
             open_ = false;
         }
     }
@@ -157,18 +158,26 @@ private:
         return n && *n != 0;
     }
 
-    void date(QString text) {
+    void date(const QString& text) {
         if (open_ && row_.date.isValid()) {
             save(); // a new date starts a new transaction even without "^"
         }
-        StagedRow& row = current();
-        if (text.isEmpty()) {
-            row.date = context_.today;
-            return;
+        // Statements list many rows of each day: each date text is converted once.
+        auto known = dates_.constFind(text);
+        if (known == dates_.cend()) {
+            known = dates_.insert(text, toDate(text));
         }
+        current().date = *known;
+    }
+
+    QDate toDate(QString text) const {
+        if (text.isEmpty()) {
+            return context_.today;
+        }
+        QDate date;
         static const QRegularExpression iso(QStringLiteral("^(\\d{4})[-/'](\\d{1,2})[-/'](\\d{1,2})$"));
         if (const auto m = iso.match(text); m.hasMatch()) {
-            row.date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+            date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
         } else {
             const auto n = wholeNumber(text);
             if (text.size() == 8 && n && *n != 0) {
@@ -177,11 +186,12 @@ private:
             text.replace(QLatin1Char('\''), QLatin1Char('/'))
                 .replace(QLatin1Char('-'), QLatin1Char('/'))
                 .replace(QLatin1Char(' '), QLatin1Char('0'));
-            row.date = userDate(text, context_).value_or(QDate());
+            date = userDate(text, context_).value_or(QDate());
         }
-        if (!row.date.isValid()) {
+        if (!date.isValid()) {
             throw ImportError(notDateText(text));
         }
+        return date;
     }
 
     void amount(QString text) {
@@ -253,6 +263,7 @@ private:
     StagedRow row_;
     bool open_ = false;
     bool cleared_ = false;
+    QHash<QString, QDate> dates_;
 };
 
 } // namespace
@@ -264,6 +275,7 @@ StagedImport readQif(const QString& text, ReadContext& context) {
     }
     const QStringList lines = chosenLines(all, context.prompter);
     StagedImport out{StagingLayout::of(ImportFormat::Qif), {}};
+    out.rows.reserve(std::size_t(lines.count(QStringLiteral("^"))) + 1);
     QifRows rows(context, out);
     PercentSteps steps(context.progress, QStringLiteral("Reading"), lines.size() - 1);
     for (qsizetype i = 1; i < lines.size(); ++i) {
