@@ -142,13 +142,12 @@ QStringList allFields(const std::vector<ExportRow>& rows, const Values& v, bool 
     return lines;
 }
 
+// A check or void keeps its number in the kind; one without a number keeps its pay type's name.
 QString tvkKind(const ExportRow& r) {
     const QString type = olderPayType(r);
-    if (type == QStringLiteral("Check")) {
-        return Values::checkNo(r);
-    }
-    if (type == QStringLiteral("Void")) {
-        return QStringLiteral("Void ") + Values::checkNo(r);
+    if ((type == QStringLiteral("Check") || type == QStringLiteral("Void")) && r.checkNo) {
+        return type == QStringLiteral("Check") ? Values::checkNo(r)
+                                               : QStringLiteral("Void ") + Values::checkNo(r);
     }
     return type;
 }

@@ -56,7 +56,15 @@ StagedRow tvkRow(const QStringList& fields, const ReadContext& context) {
     row.payType = field(fields, 1);
     row.payee = field(fields, 2);
     row.memo = field(fields, 3);
-    setAmount(row, olderAmount(field(fields, row.payType.isEmpty() ? 4 : 5)));
+    // A withdrawal written without a kind still reads as one.
+    const bool withdrawal =
+        !row.payType.isEmpty() || (field(fields, 4).isEmpty() && !fields.value(5).trimmed().isEmpty());
+    const Money amount = olderAmount(field(fields, withdrawal ? 5 : 4));
+    if (withdrawal) {
+        row.expense = magnitude(amount);
+    } else {
+        row.income = magnitude(amount);
+    }
     // The writer marks an open row "o" and a cleared one with its own mark.
     const QString mark = fields.value(7).trimmed();
     if (!mark.isEmpty() && mark != QStringLiteral("o")) {
@@ -136,7 +144,7 @@ StagedImport readTv3(const QString& text, ReadContext& context) {
         const QString kind = field(fields, 1);
         const QString number = field(fields, 2);
         if (kind == QStringLiteral("Check")) {
-            row.payType = number;
+            row.payType = number.isEmpty() ? kind : number;
         } else if (kind == QStringLiteral("Void") && wholeNumber(number)) {
             row.payType = kind + QLatin1Char(' ') + number; // keeps the voided check's number
         } else {

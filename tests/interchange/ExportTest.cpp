@@ -133,13 +133,15 @@ TEST(Export, WhatIsWrittenReadsBackTheSame) {
     // Export followed by import keeps dates, direction, amounts, check numbers and the cleared state.
     const QStringList expected{
         u("2024-01-05|101|Say \"hi\" Inc|12.50|E|2024-01-05"), u("2024-01-06|Void 102|Nobody|0.00|E|"),
-        u("2024-01-07||Caf\xC3\xA9|1000.00|I|2024-01-07"), u("2024-01-08|Debit Card|Grocer|1234.56|E|")};
+        u("2024-01-07||Caf\xC3\xA9|1000.00|I|2024-01-07"), u("2024-01-08|Debit Card|Grocer|1234.56|E|"),
+        u("2024-01-09|Check|Unnumbered|6.01|E|")};
+    std::vector<ExportRow> rows = sampleRows();
+    rows.push_back(row({2024, 1, 9}, "Check", std::nullopt, "Unnumbered", 601, true, {}, 0));
     for (const auto& [layout, format] : {std::pair(ExportLayout::TvkWindows, ImportFormat::Tvk),
                                          std::pair(ExportLayout::TvkMac, ImportFormat::Tvk),
                                          std::pair(ExportLayout::Tv3, ImportFormat::Tv3)}) {
         const QLocale us(QLocale::English, QLocale::UnitedStates);
-        const QByteArray bytes =
-            exportBytes(layout, exportLines(layout, sampleRows(), fileWith(0), false, us));
+        const QByteArray bytes = exportBytes(layout, exportLines(layout, rows, fileWith(0), false, us));
         ScriptedPrompter prompter;
         NullProgress progress;
         ReadContext context{prompter, progress, us, QDate(2024, 6, 30)};

@@ -134,6 +134,9 @@ TEST_F(ImportWizard, TheMainWindowRefreshesAfterFinish) {
         d->setPath(fixture("card-xml.ofx"));
         d->next();
         EXPECT_EQ(d->model().rowAt(0).select, false) << "already imported";
+        EXPECT_EQ(d->model().index(0, 1).data(Qt::DisplayRole).toString(), u("Yes"));
+        EXPECT_EQ(d->model().index(0, 1).data(Qt::ToolTipRole).toString(),
+                  u("Already in the register: 3/10/2024  Caf\xC3\xA9 & Bar"));
         d->reject();
     });
     w->actions().action(Cmd::Import)->trigger();

@@ -25,11 +25,12 @@ public:
         initStyleOption(&opt, index);
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
+        // The indicator's size is measured while the option still has one.
+        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
         opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
         opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         QStyleOptionViewItem mark = option;
-        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
         mark.rect = QRect(QPoint(0, 0), box.size());
         mark.rect.moveCenter(option.rect.center());
         mark.state = mark.state & ~QStyle::State_HasFocus;

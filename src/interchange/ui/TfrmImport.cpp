@@ -202,11 +202,13 @@ void TfrmImport::selectAll(bool selected) {
 }
 
 void TfrmImport::fitColumns() {
-    const int charWidth = grid_->fontMetrics().averageCharWidth();
+    // Room for the layout's characters, and for the title and the values the rows in view show.
+    const QFontMetrics metrics = grid_->fontMetrics();
     for (int c = 0; c < model_->columnCount(); ++c) {
         const int chars = model_->layout().widthChars(model_->columnAt(c));
-        grid_->setColumnWidth(c,
-                              std::max(chars * charWidth + 8, grid_->horizontalHeader()->sectionSizeHint(c)));
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, std::max(metrics.horizontalAdvance(QString(chars, QLatin1Char('0'))) + 8,
+                                          grid_->columnWidth(c)));
     }
 }
 
