@@ -2,12 +2,14 @@
 # Installs what is missing (Debian packages only), builds, then runs the program or the tests.
 #   tools/bootstrap.sh run [tessavorn arguments]   build and open tessavorn
 #   tools/bootstrap.sh test [--sanitize]           build and run every test
+#   tools/bootstrap.sh fuzz [seconds]              build the fuzz targets with clang, run each for a while
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev libzip-dev zlib1g-dev
-          libsodium-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev libgl1-mesa-dev)
+          libsodium-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev libgl1-mesa-dev clang libclang-rt-14-dev
+          python3)
 
 install_missing() {
     local missing=()
@@ -39,6 +41,25 @@ run_tests() {
     fi
 }
 
+# Each import reader and TCsv under libFuzzer, from the test fixtures as seeds; a finding fails the run.
+run_fuzz() {
+    local seconds=${1:-20}
+    local dir="$build-fuzz"
+    cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTV_FUZZ=ON -DTV_WITH_UI=OFF \
+        -DTV_BENCH=OFF >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" --target fuzz_all
+    for target in qif ofx csv tv3 tvk tcsv; do
+        local corpus
+        corpus=$(mktemp -d)
+        cp "$here"/tests/interchange/fixtures/* "$corpus"/
+        echo "fuzz_$target: $seconds s"
+        "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+            -artifact_prefix="$dir/fuzz/" -print_final_stats=0 "$corpus" 2>"$dir/fuzz/$target.log" ||
+            { tail -n 40 "$dir/fuzz/$target.log"; rm -rf "$corpus"; return 1; }
+        rm -rf "$corpus"
+    done
+}
+
 case "${1:-}" in
 run)
     shift
@@ -51,8 +72,13 @@ test)
     install_missing
     run_tests "$@"
     ;;
+fuzz)
+    shift
+    install_missing
+    run_fuzz "$@"
+    ;;
 *)
-    echo "usage: $0 run [arguments] | test [--sanitize]" >&2
+    echo "usage: $0 run [arguments] | test [--sanitize] | fuzz [seconds]" >&2
     exit 2
     ;;
 esac

@@ -217,7 +217,7 @@ void TCsv::LoadAnsiFile(const QString& fileName) {
 void TCsv::LoadUtf8(const QByteArray& text) {
     const QByteArrayView bytes = text.startsWith("\xEF\xBB\xBF") ? QByteArrayView(text).sliced(3) : text;
     if (!isAscii(FFieldSeparator) || !isAscii(FEnclosingChar)) {
-        LoadString(QString::fromUtf8(bytes));
+        LoadString(utf8Text(bytes));
         return;
     }
     const Quoting q = quoting();
@@ -394,7 +394,7 @@ void TCsv::unpackInto(const TCsvLine& line, Quoting q, TCsvFields& fields) {
     if (fields.size() < std::size_t(line.FieldCount)) {
         fields.resize(std::size_t(line.FieldCount));
     }
-    const QString text = QString::fromUtf8(line.Line);
+    const QString text = utf8Text(line.Line);
     const QChar sep(q.separator);
     const QChar quote(q.enclosing);
     qsizetype i = 0;
@@ -497,7 +497,7 @@ QByteArray TCsv::ToUtf8(TCsvEndOfLine endOfLine) {
 }
 
 QString TCsv::ToString(TCsvEndOfLine endOfLine) {
-    return QString::fromUtf8(ToUtf8(endOfLine));
+    return utf8Text(ToUtf8(endOfLine));
 }
 
 void TCsv::ToUtf8File(const QString& fileName, TCsvEndOfLine endOfLine) {

@@ -56,9 +56,15 @@ bool isValidUtf8(QByteArrayView bytes) {
     return !decoder.hasError();
 }
 
+QString utf8Text(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 QString decodeText(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        return QString::fromUtf8(bytes.sliced(3));
+        return utf8Text(bytes.sliced(3));
     }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
@@ -66,7 +72,7 @@ QString decodeText(QByteArrayView bytes) {
         return decoder.decode(bytes.sliced(2));
     }
     if (isValidUtf8(bytes)) {
-        return QString::fromUtf8(bytes);
+        return utf8Text(bytes);
     }
     return decodeWindows1252(bytes);
 }

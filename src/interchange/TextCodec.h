@@ -13,6 +13,8 @@ QString decodeWindows1252(QByteArrayView bytes);
 QByteArray encodeWindows1252(QStringView text);
 
 bool isValidUtf8(QByteArrayView bytes);
+// UTF-8 as it stands: unlike QString::fromUtf8, a leading U+FEFF is kept as a character.
+QString utf8Text(QByteArrayView bytes);
 
 // A file's text: by its byte-order mark (UTF-8, UTF-16 either way), else as UTF-8 when it is valid
 // UTF-8, else as Windows-1252. The mark is not part of the text.

@@ -5,6 +5,12 @@
 
 namespace tv {
 
+// A file chosen in a dialog with a list of filters, and which of them was chosen (counted from 1).
+struct FileChoice {
+    QString path;
+    int filterIndex = 1;
+};
+
 // Everything the logic asks of the user. Windows implement it with dialogs, tests with a script.
 class Prompter {
 public:
@@ -24,6 +30,23 @@ public:
     virtual std::optional<QString> saveFile(const QString& caption, const QString& path,
                                             const QString& filter) = 0;
     virtual std::optional<QString> chooseFolder(const QString& caption, const QString& folder) = 0;
+
+    // Open and save dialogs that start on one filter of the list ("Name (*.ext);;Name (*.ext)") and
+    // report the one chosen; the save dialog asks before replacing a file.
+    virtual std::optional<FileChoice> openFileFiltered(const QString& caption, const QString& folder,
+                                                       const QString& filters, int filterIndex) {
+        auto path = openFile(caption, folder, filters);
+        return path ? std::optional<FileChoice>(FileChoice{*path, filterIndex}) : std::nullopt;
+    }
+    virtual std::optional<FileChoice> saveFileFiltered(const QString& caption, const QString& folder,
+                                                       const QString& filters, int filterIndex) {
+        auto path = saveFile(caption, folder, filters);
+        return path ? std::optional<FileChoice>(FileChoice{*path, filterIndex}) : std::nullopt;
+    }
+    // A one-line answer typed into a masked box.
+    virtual std::optional<QString> password(const QString& caption, const QString& label) {
+        return textInput(caption, label);
+    }
 };
 
 // Long work reports through this; the window behind it lets the event loop breathe at each step.

@@ -46,4 +46,15 @@ std::optional<QString> ScriptedPrompter::nextText(Kind kind, const QString& text
     throw std::logic_error("prompt expected a text answer: " + text.toStdString());
 }
 
+std::optional<FileChoice> ScriptedPrompter::nextChoice(Kind kind, const QString& text, int filterIndex) {
+    Answer a = next(kind, text);
+    if (auto* choice = std::get_if<FileChoice>(&a)) {
+        return std::move(*choice);
+    }
+    if (auto* path = std::get_if<std::optional<QString>>(&a)) {
+        return *path ? std::optional<FileChoice>(FileChoice{**path, filterIndex}) : std::nullopt;
+    }
+    throw std::logic_error("prompt expected a file: " + text.toStdString());
+}
+
 } // namespace tv

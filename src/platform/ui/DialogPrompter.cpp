@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace tv::ui {
 
@@ -15,6 +16,17 @@ QString title() {
 
 std::optional<QString> chosen(const QString& path) {
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+std::optional<FileChoice> choice(const QString& path, const QStringList& filters, const QString& selected) {
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return FileChoice{path, int(std::max<qsizetype>(0, filters.indexOf(selected))) + 1};
+}
+
+QString filterAt(const QStringList& filters, int filterIndex) {
+    return filterIndex >= 1 && filterIndex <= filters.size() ? filters[filterIndex - 1] : QString();
 }
 
 } // namespace
@@ -61,6 +73,28 @@ std::optional<QString> DialogPrompter::saveFile(const QString& caption, const QS
 
 std::optional<QString> DialogPrompter::chooseFolder(const QString& caption, const QString& folder) {
     return chosen(QFileDialog::getExistingDirectory(parent_, caption, folder));
+}
+
+std::optional<FileChoice> DialogPrompter::openFileFiltered(const QString& caption, const QString& folder,
+                                                           const QString& filters, int filterIndex) {
+    const QStringList list = filters.split(QStringLiteral(";;"));
+    QString selected = filterAt(list, filterIndex);
+    const QString path = QFileDialog::getOpenFileName(parent_, caption, folder, filters, &selected);
+    return choice(path, list, selected);
+}
+
+std::optional<FileChoice> DialogPrompter::saveFileFiltered(const QString& caption, const QString& folder,
+                                                           const QString& filters, int filterIndex) {
+    const QStringList list = filters.split(QStringLiteral(";;"));
+    QString selected = filterAt(list, filterIndex);
+    const QString path = QFileDialog::getSaveFileName(parent_, caption, folder, filters, &selected);
+    return choice(path, list, selected);
+}
+
+std::optional<QString> DialogPrompter::password(const QString& caption, const QString& label) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, caption, label, QLineEdit::Password, {}, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
 }
 
 } // namespace tv::ui

@@ -23,6 +23,11 @@ public:
     std::optional<QString> saveFile(const QString& caption, const QString& path,
                                     const QString& filter) override;
     std::optional<QString> chooseFolder(const QString& caption, const QString& folder) override;
+    std::optional<FileChoice> openFileFiltered(const QString& caption, const QString& folder,
+                                               const QString& filters, int filterIndex) override;
+    std::optional<FileChoice> saveFileFiltered(const QString& caption, const QString& folder,
+                                               const QString& filters, int filterIndex) override;
+    std::optional<QString> password(const QString& caption, const QString& label) override;
 
 private:
     QWidget* parent_;

@@ -150,6 +150,7 @@ void TfrmMain::wireCommands() {
     wireFilterCommands();
     wireSettingsCommands();
     wireScheduleCommands();
+    wireInterchangeCommands();
     connect(actions_->toolsMenu(), &QMenu::aboutToShow, this, &TfrmMain::updateRowCaptions);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &TfrmMain::showGridPopup);

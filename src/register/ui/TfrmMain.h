@@ -112,6 +112,7 @@ private:
     void openReoccurList();
     // The due window, or with "No Due Prompt" on for a posting pass, every new due row entered.
     CommandOutcome reviewDue(bool fromPass);
+    void wireInterchangeCommands();
     // Caption, status bar and a recalculation for the current file.
     void showCurrentFile();
     // Shows the transaction dialog; true on Ok.

@@ -1,0 +1,216 @@
+// Import and export at the sizes of large bank downloads: TCsv against Python's C csv module on the
+// same 50 MB file, the QIF and OFX readers staging 100,000 transactions, duplicate matching of
+// 100,000 staged rows against a file of 100,000, and Finish without the identifier clock's waits.
+#include "BenchFixture.h"
+
+#include "interchange/Csv.h"
+#include "interchange/Duplicates.h"
+#include "interchange/ImportFinish.h"
+#include "interchange/Readers.h"
+#include "interchange/StagingTable.h"
+#include "ledger/Clock.h"
+#include "platform/prompt/ScriptedPrompter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+using namespace tv;
+
+constexpr int kRows = 100000;
+
+// A delimited text of about `bytes` bytes, with quoted fields holding commas, quotes and line breaks.
+QByteArray csvText(qsizetype bytes) {
+    std::mt19937 rng(7);
+    QByteArray out = "Date,Description,Amount,Memo,Reference\r\n";
+    out.reserve(bytes + 200);
+    for (int i = 0; out.size() < bytes; ++i) {
+        const int kind = int(rng() % 4);
+        out += QByteArray::number(2000 + i % 25) + '-' + QByteArray::number(1 + i % 12) + '-' +
+               QByteArray::number(1 + i % 28) + ',';
+        out += kind == 0   ? QByteArray("\"Smith, Jones & Co\"")
+               : kind == 1 ? QByteArray("\"The \"\"Corner\"\" Shop\"")
+                           : QByteArray("GROCERY STORE ") + QByteArray::number(int(rng() % 1000));
+        out += ',' + QByteArray::number(int(rng() % 100000) - 50000) + '.' +
+               QByteArray::number(10 + int(rng() % 90));
+        out += kind == 2 ? QByteArray(",\"two\r\nlines\",") : QByteArray(",card purchase,");
+        out += QByteArray::number(quint32(rng())) + "\r\n";
+    }
+    return out;
+}
+
+const QString& csvFile() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath(QStringLiteral("statement.csv"));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(csvText(50 * 1024 * 1024));
+        return p;
+    }();
+    return path;
+}
+
+void BM_TCsvLoad50MB(benchmark::State& state) {
+    const QString path = csvFile();
+    for (auto _ : state) {
+        TCsv csv;
+        csv.LoadUtf8File(path);
+        benchmark::DoNotOptimize(csv.LineCount());
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_TCsvLoad50MB)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same file through Python's csv module, timed inside Python so that its start-up is left out.
+void BM_PythonCsvLoad50MB(benchmark::State& state) {
+    const QString path = csvFile();
+    const QString script = QStringLiteral("import csv, sys, time\n"
+                                          "t = time.perf_counter()\n"
+                                          "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                          "    rows = list(csv.reader(f, strict=True))\n"
+                                          "print(time.perf_counter() - t, len(rows))\n");
+    for (auto _ : state) {
+        QProcess python;
+        python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, path});
+        if (!python.waitForFinished(120000) || python.exitCode() != 0) {
+            state.SkipWithError("python3 with its csv module is needed for this comparison");
+            return;
+        }
+        state.SetIterationTime(
+            QString::fromUtf8(python.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0).toDouble());
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_PythonCsvLoad50MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+QString qifText(int rows) {
+    QString out = QStringLiteral("!Type:Bank\n");
+    for (int i = 0; i < rows; ++i) {
+        const QDate d = QDate(2015, 1, 1).addDays(i / 20);
+        out += QStringLiteral("D%1\nT%2%3.%4\nN%5\nPPayee %6\nMMemo %7\nLCategory %8\nC*\n^\n")
+                   .arg(d.toString(QStringLiteral("M/d/yyyy")), i % 5 ? QStringLiteral("-") : QString())
+                   .arg(i % 3000 + 1)
+                   .arg(i % 100, 2, 10, QLatin1Char('0'))
+                   .arg(i % 7 ? QString() : QString::number(1000 + i))
+                   .arg(i % 500)
+                   .arg(i % 300)
+                   .arg(i % 20);
+    }
+    return out;
+}
+
+QString ofxText(int rows) {
+    QString out = QStringLiteral("OFXHEADER:100\nDATA:OFXSGML\n\n<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS>"
+                                 "<BANKTRANLIST>\n");
+    for (int i = 0; i < rows; ++i) {
+        const QDate d = QDate(2015, 1, 1).addDays(i / 20);
+        out += QStringLiteral("<STMTTRN>\n<TRNTYPE>DEBIT\n<DTPOSTED>%1\n<TRNAMT>%2%3.%4\n"
+                              "<FITID>%5\n<NAME>Payee %6\n<MEMO>Memo %7\n</STMTTRN>\n")
+                   .arg(d.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("120000.000[-5:EST]"),
+                        i % 5 ? QStringLiteral("-") : QString())
+                   .arg(i % 3000 + 1)
+                   .arg(i % 100, 2, 10, QLatin1Char('0'))
+                   .arg(i)
+                   .arg(i % 500)
+                   .arg(i % 300);
+    }
+    return out + QStringLiteral("</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n");
+}
+
+void readerBench(benchmark::State& state, ImportFormat format, const QString& text) {
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    for (auto _ : state) {
+        ReadContext context{prompter, progress, QLocale(QLocale::English, QLocale::UnitedStates),
+                            QDate(2024, 1, 1)};
+        const auto staged = readImportText(format, text, context);
+        benchmark::DoNotOptimize(staged->rows.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_QifReader100k(benchmark::State& state) {
+    static const QString text = qifText(kRows);
+    readerBench(state, ImportFormat::Qif, text);
+}
+BENCHMARK(BM_QifReader100k)->Unit(benchmark::kMillisecond);
+
+void BM_OfxReader100k(benchmark::State& state) {
+    static const QString text = ofxText(kRows);
+    readerBench(state, ImportFormat::Ofx, text);
+}
+BENCHMARK(BM_OfxReader100k)->Unit(benchmark::kMillisecond);
+
+// 100,000 staged rows from a download against the 100,000 transactions of the generated file,
+// the reading of the file's transactions included.
+void BM_MatchDuplicates100kBy100k(benchmark::State& state) {
+    bench::Fixture& f = bench::fixture(kRows);
+    const std::vector<RegisterCandidate> sample = registerCandidates(*f.db, f.fileId);
+    std::vector<StagedRow> staged;
+    for (std::size_t i = 0; i < sample.size(); ++i) {
+        StagedRow r;
+        r.importId = qint64(i);
+        // Every other row repeats a transaction two days later; the others are new.
+        const RegisterCandidate& c = sample[i];
+        r.date = c.date.addDays(i % 2 ? 2 : 40);
+        r.payee = c.payee.toUpper();
+        (c.expense ? r.expense : r.income) = c.amount;
+        r.payType = c.expense ? QStringLiteral("Import") : QString();
+        staged.push_back(r);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<StagedRow> rows = staged;
+        state.ResumeTiming();
+        markDuplicates(rows, registerCandidates(*f.db, f.fileId));
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(staged.size()));
+}
+BENCHMARK(BM_MatchDuplicates100kBy100k)->Unit(benchmark::kMillisecond);
+
+// The file's transactions alone, as matching reads them.
+void BM_RegisterCandidates100k(benchmark::State& state) {
+    bench::Fixture& f = bench::fixture(kRows);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(registerCandidates(*f.db, f.fileId).size());
+    }
+}
+BENCHMARK(BM_RegisterCandidates100k)->Unit(benchmark::kMillisecond);
+
+// Finish of 2,000 rows on the generated file, with a clock whose 20 ms waits take no time: what is
+// left is Finish's own work per row beside the identifier clock.
+void BM_Finish2000(benchmark::State& state) {
+    static ManualClock clock{QDateTime(QDate(2031, 1, 1), QTime(9, 0))};
+    setAppClock(&clock);
+    bench::Fixture& f = bench::fixture(kRows, "finish");
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    ReadContext context{prompter, progress, QLocale(QLocale::English, QLocale::UnitedStates),
+                        QDate(2024, 1, 1)};
+    const StagedImport staged = *readImportText(ImportFormat::Qif, qifText(2000), context);
+    StagingTable table(*f.db);
+    table.store(staged);
+    const std::vector<StagedRow> rows = table.rows();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(finishImport(*f.db, f.fileId, table.layout(), rows, progress).size());
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(rows.size()));
+    setAppClock(nullptr);
+}
+BENCHMARK(BM_Finish2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "interchange/ImportSession.h"
+
+#include "interchange/Duplicates.h"
+#include "interchange/ImportFinish.h"
+#include "interchange/Readers.h"
+#include "ledger/SettingsStore.h"
+#include "platform/prompt/Prompter.h"
+
+#include <QFileInfo>
+
+namespace tv {
+
+namespace {
+const QString kSection = QStringLiteral("Import");
+}
+
+QString ImportSession::filterList() {
+    return QStringLiteral("Quicken Files (*.qif *.QIF);;Quicken Files (*.qfx *.QFX);;"
+                          "Microsoft Money Files (*.ofc *.OFC);;Tessavorn Files (*.tvk *.TVK);;"
+                          "Open Financial Exchange (*.ofx *.OFX);;Text Files (*.txt *.TXT);;"
+                          "Tessavorn 3 Export (*.tv3 *.TV3);;Comma Separated Values (*.csv *.CSV);;"
+                          "QuickBooks Web Connect (*.qbo *.QBO)");
+}
+
+std::optional<QString> ImportSession::browse() {
+    const QString folder =
+        place_.settings.ReadSettingString(kSection, QStringLiteral("Default"), place_.backupFolder);
+    const int filter = place_.settings.ReadSettingInteger(kSection, QStringLiteral("Filter"), 1);
+    const auto choice =
+        place_.prompter.openFileFiltered(QStringLiteral("Open"), folder, filterList(), filter);
+    if (!choice || !QFileInfo(choice->path).isFile()) {
+        return std::nullopt;
+    }
+    const QFileInfo chosen(choice->path);
+    place_.settings.WriteSettingString(kSection, QStringLiteral("Default"), chosen.absolutePath());
+    place_.settings.WriteSettingInteger(kSection, QStringLiteral("Filter"), choice->filterIndex);
+    return chosen.absoluteFilePath();
+}
+
+bool ImportSession::read(const QString& path, Progress& progress) {
+    if (!QFileInfo(path).isFile()) {
+        return false;
+    }
+    ReadContext context{place_.prompter, progress, place_.locale, place_.today};
+    std::optional<StagedImport> staged;
+    try {
+        staged = readImportFile(path, context);
+    } catch (const ImportError& e) {
+        place_.prompter.error(e.message());
+        return false;
+    }
+    if (!staged) {
+        return false;
+    }
+    markDuplicates(staged->rows, registerCandidates(place_.db, place_.fileId), place_.locale);
+    staging_.store(*staged);
+    return true;
+}
+
+QStringList ImportSession::finish(Progress& progress) {
+    return finishImport(place_.db, place_.fileId, staging_.layout(), staging_.rows(), progress);
+}
+
+} // namespace tv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "interchange/StagingTable.h"
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace tv {
+
+class Prompter;
+class Progress;
+class SettingsStore;
+
+// What the import wizard works on, handed over by the main window.
+struct ImportPlace {
+    db::Database& db;
+    QString fileId;
+    Prompter& prompter;
+    const SettingsStore& settings;
+    QString backupFolder; // where Browse starts the first time
+    QDate today;
+    QLocale locale = QLocale();
+};
+
+// Every rule of the import wizard: choosing the file, reading it into the staging table (with the
+// rows that repeat the register marked), and adding the ticked rows.
+class ImportSession {
+public:
+    explicit ImportSession(ImportPlace place) : place_(std::move(place)), staging_(place_.db) {}
+
+    // The open dialog's filters, in the order of the remembered filter index.
+    static QString filterList();
+    // The open dialog from the remembered folder and filter; a chosen file that exists is returned
+    // and its folder and filter remembered.
+    std::optional<QString> browse();
+    // Reads the file into the staging table. False, with nothing staged, when the file does not exist,
+    // the reader refused it (its message shown) or the user stopped it.
+    bool read(const QString& path, Progress& progress);
+    // Adds the ticked rows; returns the new transactions.
+    QStringList finish(Progress& progress);
+
+    StagingTable& staging() { return staging_; }
+
+private:
+    ImportPlace place_;
+    StagingTable staging_;
+};
+
+} // namespace tv

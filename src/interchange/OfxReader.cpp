@@ -1,0 +1,208 @@
+#include "interchange/OfxReader.h"
+
+#include "platform/prompt/Prompter.h"
+
+#include <QRegularExpression>
+
+namespace tv {
+
+namespace {
+
+struct OfxTransaction {
+    QString date, amount, checkNo, name, memo;
+    bool hasName = false;
+};
+
+QString decodeEntities(QString text) {
+    if (!text.contains(QLatin1Char('&'))) {
+        return text;
+    }
+    static const QRegularExpression entity(
+        QStringLiteral("&(#x[0-9A-Fa-f]+|#[0-9]+|amp|lt|gt|quot|apos|nbsp);"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = entity.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        out += QStringView(text).sliced(from, m.capturedStart() - from);
+        const QString name = m.captured(1);
+        if (name.startsWith(QLatin1Char('#'))) {
+            const bool hex = name.startsWith(QStringLiteral("#x"));
+            const uint code = name.mid(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10);
+            out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        } else {
+            static const QHash<QString, QString> named{
+                {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
+                {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
+                {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QStringLiteral(" ")}};
+            out += named.value(name);
+        }
+        from = m.capturedEnd();
+    }
+    return out + text.sliced(from);
+}
+
+// Walks the tags of the text. Elements of the SGML form need no closing tag: an element's value
+// is the text up to the next tag, whatever the lines.
+class OfxScan {
+public:
+    explicit OfxScan(const QString& text) : text_(text) {}
+
+    void run() {
+        qsizetype i = text_.indexOf(QLatin1Char('<'));
+        while (i >= 0) {
+            if (text_.mid(i, 4) == QStringLiteral("<!--")) {
+                const qsizetype end = text_.indexOf(QStringLiteral("-->"), i);
+                i = end < 0 ? -1 : text_.indexOf(QLatin1Char('<'), end);
+                continue;
+            }
+            const qsizetype close = text_.indexOf(QLatin1Char('>'), i);
+            if (close < 0) {
+                break;
+            }
+            const QString tag = text_.sliced(i + 1, close - i - 1).trimmed();
+            const qsizetype next = text_.indexOf(QLatin1Char('<'), close);
+            const QString value =
+                text_.sliced(close + 1, (next < 0 ? text_.size() : next) - close - 1).trimmed();
+            onTag(tag, value);
+            i = next;
+        }
+        endTransaction();
+    }
+
+    std::vector<OfxTransaction> transactions;
+    bool sawOfx = false;
+    bool sawInvestment = false;
+
+private:
+    void onTag(QString tag, const QString& value) {
+        if (tag.startsWith(QLatin1Char('?')) || tag.startsWith(QLatin1Char('!'))) {
+            return; // processing instructions and declarations
+        }
+        if (tag.endsWith(QLatin1Char('/'))) {
+            tag.chop(1);
+        }
+        const QString name = tag.section(QLatin1Char(' '), 0, 0).toUpper();
+        if (name == QStringLiteral("OFX")) {
+            sawOfx = true;
+        } else if (name == QStringLiteral("INVSTMTRS")) {
+            sawInvestment = true;
+            inInvestment_ = true;
+        } else if (name == QStringLiteral("/INVSTMTRS")) {
+            inInvestment_ = false;
+        } else if (name == QStringLiteral("STMTTRN")) {
+            endTransaction();
+            open_ = !inInvestment_;
+            current_ = {};
+        } else if (name == QStringLiteral("/STMTTRN") || name == QStringLiteral("/BANKTRANLIST")) {
+            endTransaction();
+        } else if (open_) {
+            element(name, decodeEntities(value));
+        }
+    }
+
+    // The first value of each element counts.
+    void element(const QString& name, const QString& value) {
+        auto first = [&](QString& field) {
+            if (field.isEmpty()) {
+                field = value;
+            }
+        };
+        if (name == QStringLiteral("DTPOSTED")) {
+            first(current_.date);
+        } else if (name == QStringLiteral("TRNAMT")) {
+            first(current_.amount);
+        } else if (name == QStringLiteral("CHECKNUM")) {
+            first(current_.checkNo);
+        } else if (name == QStringLiteral("NAME")) {
+            first(current_.name);
+            current_.hasName = true;
+        } else if (name == QStringLiteral("MEMO")) {
+            first(current_.memo);
+        }
+    }
+
+    void endTransaction() {
+        if (open_) {
+            transactions.push_back(current_);
+            open_ = false;
+        }
+    }
+
+    const QString& text_;
+    OfxTransaction current_;
+    bool open_ = false;
+    bool inInvestment_ = false;
+};
+
+QDate ofxDate(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})"));
+    const auto m = digits.match(text);
+    const QDate d =
+        m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
+    if (!d.isValid()) {
+        throw ImportError(notDateText(text));
+    }
+    return d;
+}
+
+// OFX amounts have no group separators, so "." and "," can only be the decimal point.
+Money ofxAmount(const QString& text) {
+    static const QRegularExpression shape(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    QString plain = text.trimmed();
+    if (!shape.match(plain).hasMatch()) {
+        throw ImportError(notAmountText(text));
+    }
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    const auto m = Money::fromText(plain, QLocale::c());
+    if (!m) {
+        throw ImportError(notAmountText(text));
+    }
+    return *m;
+}
+
+StagedRow stagedRow(const OfxTransaction& t, qint64 importId) {
+    StagedRow row;
+    row.importId = importId;
+    row.date = ofxDate(t.date);
+    row.clearDate = row.date; // a statement lists what the bank has posted
+    const Money amount = ofxAmount(t.amount);
+    if (amount.isNegative()) {
+        row.expense = -amount;
+        row.payType = QStringLiteral("Import");
+    } else {
+        row.income = amount;
+    }
+    // Without a name the memo serves as payee.
+    row.payee = t.hasName ? t.name : t.memo;
+    row.memo = t.hasName ? t.memo : QString();
+    // A check number makes a check of a withdrawal; a deposit stays a deposit.
+    if (const auto n = wholeNumber(t.checkNo); n && *n != 0 && row.expense) {
+        row.payType = t.checkNo.trimmed();
+    }
+    return row;
+}
+
+} // namespace
+
+StagedImport readOfx(const QString& text, ReadContext& context) {
+    context.progress.setStatus(QStringLiteral("Reading file.  Please wait."));
+    OfxScan scan(text);
+    scan.run();
+    if (scan.transactions.empty() && scan.sawInvestment) {
+        throw ImportError(QStringLiteral("This file holds an investment statement. Only bank and credit card "
+                                         "statements can be imported."));
+    }
+    if (!scan.sawOfx) {
+        throw ImportError(QStringLiteral("This file holds no Open Financial Exchange statement."));
+    }
+    StagedImport out{StagingLayout::of(ImportFormat::Ofx), {}};
+    PercentSteps steps(context.progress, QStringLiteral("Reading"), qint64(scan.transactions.size()));
+    out.rows.reserve(scan.transactions.size());
+    for (const OfxTransaction& t : scan.transactions) {
+        out.rows.push_back(stagedRow(t, qint64(out.rows.size()) + 1));
+        steps.step();
+    }
+    return out;
+}
+
+} // namespace tv

@@ -1,0 +1,69 @@
+#include "interchange/ReaderSupport.h"
+
+#include "ledger/DateText.h"
+#include "platform/prompt/Prompter.h"
+
+namespace tv {
+
+PercentSteps::PercentSteps(Progress& progress, QString verb, qint64 total)
+    : progress_(progress), verb_(std::move(verb)), total_(total) {
+    show(0);
+}
+
+void PercentSteps::step() {
+    ++done_;
+    if (total_ > 0) {
+        show(int(done_ * 100 / total_));
+    }
+}
+
+void PercentSteps::show(int percent) {
+    if (percent != shown_) {
+        shown_ = percent;
+        progress_.setPercent(percent);
+        progress_.setStatus(verb_ + QLatin1Char(' ') + QString::number(percent) + QLatin1Char('%'));
+    }
+}
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines << text.sliced(start, i - start);
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    if (start < n) {
+        lines << text.sliced(start);
+    }
+    return lines;
+}
+
+std::optional<qint64> wholeNumber(const QString& text) {
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+std::optional<QDate> userDate(const QString& text, const ReadContext& context) {
+    if (text.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    return parseUserDate(text, context.today, context.locale);
+}
+
+QString notDateText(const QString& text) {
+    return QStringLiteral("'%1' is not a valid date").arg(text);
+}
+
+QString notAmountText(const QString& text) {
+    return QStringLiteral("'%1' is not a valid amount").arg(text);
+}
+
+} // namespace tv

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ledger/Money.h"
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tv {
+
+// One transaction read from a file, waiting in the staging table to be ticked and added.
+//   payType empty: a deposit; a whole number: a check of that number; a text holding "Void": a
+//   voided check; any other text: the pay type of that name.
+struct StagedRow {
+    qint64 importId = 0; // reading order, which breaks ties between rows of one date
+    bool select = true;
+    QDate date;
+    QString payType, payee, payee2, payee3, payee4, memo, category;
+    std::optional<Money> income, expense;
+    QDate clearDate;
+    QString note1, note2, note3, description1, description2, description3;
+    // The transaction already in the file that this row seems to repeat ("date payee"); empty when none.
+    QString duplicateOf;
+};
+
+// The columns a reader fills, in the order the grid shows them.
+enum class StagedColumn {
+    Select,
+    Duplicate,
+    Date,
+    PayType,
+    Payee,
+    Payee2,
+    Payee3,
+    Payee4,
+    Memo,
+    Category,
+    Income,
+    Expense,
+    ClearDate,
+    Note1,
+    Note2,
+    Note3,
+    Description1,
+    Description2,
+    Description3
+};
+
+enum class ImportFormat { Qif, Ofx, Tvk, Tv3, Csv };
+
+struct StagingLayout {
+    ImportFormat format = ImportFormat::Csv;
+    std::vector<StagedColumn> columns;
+    QSet<StagedColumn> hidden; // columns the file's header does not name
+
+    static StagingLayout of(ImportFormat format);
+    bool has(StagedColumn c) const;
+    bool visible(StagedColumn c) const { return has(c) && !hidden.contains(c); }
+    QString title(StagedColumn c) const;
+    int widthChars(StagedColumn c) const;
+};
+
+// What a reader hands to the wizard.
+struct StagedImport {
+    StagingLayout layout;
+    std::vector<StagedRow> rows;
+};
+
+// The amount and direction Finish gives a staged row: an income when it has one, else its expense;
+// an expense whenever it has a pay type.
+struct StagedAmount {
+    std::optional<Money> amount;
+    bool expense = false;
+};
+StagedAmount stagedAmount(const StagedRow& row);
+// The check number a staged pay type names: a whole number, or the number after "Void".
+std::optional<qint64> stagedCheckNo(const QString& payType);
+
+} // namespace tv

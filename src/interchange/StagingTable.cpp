@@ -1,0 +1,122 @@
+#include "interchange/StagingTable.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+
+namespace tv {
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "ImportID, \"Select\", ImportDate, ImportPayType, ImportPayee, ImportPayee2, ImportPayee3, ImportPayee4, "
+    "ImportMemo, ImportCategory, ImportIncome, ImportExpense, ImportClearDate, ImportNote1, ImportNote2, "
+    "ImportNote3, ImportMemoDescription1, ImportMemoDescription2, ImportMemoDescription3, ImportDuplicate");
+
+void bindRow(db::Statement& st, const StagedRow& r) {
+    st.bind(":ImportID", r.importId);
+    st.bind(":Select", r.select);
+    st.bind(":ImportDate", r.date);
+    st.bind(":ImportPayType", r.payType);
+    st.bind(":ImportPayee", r.payee);
+    st.bind(":ImportPayee2", r.payee2);
+    st.bind(":ImportPayee3", r.payee3);
+    st.bind(":ImportPayee4", r.payee4);
+    st.bind(":ImportMemo", r.memo);
+    st.bind(":ImportCategory", r.category);
+    st.bind(":ImportIncome", r.income);
+    st.bind(":ImportExpense", r.expense);
+    st.bind(":ImportClearDate", r.clearDate);
+    st.bind(":ImportNote1", r.note1);
+    st.bind(":ImportNote2", r.note2);
+    st.bind(":ImportNote3", r.note3);
+    st.bind(":ImportMemoDescription1", r.description1);
+    st.bind(":ImportMemoDescription2", r.description2);
+    st.bind(":ImportMemoDescription3", r.description3);
+    st.bind(":ImportDuplicate", r.duplicateOf);
+}
+
+StagedRow readRow(const db::Statement& st) {
+    StagedRow r;
+    r.importId = st.int64(0);
+    r.select = st.boolean(1).value_or(false);
+    r.date = st.date(2);
+    QString* texts[] = {&r.payType, &r.payee, &r.payee2, &r.payee3, &r.payee4, &r.memo, &r.category};
+    for (int i = 0; i < 7; ++i) {
+        *texts[i] = st.text(3 + i);
+    }
+    r.income = moneyColumn(st, 10);
+    r.expense = moneyColumn(st, 11);
+    r.clearDate = st.date(12);
+    QString* more[] = {&r.note1,        &r.note2,        &r.note3,      &r.description1,
+                       &r.description2, &r.description3, &r.duplicateOf};
+    for (int i = 0; i < 7; ++i) {
+        *more[i] = st.text(13 + i);
+    }
+    return r;
+}
+
+} // namespace
+
+StagingTable::~StagingTable() {
+    drop();
+}
+
+void StagingTable::drop() noexcept {
+    stored_ = false;
+    db_.tryExec(QStringLiteral("DROP TABLE IF EXISTS Memory.import"));
+}
+
+void StagingTable::store(const StagedImport& staged) {
+    db::Transaction tx(db_);
+    db_.exec(QStringLiteral("DROP TABLE IF EXISTS Memory.import"));
+    db_.exec(QStringLiteral(
+        "CREATE TABLE Memory.import (ImportID INTEGER PRIMARY KEY, \"Select\" INTEGER, ImportDate TEXT, "
+        "ImportPayType TEXT, ImportPayee TEXT, ImportPayee2 TEXT, ImportPayee3 TEXT, ImportPayee4 TEXT, "
+        "ImportMemo TEXT, ImportCategory TEXT, ImportIncome INTEGER, ImportExpense INTEGER, "
+        "ImportClearDate TEXT, ImportNote1 TEXT, ImportNote2 TEXT, ImportNote3 TEXT, "
+        "ImportMemoDescription1 TEXT, ImportMemoDescription2 TEXT, ImportMemoDescription3 TEXT, "
+        "ImportDuplicate TEXT)"));
+    db_.exec(QStringLiteral("CREATE INDEX Memory.import_ImportDateIdx ON import (ImportDate, ImportID)"));
+    QString values = kColumns;
+    values.replace(QStringLiteral("\"Select\""), QStringLiteral("Select")).prepend(QLatin1Char(':'));
+    values.replace(QStringLiteral(", "), QStringLiteral(", :"));
+    db::Statement ins(db_,
+                      QStringLiteral("INSERT INTO Memory.import (%1) VALUES (%2)").arg(kColumns, values));
+    for (const StagedRow& r : staged.rows) {
+        ins.reset();
+        bindRow(ins, r);
+        ins.run();
+    }
+    tx.commit();
+    layout_ = staged.layout;
+    stored_ = true;
+}
+
+std::vector<StagedRow> StagingTable::rows() const {
+    if (!stored_) {
+        return {};
+    }
+    db::Statement st(
+        db_, QStringLiteral("SELECT %1 FROM Memory.import ORDER BY ImportDate, ImportID").arg(kColumns));
+    std::vector<StagedRow> out;
+    while (st.step()) {
+        out.push_back(readRow(st));
+    }
+    return out;
+}
+
+void StagingTable::setSelected(qint64 importId, bool selected) {
+    db::Statement st(db_, QStringLiteral("UPDATE Memory.import SET \"Select\" = :s WHERE ImportID = :id"));
+    st.bind(":s", selected);
+    st.bind(":id", importId);
+    st.run();
+}
+
+void StagingTable::setAllSelected(bool selected) {
+    db::Statement st(db_, QStringLiteral("UPDATE Memory.import SET \"Select\" = :s"));
+    st.bind(":s", selected);
+    st.run();
+}
+
+} // namespace tv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "interchange/StagedRow.h"
+
+namespace tv::db {
+class Database;
+}
+
+namespace tv {
+
+// The staging table "import" in the attached "Memory" database: the rows one reader staged, in
+// the order of ImportDate and ImportID, with their ticks. Dropped when this object goes.
+class StagingTable {
+public:
+    explicit StagingTable(db::Database& db) : db_(db) {}
+    ~StagingTable();
+    StagingTable(const StagingTable&) = delete;
+    StagingTable& operator=(const StagingTable&) = delete;
+
+    // Replaces whatever was staged before, in one transaction.
+    void store(const StagedImport& staged);
+    void drop() noexcept;
+
+    const StagingLayout& layout() const { return layout_; }
+    // The rows in the order of the date index (date, then reading order); none before the first store.
+    std::vector<StagedRow> rows() const;
+    void setSelected(qint64 importId, bool selected);
+    void setAllSelected(bool selected);
+
+private:
+    db::Database& db_;
+    StagingLayout layout_;
+    bool stored_ = false;
+};
+
+} // namespace tv

@@ -1,0 +1,144 @@
+#include "interchange/ImportModel.h"
+#include "interchange/ui/TfrmImport.h"
+#include "ledger/SettingsStore.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "register/ui/TessavornApp.h"
+#include "register/ui/TfrmMain.h"
+#include "support/LedgerFixture.h"
+#include "support/ModalDriver.h"
+#include "support/ProgramStart.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace tv;
+using namespace tv::ui;
+using Kind = ScriptedPrompter::Kind;
+
+namespace {
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QString fixture(const char* name) {
+    return QStringLiteral(TV_FIXTURES "/") + QLatin1String(name);
+}
+
+class ImportWizard : public test::LedgerFixture {
+protected:
+    ImportPlace place() {
+        return ImportPlace{*db, file.fileId, prompter, settings, tmp.path(), QDate(2024, 6, 30)};
+    }
+    int registerCount() { return scalar(QStringLiteral("SELECT count(*) FROM register")).toInt(); }
+    QStringList ticks(TfrmImport& wizard) {
+        QStringList out;
+        for (int r = 0; r < wizard.model().rowCount(); ++r) {
+            out << (wizard.model().rowAt(r).select ? u("x") : u("-"));
+        }
+        return out;
+    }
+
+    SettingsStore settings{tmp.file(QStringLiteral("Tessavorn.ini"))};
+    ScriptedPrompter prompter;
+};
+
+} // namespace
+
+TEST_F(ImportWizard, BrowseNextTickAndFinish) {
+    TfrmImport wizard(place());
+    QAbstractItemModelTester tester(&wizard.model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(wizard.windowTitle(), u("Import Wizard"));
+    EXPECT_TRUE(wizard.button(u("&Next"))->isVisibleTo(&wizard));
+    EXPECT_FALSE(wizard.button(u("Finish"))->isVisibleTo(&wizard));
+
+    prompter.answer(FileChoice{fixture("bank.qif"), 1});
+    wizard.browse();
+    EXPECT_EQ(wizard.path(), fixture("bank.qif"));
+    EXPECT_EQ(settings.ReadSettingString(u("Import"), u("Default"), {}), QStringLiteral(TV_FIXTURES));
+    prompter.answer(FileChoice{fixture("bank-sgml.ofx"), 5});
+    wizard.browse();
+    EXPECT_EQ(settings.ReadSettingInteger(u("Import"), u("Filter"), 1), 5);
+
+    wizard.next();
+    ASSERT_TRUE(wizard.onSelectionPage());
+    EXPECT_FALSE(wizard.button(u("&Next"))->isVisibleTo(&wizard));
+    EXPECT_TRUE(wizard.button(u("&Back"))->isVisibleTo(&wizard));
+    EXPECT_EQ(wizard.grid()->currentIndex().row(), 0);
+    EXPECT_EQ(wizard.model().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), u("Duplicate?"));
+    EXPECT_EQ(ticks(wizard), (QStringList{u("x"), u("x"), u("x")}));
+
+    // Ctrl and a click unticks the row clicked; Unselect All and Select All come back to the current row.
+    QTableView* grid = wizard.grid();
+    wizard.show();
+    const QRect second = grid->visualRect(wizard.model().index(1, 3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    EXPECT_EQ(ticks(wizard), (QStringList{u("x"), u("-"), u("x")}));
+    wizard.selectAll(false);
+    EXPECT_EQ(ticks(wizard), (QStringList{u("-"), u("-"), u("-")}));
+    EXPECT_EQ(grid->currentIndex().row(), 1);
+    wizard.selectAll(true);
+    wizard.model().toggle(2);
+    EXPECT_EQ(ticks(wizard), (QStringList{u("x"), u("x"), u("-")}));
+
+    wizard.finish();
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(registerCount(), 2);
+    EXPECT_FALSE(db->tableExists(u("import"), u("Memory")));
+}
+
+TEST_F(ImportWizard, AFileThatFailsStaysOnTheStartPage) {
+    TfrmImport wizard(place());
+    test::TestFolder folder;
+    test::writeFile(folder.file(u("statement.pdf")), QByteArray("%PDF"));
+    test::writeFile(folder.file(u("broken.csv")), QByteArray("Date,Payee\n99/99/2024,x\n"));
+    for (const char* name : {"statement.pdf", "broken.csv", "missing.qif"}) {
+        wizard.setPath(folder.file(QLatin1String(name)));
+        wizard.next();
+        EXPECT_FALSE(wizard.onSelectionPage()) << name;
+    }
+    EXPECT_EQ(prompter.texts(Kind::Error),
+              (QStringList{u("File Not Supported"), u("'99/99/2024' is not a valid date")}));
+
+    wizard.setPath(fixture("running.csv"));
+    wizard.next();
+    ASSERT_TRUE(wizard.onSelectionPage());
+    wizard.back();
+    EXPECT_FALSE(wizard.onSelectionPage());
+    wizard.setPath(fixture("bank.qif"));
+    wizard.next();
+    EXPECT_EQ(wizard.model().rowCount(), 4) << "Next reads the file again";
+    wizard.selectAll(false);
+    wizard.finish();
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(registerCount(), 0);
+}
+
+TEST_F(ImportWizard, TheMainWindowRefreshesAfterFinish) {
+    db.reset();
+    auto start = test::startProgram(tmp.path(), tmp.path(), settings, prompter);
+    TfrmMain* w = start->start();
+    ASSERT_TRUE(w);
+    const int before = w->model().rowCount();
+    test::whenModal<TfrmImport>([](TfrmImport* d) {
+        d->setPath(fixture("card-xml.ofx"));
+        d->next();
+        d->finish();
+    });
+    w->actions().action(Cmd::Import)->trigger();
+    EXPECT_EQ(w->model().rowCount(), before + 2);
+    test::whenModal<TfrmImport>([](TfrmImport* d) {
+        d->setPath(fixture("card-xml.ofx"));
+        d->next();
+        EXPECT_EQ(d->model().rowAt(0).select, false) << "already imported";
+        EXPECT_EQ(d->model().index(0, 1).data(Qt::DisplayRole).toString(), u("Yes"));
+        EXPECT_EQ(d->model().index(0, 1).data(Qt::ToolTipRole).toString(),
+                  u("Already in the register: 3/10/2024  Caf\xC3\xA9 & Bar"));
+        d->reject();
+    });
+    w->actions().action(Cmd::Import)->trigger();
+    EXPECT_EQ(w->model().rowCount(), before + 2);
+}

@@ -1,0 +1,374 @@
+#include "interchange/Readers.h"
+#include "interchange/CsvReader.h"
+#include "interchange/OlderReaders.h"
+#include "interchange/QuillEncryption.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace tv;
+
+namespace {
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QString fixture(const char* name) {
+    return QStringLiteral(TV_FIXTURES "/") + QLatin1String(name);
+}
+
+QString money(const std::optional<Money>& m) {
+    return m ? m->toPlainString(2) : QString();
+}
+
+// A staged row as "date|pay type|payee|memo|income|expense|cleared", with "!" for an unticked row.
+QString describe(const StagedRow& r) {
+    return (r.select ? QString() : QStringLiteral("!")) + QStringList{r.date.toString(Qt::ISODate),
+                                                                      r.payType,
+                                                                      r.payee,
+                                                                      r.memo,
+                                                                      money(r.income),
+                                                                      money(r.expense),
+                                                                      r.clearDate.toString(Qt::ISODate)}
+                                                              .join(QLatin1Char('|'));
+}
+
+QStringList describe(const StagedImport& staged) {
+    QStringList out;
+    for (const StagedRow& r : staged.rows) {
+        out << describe(r);
+    }
+    return out;
+}
+
+struct Reading {
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    QLocale locale{QLocale::English, QLocale::UnitedStates};
+    QDate today{2024, 6, 30};
+
+    std::optional<StagedImport> file(const QString& path) {
+        ReadContext context{prompter, progress, locale, today};
+        return readImportFile(path, context);
+    }
+    StagedImport text(ImportFormat format, const QString& text) {
+        ReadContext context{prompter, progress, locale, today};
+        return *readImportText(format, text, context);
+    }
+    QString error(const QString& path) {
+        try {
+            file(path);
+        } catch (const ImportError& e) {
+            return e.message();
+        }
+        return QStringLiteral("no error");
+    }
+};
+
+} // namespace
+
+TEST(OfxReader, ReadsBankFilesInTheirCommonShapes) {
+    struct Case {
+        const char* file;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"bank-sgml.ofx",
+         {u("2024-01-05|1042|Caf\xC3\xA9 Rouge|Dinner||125.00|2024-01-05"),
+          u("2024-01-06||Payroll||1500.50||2024-01-06"),
+          u("2024-01-07||Refund|Store credit|20.00||2024-01-07")}},
+        {"oneline.qfx",
+         {u("2024-02-02|Import|STREAMING SERVICE|||9.99|2024-02-02"),
+          u("2024-02-29||INTEREST PAID||0.42||2024-02-29")}},
+        {"card-xml.ofx",
+         {u("2024-03-10|Import|Caf\xC3\xA9 & Bar|Table 4||42.10|2024-03-10"),
+          u("2024-03-12||Thank you||200.00||2024-03-12")}},
+        {"two-statements.qbo",
+         {u("2024-03-03|Import|Bakery M\xC3\xBCller|||3.50|2024-03-03"),
+          u("2024-03-04||Transfer in||250.00||2024-03-04")}},
+    };
+    for (const Case& c : cases) {
+        Reading reading;
+        const auto staged = reading.file(fixture(c.file));
+        ASSERT_TRUE(staged) << c.file;
+        EXPECT_EQ(describe(*staged), c.rows) << c.file;
+        EXPECT_EQ(staged->layout.format, ImportFormat::Ofx);
+    }
+}
+
+TEST(OfxReader, RefusesWhatItCannotRead) {
+    Reading reading;
+    EXPECT_EQ(
+        reading.error(fixture("investment.ofx")),
+        u("This file holds an investment statement. Only bank and credit card statements can be imported."));
+    test::TestFolder folder;
+    const auto write = [&](const char* name, const char* body) {
+        test::writeFile(folder.file(QLatin1String(name)), QByteArray(body));
+        return folder.file(QLatin1String(name));
+    };
+    EXPECT_EQ(reading.error(write("a.ofx", "<OFX><STMTTRN><DTPOSTED>2024XX01<TRNAMT>1</STMTTRN></OFX>")),
+              u("'2024XX01' is not a valid date"));
+    EXPECT_EQ(
+        reading.error(write("b.ofx", "<OFX><STMTTRN><DTPOSTED>20240101<TRNAMT>1.234,5</STMTTRN></OFX>")),
+        u("'1.234,5' is not a valid amount"));
+    EXPECT_EQ(reading.error(write("c.ofx", "not a statement")),
+              u("This file holds no Open Financial Exchange statement."));
+    EXPECT_EQ(reading.error(write("d.pdf", "")), u("File Not Supported"));
+}
+
+TEST(OfxReader, AmountsReadTheSameInEveryNumberFormat) {
+    const char* body = "<OFX><STMTTRN><DTPOSTED>20240101<TRNAMT>-12.50<NAME>A</STMTTRN>"
+                       "<STMTTRN><DTPOSTED>20240102<TRNAMT>7,25<NAME>B</STMTTRN></OFX>";
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English)}) {
+        Reading reading;
+        reading.locale = locale;
+        EXPECT_EQ(
+            describe(reading.text(ImportFormat::Ofx, u(body))),
+            (QStringList{u("2024-01-01|Import|A|||12.50|2024-01-01"), u("2024-01-02||B||7.25||2024-01-02")}))
+            << locale.name().toStdString();
+    }
+}
+
+TEST(QifReader, ReadsDatesAmountsNumbersAndSplits) {
+    Reading reading;
+    const auto staged = reading.file(fixture("bank.qif"));
+    ASSERT_TRUE(staged);
+    EXPECT_EQ(describe(*staged),
+              (QStringList{u("2004-01-05|1001|Landlord|January rent||1234.56|2004-01-05"),
+                           u("2004-01-06|1002|Grocer|||50.00|"), u("2004-01-07||Interest||0.50||"),
+                           u("2004-01-08|Import|Cash machine|||75.00|2004-01-08")}));
+    QStringList categories;
+    for (const StagedRow& r : staged->rows) {
+        categories << r.category;
+    }
+    EXPECT_EQ(categories, (QStringList{u("Rent"), u("Food:Groceries"), QString(), u("Savings")}));
+    EXPECT_TRUE(reading.prompter.shown().empty());
+}
+
+TEST(QifReader, DateShapesAndAmountSigns) {
+    struct Case {
+        QLocale locale;
+        const char* lines;
+        const char* row;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "D12312023\nT-.50", "2023-12-31|Import||||0.50|"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "D1/15'23\nT1,234.56-",
+         "2023-01-15|Import||||1234.56|"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "D1/15/1951\nT+5", "1951-01-15||||5.00||"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "D15/01/49\nT$ 7", "2049-01-15||||7.00||"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "D\nT10\nN-", "2024-06-30||||10.00||"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "D2/2/24\nT-3\nNDEPOSIT",
+         "2024-02-02|Import||||3.00|"},
+    };
+    for (const Case& c : cases) {
+        Reading reading;
+        reading.locale = c.locale;
+        const auto staged = reading.text(ImportFormat::Qif, u("!Type:Bank\n") + u(c.lines) + u("\n^\n"));
+        ASSERT_EQ(staged.rows.size(), 1u) << c.lines;
+        EXPECT_EQ(describe(staged.rows[0]), u(c.row)) << c.lines;
+    }
+}
+
+TEST(QifReader, AsksWhichBlockToRead) {
+    {
+        Reading reading;
+        reading.prompter.answer(true);
+        const auto staged = reading.file(fixture("cards.qif"));
+        EXPECT_EQ(describe(*staged),
+                  QStringList{u("2024-03-01|Import|Book shop \xE2\x80\x93 caf\xC3\xA9|||19.99|")});
+        EXPECT_EQ(reading.prompter.texts(),
+                  QStringList{u("Do you want to use transactions for\r\nType: CCard\r\nDescription: ")});
+    }
+    {
+        Reading reading;
+        reading.prompter.answer(false).answer(false);
+        EXPECT_EQ(reading.file(fixture("cards.qif"))->rows.size(), 2u);
+        EXPECT_EQ(reading.prompter.texts(ScriptedPrompter::Kind::YesNo).size(), 2);
+    }
+    Reading reading;
+    EXPECT_EQ(reading.error(fixture("investment.qif")),
+              u("The file holds no bank, cash or credit card transactions."));
+    test::TestFolder folder;
+    test::writeFile(folder.file(u("bad.qif")), QByteArray("!Type:Bank\nD31/31/2024\n^\n"));
+    EXPECT_EQ(reading.error(folder.file(u("bad.qif"))), u("'31/31/2024' is not a valid date"));
+}
+
+TEST(CsvReader, ReadsHeadersAndBankLayouts) {
+    struct Case {
+        const char* file;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"general.csv",
+         {u("2024-01-05|1001|Smith, Jones & Co|Legal||12.50|"), u("2024-01-06||Two\nline payee||1000.00||"),
+          u("2024-01-07|Import|Coffee|Morning, as usual||3.25|")}},
+        {"running.csv",
+         {u("2024-01-10|Import|ATM WITHDRAWAL|||60.00|2024-01-10"),
+          u("2024-01-11||DEPOSIT||250.00||2024-01-11")}},
+        {"status.csv",
+         {u("2024-01-12|301|Water bill|||45.10|2024-01-12"), u("2024-01-13||Payroll||800.00||2024-01-13")}},
+        {"numbered.csv",
+         {u("2024-01-14|Import|Power|Account 5||80.00|2024-01-14"),
+          u("2024-01-15|1003|Check|||20.00|2024-01-15")}},
+    };
+    for (const Case& c : cases) {
+        Reading reading;
+        const auto staged = reading.file(fixture(c.file));
+        ASSERT_TRUE(staged) << c.file;
+        EXPECT_EQ(describe(*staged), c.rows) << c.file;
+    }
+    Reading reading;
+    const auto general = reading.file(fixture("general.csv"));
+    EXPECT_EQ(general->rows[0].note1, u("He said \"paid\""));
+    EXPECT_TRUE(general->layout.visible(StagedColumn::Note1));
+    EXPECT_FALSE(general->layout.visible(StagedColumn::Note2));
+    EXPECT_FALSE(general->layout.visible(StagedColumn::Payee2));
+}
+
+TEST(CsvReader, StopsOnWhatItCannotRead) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Date,Amount\n13/45/2024,1", "'13/45/2024' is not a valid date"},
+        {"Date,Payee,Amount\n1/2/2024,x", "Incorrect field index"},
+        {"Date,Payee\n1/2/2024,\"open", "Error at 2, 11: Terminating '\"' missing"},
+    };
+    for (const Case& c : cases) {
+        Reading reading;
+        try {
+            reading.text(ImportFormat::Csv, u(c.text));
+            ADD_FAILURE() << c.text;
+        } catch (const ImportError& e) {
+            EXPECT_EQ(e.message(), u(c.error));
+        }
+    }
+}
+
+TEST(CsvReader, MoneyTexts) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(csvMoney(u("$1,234.50"), us).toPlainString(), u("1234.50"));
+    EXPECT_EQ(csvMoney(u("($1,234.50)"), us).toPlainString(), u("-1234.50"));
+    EXPECT_EQ(csvMoney(u("-12"), us).toPlainString(), u("-12.00"));
+    EXPECT_EQ(csvMoney(u("1.234,50 \xE2\x82\xAC"), de).toPlainString(), u("1234.50"));
+    EXPECT_EQ(csvMoney(u("n/a"), us).toPlainString(), u("0.00"));
+}
+
+TEST(OlderReaders, Tv3DatesByShape) {
+    Reading reading;
+    const auto staged = reading.file(fixture("older.tv3"));
+    EXPECT_EQ(describe(*staged),
+              (QStringList{u("2004-01-05|101|Plumber|Pipes||85.50|2004-01-07"),
+                           u("2004-12-05||Salary||1000.00||"), u("2004-12-25|Void 102|Nobody|||0.00|"),
+                           u("2004-12-31|Debit Card|Caf\xC3\xA9|||12.25|")}));
+    struct Case {
+        const char* text;
+        QDate date;
+    };
+    const Case cases[] = {
+        {"1/5/04", {2004, 1, 5}},
+        {"13/5/04", {2004, 5, 13}},
+        {"5/13/04", {2004, 5, 13}},
+        {"1/12/04", {2004, 12, 1}},
+        {"1/5/2004", {2004, 1, 5}},
+        {"12/05/49", {2049, 12, 5}},
+        {"13/05/50", {1950, 5, 13}},
+        {"1/13/2004", {2004, 1, 13}},
+        {"31.12.2004", {2004, 12, 31}},
+        {"2004-05-13", {2004, 5, 13}},
+        {"2004-13-05", {2004, 5, 13}},
+        {"12-5-2004", {2004, 12, 5}},
+        {"2004/1/5", {2004, 1, 5}},
+        {"1/5/2004x", {}},
+        {"1/5-04", {}},
+        {"104", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(guessDate(u(c.text)).value_or(QDate()), c.date) << c.text;
+    }
+}
+
+TEST(OlderReaders, TvkPlainAndEnciphered) {
+    const QString bell(QChar(7));
+    auto line = [&](QStringList fields) { return fields.join(bell) + bell; };
+    const QString header = line({u("Date"), u("Pay Type"), u("Payee"), u("Memo"), u("Deposit"), u("Withdraw"),
+                                 u("Balance"), u("Cleared")}) +
+                           bell;
+    const QStringList rows = {
+        line({u("1/5/2004"), u("1001"), u("Landlord"), u("Rent"), QString(), u("  500.00"), QString(),
+              u("o")}),
+        line({u("1/6/2004"), QString(), u("Payroll"), QString(), u("1,200.00"), QString(), QString(),
+              u("\xC3\x83\xC2\xBE")}),
+        line({u("bad date"), QString(), u("x"), QString(), u("1"), QString(), QString(), u("o")}),
+        line({u("1/7/2004")}),
+    };
+    const QStringList expected{u("2004-01-05|1001|Landlord|Rent||500.00|"),
+                               u("2004-01-06||Payroll||1200.00||2004-01-06")};
+    {
+        Reading reading;
+        EXPECT_EQ(describe(reading.text(ImportFormat::Tvk, header + u("\r\n") + rows.join(u("\r\n")))),
+                  expected);
+        // The layout without a header line.
+        EXPECT_EQ(describe(reading.text(ImportFormat::Tvk, rows.join(u("\r\n")))), expected);
+    }
+    auto encipher = [](const QString& text) {
+        TQuillEncryption quill;
+        quill.Action = TQuillEncryption::atEncryption;
+        quill.Key = u("s3cret");
+        quill.Input = text;
+        quill.randomSeed = [] { return 200; };
+        quill.Execute();
+        return quill.Output;
+    };
+    QStringList enciphered;
+    for (const QString& l : QStringList{header} + rows) {
+        QStringList fields;
+        for (const QString& f : l.split(bell)) {
+            fields << encipher(f);
+        }
+        enciphered << fields.join(bell);
+    }
+    const QString file = enciphered.join(u("\r\n"));
+    Reading right;
+    right.prompter.answer(std::optional<QString>(u("s3cret")));
+    ReadContext context{right.prompter, right.progress, right.locale, right.today};
+    EXPECT_EQ(describe(*readImportText(ImportFormat::Tvk, file, context)), expected);
+    EXPECT_EQ(right.prompter.texts(ScriptedPrompter::Kind::Password), QStringList{u("Enter Password|")});
+
+    Reading wrong;
+    wrong.prompter.answer(std::optional<QString>(u("guess")));
+    ReadContext wrongContext{wrong.prompter, wrong.progress, wrong.locale, wrong.today};
+    EXPECT_FALSE(readImportText(ImportFormat::Tvk, file, wrongContext));
+    EXPECT_EQ(wrong.prompter.texts(ScriptedPrompter::Kind::Error),
+              QStringList{u("Incorrect Password.  Try again.")});
+
+    Reading cancelled;
+    cancelled.prompter.answer(std::optional<QString>());
+    ReadContext cancelledContext{cancelled.prompter, cancelled.progress, cancelled.locale, cancelled.today};
+    EXPECT_FALSE(readImportText(ImportFormat::Tvk, file, cancelledContext));
+    EXPECT_TRUE(cancelled.prompter.texts(ScriptedPrompter::Kind::Error).isEmpty());
+}
+
+TEST(OlderReaders, CipherRoundTripsAndDecipherKnownText) {
+    TQuillEncryption quill;
+    quill.Key = u("ab");
+    quill.Input = u("0A") + u("62") + u("66"); // seed 10; 'W' = 87: (10+87)%255=97 ^ 'a'(97) = 0 ...
+    quill.Action = TQuillEncryption::atEncryption;
+    quill.randomSeed = [] { return 10; };
+    quill.Input = u("Hi");
+    quill.Execute();
+    // s = ((10 + 'H') % 255) ^ 'a' = 82 ^ 97 = 0x33; s = ((0x33 + 'i') % 255) ^ 'b' = 156 ^ 98 = 0xFE
+    EXPECT_EQ(quill.Output, u("0A33FE"));
+    quill.Input = quill.Output;
+    quill.Action = TQuillEncryption::atDecryption;
+    quill.Execute();
+    EXPECT_EQ(quill.Output, u("Hi"));
+    quill.Key.clear();
+    quill.Execute();
+    EXPECT_EQ(quill.Output, u("0A33FE"));
+}
