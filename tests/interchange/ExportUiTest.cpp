@@ -70,6 +70,14 @@ TEST_F(ExportUi, ExportWritesTheRowsInTheRegistersOrder) {
         shown << u("\"") + w->model().rowAt(r).payee() + u("\"");
     }
     EXPECT_EQ(payees, QStringList{u("\"Beginning Balance\"")} + shown);
+
+    // With a filter, only the rows it lets through.
+    w->model().setFilter([](const RegisterRow& r) { return r.payee() != u("Bob"); });
+    prompter.answer(false).answer(FileChoice{tmp.file(u("filtered.tv3")), 1});
+    w->actions().action(Cmd::Export)->trigger();
+    const QByteArray filtered = readWholeFile(tmp.file(u("filtered.tv3")));
+    EXPECT_EQ(filtered.count("\r\n"), 3) << "the header and two rows";
+    EXPECT_FALSE(filtered.contains("Bob"));
 }
 
 TEST_F(ExportUi, SaveAsMakesTheCopyTheOpenFile) {
@@ -84,7 +92,16 @@ TEST_F(ExportUi, SaveAsMakesTheCopyTheOpenFile) {
     EXPECT_NE(w->session().file.fileId, file.fileId);
     EXPECT_EQ(w->model().rowCount(), 3);
 
+    w->model().setFilter([](const RegisterRow& r) { return r.payee() == u("Amy"); });
+    test::whenModal<TfrmFile>([](TfrmFile* d) {
+        d->nameBox()->setText(u("Only Amy"));
+        d->accept();
+    });
+    w->actions().action(Cmd::SaveAs)->trigger();
+    EXPECT_EQ(w->windowTitle(), u("Tessavorn - Only Amy"));
+    EXPECT_EQ(w->model().rowCount(), 1);
+
     test::whenModal<TfrmFile>([](TfrmFile* d) { d->reject(); });
     w->actions().action(Cmd::SaveAs)->trigger();
-    EXPECT_EQ(w->windowTitle(), u("Tessavorn - Copy"));
+    EXPECT_EQ(w->windowTitle(), u("Tessavorn - Only Amy"));
 }

@@ -13,7 +13,18 @@ namespace tv {
 // fails loudly, so a test cannot pass on a dialog it never saw.
 class ScriptedPrompter final : public Prompter {
 public:
-    enum class Kind { Error, Information, YesNo, Confirm, OkCancel, TextInput, OpenFile, SaveFile, Folder, Password };
+    enum class Kind {
+        Error,
+        Information,
+        YesNo,
+        Confirm,
+        OkCancel,
+        TextInput,
+        OpenFile,
+        SaveFile,
+        Folder,
+        Password
+    };
     struct Shown {
         Kind kind;
         QString text;
