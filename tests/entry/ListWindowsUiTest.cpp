@@ -198,3 +198,22 @@ TEST_F(ListWindows, NameBoxesStopAtTheirFieldWidthAndTakeOneLine) {
     memo.nameBox()->insert(QString(150, QLatin1Char('m')));
     EXPECT_EQ(memo.nameBox()->text().size(), 100) << "the list editor and the dialog agree";
 }
+
+TEST(LookupComboUi, TheQuestionForATypedNameIsAskedOnceWhenItTakesTheFocus) {
+    LookupCombo box(ListKind::Payee);
+    int asked = 0;
+    box.setNotInList([&](const QString&) {
+        ++asked;
+        // A message box takes the focus, and the box commits on losing it.
+        box.commitText();
+        ListItem gym;
+        gym.id = QStringLiteral("zlQbq7Bc");
+        gym.name = QStringLiteral("Gym");
+        box.setItems({gym});
+        return LookupCombo::Answer{gym.id, false};
+    });
+    box.setEditText(QStringLiteral("Gym"));
+    EXPECT_TRUE(box.commitText());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(box.currentId(), QStringLiteral("zlQbq7Bc"));
+}

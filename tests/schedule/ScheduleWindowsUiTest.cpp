@@ -162,7 +162,16 @@ TEST_F(ScheduleWindows, TitlesSortUpThenDownWithTheirArrowAndDeleteAsks) {
     EXPECT_EQ(cell(w->grid(), 0, 5), QStringLiteral("Landlord")) << "by next date at first";
     EXPECT_EQ(header->arrowColumn(), 0);
     const int payeeColumn = int(ReoccurColumn::Payee);
+    w->show();
+    const auto title = [&] {
+        return header
+            ->grab(QRect(header->sectionViewportPosition(payeeColumn), 0, header->sectionSize(payeeColumn),
+                         header->height()))
+            .toImage();
+    };
+    const QImage plain = title();
     w->titleClicked(payeeColumn);
+    EXPECT_NE(title(), plain) << "the arrow is drawn";
     EXPECT_EQ(cell(w->grid(), 0, 5), QStringLiteral("Gym"));
     EXPECT_EQ(w->order().orderByLine(), QStringLiteral("ORDER BY Payee.Payee ASC"));
     EXPECT_EQ(header->arrowColumn(), payeeColumn);

@@ -92,6 +92,9 @@ void LookupCombo::setMaxLength(int length) {
 }
 
 bool LookupCombo::commitText() {
+    if (committing_) {
+        return false;
+    }
     commitFailed_ = false;
     const QString text = currentText();
     const int exact = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -103,7 +106,7 @@ bool LookupCombo::commitText() {
     } else if (text.isEmpty() || !notInList_) {
         setCurrentId(committedId_);
         return false;
-    } else if (const Answer answer = notInList_(text); answer.id) {
+    } else if (const Answer answer = askNotInList(text); answer.id) {
         id = *answer.id;
     } else if (answer.failed) {
         commitFailed_ = true;
@@ -121,6 +124,15 @@ bool LookupCombo::commitText() {
         emit idChanged(id);
     }
     return true;
+}
+
+LookupCombo::Answer LookupCombo::askNotInList(const QString& text) {
+    committing_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{committing_};
+    return notInList_(text);
 }
 
 void LookupCombo::focusOutEvent(QFocusEvent* event) {

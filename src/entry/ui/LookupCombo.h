@@ -44,6 +44,7 @@ protected:
 
 private:
     void completeTyped(const QString& typed);
+    Answer askNotInList(const QString& text);
 
     ListKind kind_;
     NotInList notInList_;
@@ -51,6 +52,9 @@ private:
     QString committedId_;
     QString lastTyped_;
     bool commitFailed_ = false;
+    // The not-in-list hook is running: the question it shows takes the focus from this box, and
+    // that must not ask a second time.
+    bool committing_ = false;
 };
 
 } // namespace tv::ui

@@ -49,6 +49,8 @@ void RegisterHeader::paintSection(QPainter* painter, const QRect& rect, int logi
                  << QPoint(c.x(), c.y() + size / 2);
     }
     painter->save();
+    // The style leaves the painter clipped to nothing once it has drawn the title.
+    painter->setClipRect(rect);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(palette().color(QPalette::ButtonText));

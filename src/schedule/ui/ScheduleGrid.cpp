@@ -12,6 +12,9 @@ namespace tv::ui {
 
 namespace {
 
+// Beside a title, room for the sort arrow.
+constexpr int kArrowRoom = 12;
+
 // Gives every column the room its title and values need and, when the grid is narrower than that,
 // shares the grid's width in proportion, so that no column has to be scrolled to.
 class ColumnFitter final : public QObject {

@@ -7,6 +7,7 @@ namespace tv::ui {
 SortHeader::SortHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionsClickable(true);
     setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void SortHeader::setArrow(int column, bool ascending) {
@@ -27,6 +28,8 @@ void SortHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     const QPolygon triangle{QPoint(c.x() - size / 2, c.y() + base), QPoint(c.x() + size / 2, c.y() + base),
                             QPoint(c.x(), c.y() + tip)};
     painter->save();
+    // The style leaves the painter clipped to nothing once it has drawn the title.
+    painter->setClipRect(rect);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(palette().color(QPalette::ButtonText));
