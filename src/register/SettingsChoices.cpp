@@ -46,15 +46,15 @@ const BuiltIn kFixed[] = {
 const BuiltIn kOthers[] = {{"Amount", "Amount", 10}};
 
 std::optional<GridColumn> builtIn(const QString& title) {
-    for (const auto* table : {std::begin(kFixed), std::begin(kOthers)}) {
-        const auto* end = table == std::begin(kFixed) ? std::end(kFixed) : std::end(kOthers);
-        for (const BuiltIn* b = table; b != end; ++b) {
-            if (title == QLatin1String(b->title)) {
-                return GridColumn{QLatin1String(b->field), b->width, title};
-            }
+    const auto match = [&](const BuiltIn& b) { return title == QLatin1String(b.title); };
+    const BuiltIn* b = std::find_if(std::begin(kFixed), std::end(kFixed), match);
+    if (b == std::end(kFixed)) {
+        b = std::find_if(std::begin(kOthers), std::end(kOthers), match);
+        if (b == std::end(kOthers)) {
+            return std::nullopt;
         }
     }
-    return std::nullopt;
+    return GridColumn{QLatin1String(b->field), b->width, title};
 }
 
 QColor usable(const QColor& c, const QColor& instead) {

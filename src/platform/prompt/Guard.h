@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <functional>
-#include <optional>
 
 namespace tv {
 
@@ -12,14 +11,6 @@ class Prompter;
 // shown through the prompter and stops there: an exception that left an event handler would end
 // the program. Returns false when the work raised, so the handler keeps the dialog as the user left it.
 bool guarded(Prompter& prompter, const std::function<void()>& work) noexcept;
-
-// The same for work that yields a value; nothing when it raised.
-template <class T>
-std::optional<T> guardedValue(Prompter& prompter, const std::function<T()>& work) noexcept {
-    std::optional<T> result;
-    guarded(prompter, [&] { result = work(); });
-    return result;
-}
 
 // The text shown for an exception that is not one of ours.
 QString unexpectedErrorText(const char* what);

@@ -179,7 +179,7 @@ void TfrmMain::RefreshRegister(const QString& selectRegisterId, const RowChanges
     {
         Frozen frozen(grid_);
         lastRefresh_ = tv::RefreshChangedRows(*session_.db, session_.file.fileId, refreshSettings(), model_,
-                                              savedFilters_, changes);
+                                              filterFile_.get(), changes);
         footer_[0]->setText(lastRefresh_.beginningText);
         footer_[1]->setText(lastRefresh_.actualText);
         footer_[2]->setText(lastRefresh_.bankText);

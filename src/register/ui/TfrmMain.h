@@ -139,7 +139,6 @@ private:
     CommandRunner runner_;
     RefreshResult lastRefresh_;
     std::unique_ptr<FilterFile> filterFile_;
-    SavedFilters* savedFilters_ = nullptr;
     bool closedOnce_ = false;
     bool posting_ = false;
     // A lookup list window was opened from the transaction dialog now running.

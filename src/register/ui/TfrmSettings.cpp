@@ -298,8 +298,8 @@ SettingsChoices TfrmSettings::choices() const {
 
 void TfrmSettings::accept() {
     // Without the theme a white selected row cannot be seen on white rows.
-    if (box(QLatin1String(kFlags[11].text))->isChecked() && !noThemeAtOpen_ &&
-        choices_.colors.focus == QColor(Qt::white)) {
+    if (box(QStringLiteral("No theme (close and reopen app to take effect)"))->isChecked() &&
+        !noThemeAtOpen_ && choices_.colors.focus == QColor(Qt::white)) {
         choices_.colors.focus = colorFromText(QStringLiteral("$00F0CAA6"));
     }
     QDialog::accept();

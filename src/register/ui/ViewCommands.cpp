@@ -12,14 +12,6 @@
 
 namespace tv::ui {
 
-namespace {
-
-QString filterNameCaption() {
-    return QStringLiteral("Filter Name");
-}
-
-} // namespace
-
 // A new active filter (or none), applied to the rows in memory; the cursor goes to the last row.
 CommandOutcome TfrmMain::useFilter(const QString& name) {
     settings_.filter = name;
@@ -44,7 +36,7 @@ void TfrmMain::createFilter() {
         }
         RegisterFilter chosen = dialog.filter();
         const auto name = chosen.isEmpty() ? std::nullopt
-                                           : context_.prompter->textInput(filterNameCaption(),
+                                           : context_.prompter->textInput(QStringLiteral("Filter Name"),
                                                                           QStringLiteral("Name of Filter?"),
                                                                           settings_.filter);
         if (!name || name->trimmed().isEmpty()) {
@@ -118,7 +110,6 @@ void TfrmMain::wireFilterCommands() {
         }
     });
     filterFile_ = std::make_unique<FilterFile>(context_.folders.filterFile);
-    savedFilters_ = filterFile_.get();
     actions_->wire(Cmd::CreateFilter, [this] { createFilter(); });
     actions_->wire(Cmd::LoadFilter, [this] { loadSavedFilter(); });
     actions_->wire(Cmd::CancelFilter, [this] { runner_.run([this] { return useFilter({}); }); });
