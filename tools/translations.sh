@@ -29,6 +29,6 @@ groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(main register forms)
 for g in "${groups[@]}"; do
     mapfile -t files < <(files_of "$g")
-    "$lupdate" -silent -locations none -no-obsolete -source-language en -target-language es \
+    "$lupdate" -silent -I src -locations none -no-obsolete -source-language en -target-language es \
         "${files[@]}" -ts "translations/${g}_es.ts"
 done
