@@ -7,11 +7,18 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
+#include <QCoreApplication>
+
 namespace tv {
+
+QString duplicateFileNameText() {
+    return QCoreApplication::translate("CheckbookFiles",
+                                       "File Name already exists. Use a different File Name.");
+}
 
 std::optional<QString> CheckbookFiles::prepare(FileRecord& file, const Clock& clock) const {
     if (file.fileName.trimmed().isEmpty()) {
-        file.fileName = kUntitled;
+        file.fileName = untitledFileName();
     }
     if (!file.fileDate.isValid()) {
         file.fileDate = clock.today();
@@ -24,7 +31,7 @@ std::optional<QString> CheckbookFiles::prepare(FileRecord& file, const Clock& cl
     st.bind(":FileName", file.fileName);
     st.bind(":UserID", userId_);
     if (st.step()) {
-        return kDuplicateFileName;
+        return duplicateFileNameText();
     }
     return std::nullopt;
 }
@@ -61,7 +68,9 @@ void CheckbookFiles::remove(const QString& fileId) const {
 namespace {
 
 QString tooLarge(const FileRecord& f) {
-    return QStringLiteral("The balance of the file '%1' is too large to be held.").arg(f.fileName);
+    return QCoreApplication::translate("CheckbookFiles",
+                                       "The balance of the file '%1' is too large to be held.")
+        .arg(f.fileName);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -84,7 +85,8 @@ void seedNewTables(db::Database& db, const QStringList& created, const QString& 
 QString CreateDataFilesFromResources(const QString& dataFolder, const QString& firstUserName) {
     // Owner-only: the folder holds a person's accounts.
     if (!makePrivateFolder(dataFolder)) {
-        return QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(dataFolder));
+        return QCoreApplication::translate("DataFiles", "Cannot create the folder %1")
+            .arg(QDir::toNativeSeparators(dataFolder));
     }
     try {
         db::Database db(databasePath(dataFolder), db::Database::Mode::Create);

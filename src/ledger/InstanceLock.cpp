@@ -1,5 +1,6 @@
 #include "ledger/InstanceLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -11,6 +12,10 @@ InstanceLock::InstanceLock(const QString& folder, const QString& programName)
     // Age alone must never make a live copy's lock stale; a dead owner's lock still is.
     lock_->setStaleLockTime(0);
     acquired_ = lock_->tryLock(0);
+}
+
+QString alreadyRunningText() {
+    return QCoreApplication::translate("InstanceLock", "Tessavorn is already running!");
 }
 
 QString InstanceLock::defaultFolder() {

@@ -19,6 +19,6 @@ private:
     bool acquired_ = false;
 };
 
-inline const QString kAlreadyRunning = QStringLiteral("Tessavorn is already running!");
+QString alreadyRunningText();
 
 } // namespace tv

@@ -1,5 +1,6 @@
 #include "ledger/Money.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -29,7 +30,8 @@ qint64 pow10(int n) {
 Money Money::operator+(Money o) const {
     qint64 sum = 0;
     if (__builtin_add_overflow(raw_, o.raw_, &sum)) {
-        throw MoneyOverflow(QStringLiteral("The sum of the amounts is too large to be held."));
+        throw MoneyOverflow(
+            QCoreApplication::translate("Money", "The sum of the amounts is too large to be held."));
     }
     return Money(sum);
 }
@@ -37,7 +39,8 @@ Money Money::operator+(Money o) const {
 Money Money::operator-(Money o) const {
     qint64 difference = 0;
     if (__builtin_sub_overflow(raw_, o.raw_, &difference)) {
-        throw MoneyOverflow(QStringLiteral("The difference of the amounts is too large to be held."));
+        throw MoneyOverflow(
+            QCoreApplication::translate("Money", "The difference of the amounts is too large to be held."));
     }
     return Money(difference);
 }
@@ -186,7 +189,7 @@ std::optional<QString> wholeDigits(const QString& whole, const QLocale& locale) 
 }
 
 QString tooLarge(const QLocale& locale) {
-    return QStringLiteral("The amount is too large. The largest amount is %1.")
+    return QCoreApplication::translate("Money", "The amount is too large. The largest amount is %1.")
         .arg(locale.toString(double(Money::kMaxEnteredRaw) / double(Money::kScale), 'f', 4));
 }
 
@@ -197,8 +200,9 @@ MoneyInput parseMoneyInput(const QString& input, const QLocale& locale) {
     if (text.isEmpty()) {
         return {Money(), {}};
     }
-    const MoneyInput refused{std::nullopt,
-                             QStringLiteral("'%1' is not a valid amount.").arg(input.trimmed())};
+    const MoneyInput refused{
+        std::nullopt,
+        QCoreApplication::translate("Money", "'%1' is not a valid amount.").arg(input.trimmed())};
     bool negative = false;
     int affixes = 0;
     while (affixes < 3 && stripAffix(text, locale, negative)) {

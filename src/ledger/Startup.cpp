@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace tv {
@@ -15,15 +16,21 @@ Loader::Loader(Folders folders, Prompter& prompter, LoadHooks& hooks, QString fi
       firstUserName_(std::move(firstUserName)) {}
 
 QString Loader::missingDataQuestion(const QString& dataFolder) {
-    return QStringLiteral("Data files are missing in\r\n") + QDir::toNativeSeparators(dataFolder) +
-           QStringLiteral(" \r\nChoose Yes to create an empty database? \r\nChoose No to close the program");
+    return QCoreApplication::translate("Loader",
+                                       "Data files are missing in\r\n%1 \r\nChoose Yes to create an empty "
+                                       "database? \r\nChoose No to close the program")
+        .arg(QDir::toNativeSeparators(dataFolder));
+}
+
+QString untitledFileName() {
+    return QCoreApplication::translate("Loader", "Untitled");
 }
 
 LoadOutcome Loader::offerNewData() {
     if (prompter_.askYesNo(missingDataQuestion(folders_.data))) {
         const QString failure = CreateDataFilesFromResources(folders_.data, firstUserName_);
         if (failure.isEmpty()) {
-            prompter_.information(QStringLiteral("Please reopen the program."));
+            prompter_.information(QCoreApplication::translate("Loader", "Please reopen the program."));
         } else {
             prompter_.error(failure);
         }
@@ -84,10 +91,10 @@ void Loader::chooseFile(Session& session) {
 void Loader::createFirstFile(Session& session) {
     FileRecord file{{}, session.user.userId, {}, appClock().today(), Money(), Money()};
     if (!hooks_.editNewFile(*session.db, file)) {
-        file = FileRecord{{}, session.user.userId, kUntitled, appClock().today(), Money(), Money()};
+        file = FileRecord{{}, session.user.userId, untitledFileName(), appClock().today(), Money(), Money()};
     }
     if (file.fileName.trimmed().isEmpty()) {
-        file.fileName = kUntitled;
+        file.fileName = untitledFileName();
     }
     insertFile(*session.db, file);
     session.file = file;

@@ -38,7 +38,8 @@ struct Session {
 
 enum class LoadOutcome { Loaded, EndProgram };
 
-inline const QString kUntitled = QStringLiteral("Untitled");
+// The name a new file gets when none is typed; it is stored, so it is the user's language at the time.
+QString untitledFileName();
 
 // Load: find or offer to create the data, upgrade, clean up, log in, choose or create the file.
 // Engine errors escape to the caller, which shows their text.

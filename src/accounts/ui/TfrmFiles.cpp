@@ -31,8 +31,8 @@ TfrmFiles::TfrmFiles(db::Database& db, UserRecord user, QString openFileId, Prom
     : QDialog(parent), db_(db), user_(std::move(user)), openFileId_(std::move(openFileId)),
       prompter_(prompter), settings_(settings), clock_(clock), grid_(new QTableView(this)),
       model_(new QStandardItemModel(this)), footer_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Files for ") + user_.name);
-    model_->setHorizontalHeaderLabels({"File Name", "File Date", "Begin Balance", "Balance"});
+    setWindowTitle(tr("Files for %1").arg(user_.name));
+    model_->setHorizontalHeaderLabels({tr("File Name"), tr("File Date"), tr("Begin Balance"), tr("Balance")});
     grid_->setModel(model_);
     setUpListGrid(grid_, settings);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -40,8 +40,8 @@ TfrmFiles::TfrmFiles(db::Database& db, UserRecord user, QString openFileId, Prom
     connect(grid_, &QTableView::doubleClicked, this, &TfrmFiles::editFile);
     connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu menu(this);
-        menu.addAction(QStringLiteral("Edit"), this, &TfrmFiles::editFile);
-        menu.addAction(QStringLiteral("Delete"), this, &TfrmFiles::deleteFile);
+        menu.addAction(tr("Edit"), this, &TfrmFiles::editFile);
+        menu.addAction(tr("Delete"), this, &TfrmFiles::deleteFile);
         menu.exec(grid_->viewport()->mapToGlobal(p));
     });
     auto* layout = new QVBoxLayout(this);
@@ -49,8 +49,8 @@ TfrmFiles::TfrmFiles(db::Database& db, UserRecord user, QString openFileId, Prom
     footer_->setAlignment(Qt::AlignRight);
     layout->addWidget(footer_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto* edit = buttons->addButton(QStringLiteral("Edit"), QDialogButtonBox::ActionRole);
-    auto* remove = buttons->addButton(QStringLiteral("Delete"), QDialogButtonBox::ActionRole);
+    auto* edit = buttons->addButton(tr("Edit"), QDialogButtonBox::ActionRole);
+    auto* remove = buttons->addButton(tr("Delete"), QDialogButtonBox::ActionRole);
     edit->setAutoDefault(false);
     remove->setAutoDefault(false);
     connect(edit, &QPushButton::clicked, this, &TfrmFiles::editFile);
@@ -81,8 +81,8 @@ void TfrmFiles::reload(const QString& keep) {
         begin += f.beginBal;
         balance += f.balance;
     }
-    footer_->setText(QStringLiteral("Begin Balance %1    Balance %2")
-                         .arg(begin.toCurrency(locale), balance.toCurrency(locale)));
+    footer_->setText(
+        tr("Begin Balance %1    Balance %2").arg(begin.toCurrency(locale), balance.toCurrency(locale)));
     select(keep);
 }
 
@@ -138,7 +138,7 @@ void TfrmFiles::editFile() {
 void TfrmFiles::deleteFile() {
     const QString id = selectedFileId();
     if (id.isEmpty() ||
-        !prompter_.confirm(QStringLiteral("Are you sure you want to Delete this Checkbook Register File?"))) {
+        !prompter_.confirm(tr("Are you sure you want to Delete this Checkbook Register File?"))) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -151,7 +151,7 @@ void TfrmFiles::deleteFile() {
 }
 
 FileRecord TfrmFiles::untitledFile() const {
-    FileRecord f{{}, user_.userId, kUntitled, clock_.today(), Money(), Money()};
+    FileRecord f{{}, user_.userId, untitledFileName(), clock_.today(), Money(), Money()};
     CheckbookFiles(db_, user_.userId).save(f);
     return f;
 }
@@ -159,8 +159,8 @@ FileRecord TfrmFiles::untitledFile() const {
 void TfrmFiles::accept() {
     const bool passed = guarded(prompter_, [this] {
         if (files_.empty()) {
-            TfrmFile dialog(db_, FileRecord{{}, user_.userId, kUntitled, clock_.today(), {}, {}}, prompter_,
-                            clock_, this);
+            TfrmFile dialog(db_, FileRecord{{}, user_.userId, untitledFileName(), clock_.today(), {}, {}},
+                            prompter_, clock_, this);
             FileRecord created = dialog.exec() == QDialog::Accepted ? dialog.file() : untitledFile();
             if (created.fileId.isEmpty()) {
                 CheckbookFiles(db_, user_.userId).save(created);
@@ -184,7 +184,7 @@ void TfrmFiles::done(int result) {
 void TfrmFiles::reject() {
     if (!files_.empty()) {
         if (openFileDeleted_) {
-            prompter_.error(QStringLiteral("You deleted the open file. Choose another File and click OK."));
+            prompter_.error(tr("You deleted the open file. Choose another File and click OK."));
             return;
         }
         QDialog::reject();

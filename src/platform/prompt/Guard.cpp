@@ -2,13 +2,14 @@
 
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 namespace tv {
 
 QString unexpectedErrorText(const char* what) {
     const QString text = QString::fromUtf8(what ? what : "");
-    return text.isEmpty() ? QStringLiteral("An unexpected error occurred.") : text;
+    return text.isEmpty() ? QCoreApplication::translate("Guard", "An unexpected error occurred.") : text;
 }
 
 bool guarded(Prompter& prompter, const std::function<void()>& work) noexcept {

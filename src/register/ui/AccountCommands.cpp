@@ -42,7 +42,7 @@ void TfrmMain::wireAccountCommands() {
             return;
         }
         runner_.run([this] {
-            FileRecord fresh{{}, session_.user.userId, kUntitled, appClock().today(), {}, {}};
+            FileRecord fresh{{}, session_.user.userId, untitledFileName(), appClock().today(), {}, {}};
             TfrmFile dialog(*session_.db, fresh, *context_.prompter, appClock(), this);
             if (dialog.exec() != QDialog::Accepted) {
                 return CommandOutcome{};

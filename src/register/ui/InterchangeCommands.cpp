@@ -83,7 +83,7 @@ void TfrmMain::wireInterchangeCommands() {
             return;
         }
         runner_.run([this] {
-            FileRecord fresh{{}, session_.user.userId, kUntitled, appClock().today(), {}, {}};
+            FileRecord fresh{{}, session_.user.userId, untitledFileName(), appClock().today(), {}, {}};
             TfrmFile dialog(*session_.db, fresh, *context_.prompter, appClock(), this);
             dialog.setWindowTitle(QStringLiteral("Save Transactions As"));
             if (dialog.exec() != QDialog::Accepted) {

@@ -44,7 +44,7 @@ TfrmMain* TessavornStart::start() {
         resolveFolders(env_.programFolder, env_.programWritable, env_.userDataFolder, settings_, cl);
     held_->lock = std::make_unique<InstanceLock>(env_.lockFolder, env_.programName);
     if (!held_->lock->acquired()) {
-        prompter_.error(kAlreadyRunning);
+        prompter_.error(alreadyRunningText());
         return nullptr;
     }
     // The engine keeps its working files in the temp folder.
