@@ -6,6 +6,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 namespace {
@@ -14,20 +16,54 @@ QString field(const char* name) {
     return QString::fromLatin1(name);
 }
 
-} // namespace
+// Whole sentences for each list, in ListKind order: a name put into a sentence cannot agree with the
+// words around it in every language.
+const char* const kAlreadyExists[] = {
+    QT_TRANSLATE_NOOP("ListRules", "Pay Type already exists.  Try again."),
+    QT_TRANSLATE_NOOP("ListRules", "Payee already exists.  Try again."),
+    QT_TRANSLATE_NOOP("ListRules", "Memo already exists.  Try again."),
+    QT_TRANSLATE_NOOP("ListRules", "Category already exists.  Try again."),
+    QT_TRANSLATE_NOOP("ListRules", "Subcategory already exists.  Try again.")};
+// %1 is one of kUses.
+const char* const kAssigned[] = {
+    QT_TRANSLATE_NOOP("ListRules", "Cannot delete Pay Type.  Pay Type is already assigned to %1."),
+    QT_TRANSLATE_NOOP("ListRules", "Cannot delete Payee.  Payee is already assigned to %1."),
+    QT_TRANSLATE_NOOP("ListRules", "Cannot delete Memo.  Memo is already assigned to %1."),
+    QT_TRANSLATE_NOOP("ListRules", "Cannot delete Category.  Category is already assigned to %1."),
+    QT_TRANSLATE_NOOP("ListRules", "Cannot delete Subcategory.  Subcategory is already assigned to %1.")};
+const char* const kDeleteSelected[] = {
+    QT_TRANSLATE_NOOP("ListRules", "Are you sure you want to Delete the selected Pay Type?"),
+    QT_TRANSLATE_NOOP("ListRules", "Are you sure you want to Delete the selected Payee?"),
+    QT_TRANSLATE_NOOP("ListRules", "Are you sure you want to Delete the selected Memo?"),
+    QT_TRANSLATE_NOOP("ListRules", "Are you sure you want to Delete the selected Category?"),
+    QT_TRANSLATE_NOOP("ListRules", "Are you sure you want to Delete the selected Subcategory?")};
+const char* const kDeleteUnused[] = {
+    QT_TRANSLATE_NOOP("ListRules", "Are you sure you want to Delete All Unused Pay Types?"),
+    QT_TRANSLATE_NOOP("ListRules", "Are you sure you want to Delete All Unused Payees?"),
+    QT_TRANSLATE_NOOP("ListRules", "Are you sure you want to Delete All Unused Memos?"),
+    QT_TRANSLATE_NOOP("ListRules", "Are you sure you want to Delete All Unused Categories?"),
+    QT_TRANSLATE_NOOP("ListRules", "Are you sure you want to Delete All Unused Subcategories?")};
 
-QString ListRules::noun() const {
-    static const char* const nouns[] = {"Pay Type", "Payee", "Memo", "Category", "Subcategory"};
-    return QString::fromLatin1(nouns[static_cast<int>(kind_)]);
+QString sentence(const char* const (&texts)[5], ListKind kind) {
+    return QCoreApplication::translate("ListRules", texts[static_cast<int>(kind)]);
 }
 
+} // namespace
+
 QString ListRules::listCaption() const {
-    static const char* const captions[] = {"Pay Types", "Payees", "Memos", "Categories", "Subcategories"};
-    return QString::fromLatin1(captions[static_cast<int>(kind_)]);
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("ListRules", "Pay Types"), QT_TRANSLATE_NOOP("ListRules", "Payees"),
+        QT_TRANSLATE_NOOP("ListRules", "Memos"), QT_TRANSLATE_NOOP("ListRules", "Categories"),
+        QT_TRANSLATE_NOOP("ListRules", "Subcategories")};
+    return QCoreApplication::translate("ListRules", captions[static_cast<int>(kind_)]);
 }
 
 QString ListRules::entryCaption() const {
-    return noun();
+    static const char* const nouns[] = {
+        QT_TRANSLATE_NOOP("ListRules", "Pay Type"), QT_TRANSLATE_NOOP("ListRules", "Payee"),
+        QT_TRANSLATE_NOOP("ListRules", "Memo"), QT_TRANSLATE_NOOP("ListRules", "Category"),
+        QT_TRANSLATE_NOOP("ListRules", "Subcategory")};
+    return QCoreApplication::translate("ListRules", nouns[static_cast<int>(kind_)]);
 }
 
 bool ListRules::isFixedPayType(const QString& id) const {
@@ -43,7 +79,7 @@ std::optional<QString> ListRules::add(const ListItem& entry, bool expenseShown, 
     for (const ListItem& existing :
          listItems(db_, kind_, m.hasExpense ? std::optional<bool>(expenseShown) : std::nullopt)) {
         if (existing.name.compare(entry.name, Qt::CaseInsensitive) == 0) {
-            prompter.error(noun() + QStringLiteral(" already exists.  Try again."));
+            prompter.error(sentence(kAlreadyExists, kind_));
             return std::nullopt;
         }
     }
@@ -115,19 +151,19 @@ std::optional<QString> ListRules::usedBy(const QString& id) const {
         const char* table;
         const char* what;
     };
-    std::vector<Use> uses{{"register", "a Transaction"}};
+    const char* const transaction = QT_TRANSLATE_NOOP("ListRules", "a Transaction");
+    std::vector<Use> uses{{"register", transaction}};
     if (splitToo) {
-        uses.push_back({"split", "a Transaction"});
+        uses.push_back({"split", transaction});
     }
-    uses.push_back({"reoccur", "a Reoccurring Transaction"});
-    uses.push_back({"due", "a Due Transaction"});
+    uses.push_back({"reoccur", QT_TRANSLATE_NOOP("ListRules", "a Reoccurring Transaction")});
+    uses.push_back({"due", QT_TRANSLATE_NOOP("ListRules", "a Due Transaction")});
     for (const Use& use : uses) {
         db::Statement st(
             db_, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :id LIMIT 1").arg(field(use.table), column));
         st.bind(":id", id);
         if (st.step()) {
-            return QStringLiteral("Cannot delete %1.  %1 is already assigned to %2.")
-                .arg(noun(), field(use.what));
+            return sentence(kAssigned, kind_).arg(QCoreApplication::translate("ListRules", use.what));
         }
     }
     return std::nullopt;
@@ -148,14 +184,15 @@ bool ListRules::remove(const QString& id, Prompter& prompter) {
         return false;
     }
     if (isFixedPayType(id)) {
-        prompter.information(QStringLiteral("'%1' Pay Type cannot be deleted.").arg(item->name));
+        prompter.information(
+            QCoreApplication::translate("ListRules", "'%1' Pay Type cannot be deleted.").arg(item->name));
         return false;
     }
     if (const auto used = usedBy(id)) {
         prompter.error(*used);
         return false;
     }
-    if (!prompter.confirm(QStringLiteral("Are you sure you want to Delete the selected %1?").arg(noun()))) {
+    if (!prompter.confirm(sentence(kDeleteSelected, kind_))) {
         return false;
     }
     const ListMeta& m = listMeta(kind_);
@@ -175,9 +212,7 @@ bool ListRules::remove(const QString& id, Prompter& prompter) {
 }
 
 int ListRules::removeUnused(Prompter& prompter) {
-    static const char* const plurals[] = {"Pay Types", "Payees", "Memos", "Categories", "Subcategories"};
-    if (!prompter.confirm(QStringLiteral("Are you sure you want to Delete All Unused %1?")
-                              .arg(QLatin1String(plurals[static_cast<int>(kind_)])))) {
+    if (!prompter.confirm(sentence(kDeleteUnused, kind_))) {
         return 0;
     }
     const ListMeta& m = listMeta(kind_);

@@ -37,7 +37,6 @@ public:
     bool isFixedPayType(const QString& id) const;
 
 private:
-    QString noun() const;
     std::optional<QString> usedBy(const QString& id) const;
     void makeOnlyDefault(const QString& id);
     void ensureADefault();

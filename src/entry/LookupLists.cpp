@@ -5,6 +5,8 @@
 #include "platform/db/Statement.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 namespace {
@@ -43,11 +45,26 @@ ListItem readItem(const db::Statement& st) {
 
 const ListMeta& listMeta(ListKind kind) {
     static const ListMeta metas[] = {
-        {"paytype", "PaytypeID", "Paytype", ": Is not in your Pay Type List,", false},
-        {"payee", "PayeeID", "Payee", ": Is not in your Payee List,", true},
-        {"memo", "MemoID", "Memo", ": Is not in your Memo List,", true},
-        {"category", "CategoryID", "Category", ": Is not in your Category List,", false},
-        {"subcategory", "SubcategoryID", "Subcategory", ": Is not in your Subcategory List,", false},
+        {"paytype", "PaytypeID", "Paytype",
+         QT_TRANSLATE_NOOP("LookupLists",
+                           "%1: Is not in your Pay Type List,\r\nClick Yes if you want to use it."),
+         false},
+        {"payee", "PayeeID", "Payee",
+         QT_TRANSLATE_NOOP("LookupLists",
+                           "%1: Is not in your Payee List,\r\nClick Yes if you want to use it."),
+         true},
+        {"memo", "MemoID", "Memo",
+         QT_TRANSLATE_NOOP("LookupLists",
+                           "%1: Is not in your Memo List,\r\nClick Yes if you want to use it."),
+         true},
+        {"category", "CategoryID", "Category",
+         QT_TRANSLATE_NOOP("LookupLists",
+                           "%1: Is not in your Category List,\r\nClick Yes if you want to use it."),
+         false},
+        {"subcategory", "SubcategoryID", "Subcategory",
+         QT_TRANSLATE_NOOP("LookupLists",
+                           "%1: Is not in your Subcategory List,\r\nClick Yes if you want to use it."),
+         false},
     };
     return metas[static_cast<int>(kind)];
 }
@@ -111,8 +128,9 @@ std::optional<QString> addTypedEntry(db::Database& db, ListKind kind, const QStr
     if (typed.trimmed().isEmpty()) {
         return std::nullopt;
     }
-    if (prompt && !prompter.askYesNo(typed + QLatin1String(listMeta(kind).listName) +
-                                     QStringLiteral("\r\nClick Yes if you want to use it."))) {
+    if (prompt &&
+        !prompter.askYesNo(
+            QCoreApplication::translate("LookupLists", listMeta(kind).notInListQuestion).arg(typed))) {
         return std::nullopt;
     }
     return addListItem(db, kind, typed, expense);

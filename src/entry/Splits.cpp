@@ -6,6 +6,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 namespace {
@@ -86,7 +88,7 @@ void updateSplit(db::Database& db, const SplitRow& split) {
 }
 
 bool deleteSplit(db::Database& db, const QString& splitId, Prompter& prompter) {
-    if (!prompter.confirm(QStringLiteral("Delete selected Split Detail?"))) {
+    if (!prompter.confirm(QCoreApplication::translate("Splits", "Delete selected Split Detail?"))) {
         return false;
     }
     db::Statement st(db, QStringLiteral("DELETE FROM Split WHERE SplitID = :SplitID"));

@@ -6,6 +6,8 @@
 #include "platform/db/Statement.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 bool EntrySettings::prompt(ListKind kind) const {
@@ -138,7 +140,8 @@ bool TransactionEditor::accept(Prompter& prompter) {
     if (expense_) {
         row_.expense = true;
         if (isCheckOrVoid(payTypeText()) && !row_.checkNo) {
-            prompter.error(QStringLiteral("'Check' and 'Void' Pay Types must have a Check No."));
+            prompter.error(QCoreApplication::translate("TransactionEditor",
+                                                       "'Check' and 'Void' Pay Types must have a Check No."));
             return false;
         }
     } else {
@@ -148,7 +151,7 @@ bool TransactionEditor::accept(Prompter& prompter) {
         row_.amount = Money();
     }
     if (row_.payeeId.isEmpty()) {
-        prompter.error(QStringLiteral("A Payee is required."));
+        prompter.error(QCoreApplication::translate("TransactionEditor", "A Payee is required."));
         return false;
     }
     storePayeeMemory();

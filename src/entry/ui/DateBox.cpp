@@ -16,7 +16,7 @@ DateBox::DateBox(Prompter& prompter, QWidget* parent)
     : QLineEdit(parent), prompter_(prompter), today_([] { return QDate::currentDate(); }) {
     setMaxLength(20);
     QAction* calendar = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    calendar->setToolTip(QStringLiteral("Calendar (Alt+Down)"));
+    calendar->setToolTip(tr("Calendar (Alt+Down)"));
     connect(calendar, &QAction::triggered, this, &DateBox::showCalendar);
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 48);
 }
@@ -46,7 +46,7 @@ bool DateBox::take(QDate& date) {
 
 void DateBox::refuse() {
     refusing_ = true;
-    prompter_.error(QStringLiteral("'%1' is not a valid date.").arg(text().trimmed()));
+    prompter_.error(tr("'%1' is not a valid date.").arg(text().trimmed()));
     setFocus();
     selectAll();
     refusing_ = false;

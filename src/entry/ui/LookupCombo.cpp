@@ -41,8 +41,8 @@ void LookupCombo::setItems(const std::vector<ListItem>& items) {
     if (columns) {
         m->setHorizontalHeaderLabels(
             kind_ == ListKind::Payee
-                ? QStringList{"Payee", "Payee 2", "Payee 3", "Payee 4"}
-                : QStringList{"Memo", "Description 1", "Description 2", "Description 3"});
+                ? QStringList{tr("Payee"), tr("Payee 2"), tr("Payee 3"), tr("Payee 4")}
+                : QStringList{tr("Memo"), tr("Description 1"), tr("Description 2"), tr("Description 3")});
     }
     for (const ListItem& item : items) {
         QList<QStandardItem*> row{new QStandardItem(item.name)};

@@ -33,15 +33,15 @@ TfrmLookupEdit::TfrmLookupEdit(ListKind kind, const QString& caption, ListItem e
                 kind == ListKind::Payee
                     ? schema::textWidth(QStringLiteral("payee"), QStringLiteral("Payee%1").arg(i + 2))
                     : schema::textWidth(QStringLiteral("memo"), QStringLiteral("Description%1").arg(i + 1)));
-            form->addRow(kind == ListKind::Payee ? QStringLiteral("Payee %1").arg(i + 2)
-                                                 : QStringLiteral("Description %1").arg(i + 1),
+            form->addRow(kind == ListKind::Payee ? tr("Payee %1").arg(i + 2)
+                                                 : tr("Description %1").arg(i + 1),
                          extras_[i]);
         }
     }
     if (kind == ListKind::PayType) {
-        default_ = new QCheckBox(QStringLiteral("Default"), this);
+        default_ = new QCheckBox(tr("Default"), this);
         default_->setChecked(entry_.isDefault);
-        cleared_ = new QCheckBox(QStringLiteral("Cleared"), this);
+        cleared_ = new QCheckBox(tr("Cleared"), this);
         cleared_->setChecked(entry_.cleared);
         form->addRow(QString(), default_);
         form->addRow(QString(), cleared_);

@@ -6,6 +6,7 @@
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,9 +24,23 @@ namespace {
 constexpr int kIdRole = Qt::UserRole + 1;
 
 struct Column {
-    QString field, title;
+    QString field, title; // the title as stored: the grid shows its translation
     int width;
 };
+
+// The titles the program gives; a title the user stored shows as it is.
+[[maybe_unused]] const char* const kTitles[] = {
+    QT_TRANSLATE_NOOP("TfrmLookupList", "Pay Type"),     QT_TRANSLATE_NOOP("TfrmLookupList", "Default"),
+    QT_TRANSLATE_NOOP("TfrmLookupList", "Cleared"),      QT_TRANSLATE_NOOP("TfrmLookupList", "Category"),
+    QT_TRANSLATE_NOOP("TfrmLookupList", "Subcategory"),  QT_TRANSLATE_NOOP("TfrmLookupList", "Payee"),
+    QT_TRANSLATE_NOOP("TfrmLookupList", "Payee2"),       QT_TRANSLATE_NOOP("TfrmLookupList", "Payee3"),
+    QT_TRANSLATE_NOOP("TfrmLookupList", "Payee4"),       QT_TRANSLATE_NOOP("TfrmLookupList", "Memo"),
+    QT_TRANSLATE_NOOP("TfrmLookupList", "Description1"), QT_TRANSLATE_NOOP("TfrmLookupList", "Description2"),
+    QT_TRANSLATE_NOOP("TfrmLookupList", "Description3")};
+
+QString shownTitle(const QString& title) {
+    return QCoreApplication::translate("TfrmLookupList", title.toUtf8().constData());
+}
 
 // The grid's columns: for payees and memos the stored column list (one column a line), else fixed.
 std::vector<Column> columnsFor(ListKind kind, const SettingsStore& settings) {
@@ -96,8 +111,8 @@ TfrmLookupList::TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompt
     layout->addWidget(grid_, 1);
     auto* row = new QHBoxLayout;
     if (listMeta(kind).hasExpense) {
-        expense_ = new QRadioButton(QStringLiteral("Expense"), this);
-        income_ = new QRadioButton(QStringLiteral("Income"), this);
+        expense_ = new QRadioButton(tr("Expense"), this);
+        income_ = new QRadioButton(tr("Income"), this);
         expense_->setChecked(true);
         row->addWidget(expense_);
         row->addWidget(income_);
@@ -106,30 +121,31 @@ TfrmLookupList::TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompt
     }
     row->addStretch(1);
     const std::pair<const char*, void (TfrmLookupList::*)()> buttons[] = {
-        {"Add", &TfrmLookupList::addEntry},
-        {"Edit", &TfrmLookupList::editEntry},
-        {"Delete", &TfrmLookupList::deleteEntry}};
+        {QT_TR_NOOP("Add"), &TfrmLookupList::addEntry},
+        {QT_TR_NOOP("Edit"), &TfrmLookupList::editEntry},
+        {QT_TR_NOOP("Delete"), &TfrmLookupList::deleteEntry}};
     for (const auto& [text, slot] : buttons) {
-        auto* b = new QPushButton(QLatin1String(text), this);
+        auto* b = new QPushButton(tr(text), this);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, slot);
         row->addWidget(b);
     }
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     row->addWidget(close);
     layout->addLayout(row);
 
-    static const char* const unused[] = {"Delete Unused Pay Types", "Delete Unused Payees",
-                                         "Delete Unused Memos", "Delete Unused Category",
-                                         "Delete Unused Subcategories"};
+    static const char* const unused[] = {
+        QT_TR_NOOP("Delete Unused Pay Types"), QT_TR_NOOP("Delete Unused Payees"),
+        QT_TR_NOOP("Delete Unused Memos"), QT_TR_NOOP("Delete Unused Category"),
+        QT_TR_NOOP("Delete Unused Subcategories")};
     connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu menu(this);
-        menu.addAction(QStringLiteral("Add..."), this, &TfrmLookupList::addEntry);
-        menu.addAction(QStringLiteral("Edit..."), this, &TfrmLookupList::editEntry);
-        menu.addAction(QStringLiteral("Delete"), this, &TfrmLookupList::deleteEntry);
-        menu.addAction(QLatin1String(unused[static_cast<int>(kind_)]), this, &TfrmLookupList::deleteUnused);
+        menu.addAction(tr("Add..."), this, &TfrmLookupList::addEntry);
+        menu.addAction(tr("Edit..."), this, &TfrmLookupList::editEntry);
+        menu.addAction(tr("Delete"), this, &TfrmLookupList::deleteEntry);
+        menu.addAction(tr(unused[static_cast<int>(kind_)]), this, &TfrmLookupList::deleteUnused);
         menu.exec(grid_->viewport()->mapToGlobal(p));
     });
 
@@ -137,7 +153,8 @@ TfrmLookupList::TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompt
     QStringList titles;
     for (const auto& c : columns) {
         fields_ << c.field;
-        titles << c.title;
+        titles_ << c.title;
+        titles << shownTitle(c.title);
     }
     model_->setHorizontalHeaderLabels(titles);
     const int dpi = logicalDpiY();
@@ -302,10 +319,7 @@ void TfrmLookupList::storeSettings() {
         QStringList lines;
         for (int c = 0; c < fields_.size(); ++c) {
             const int chars = qMax(1, grid_->columnWidth(c) / qMax(1, fontMetrics().averageCharWidth()));
-            lines << QStringLiteral("%1\t%2\t%3\tF")
-                         .arg(fields_[c])
-                         .arg(chars)
-                         .arg(model_->headerData(c, Qt::Horizontal).toString());
+            lines << QStringLiteral("%1\t%2\t%3\tF").arg(fields_[c]).arg(chars).arg(titles_[c]);
         }
         settings_.WriteSettingString(kind_ == ListKind::Payee ? QStringLiteral("Payee Grid")
                                                               : QStringLiteral("Memo Grid"),

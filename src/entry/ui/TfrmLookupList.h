@@ -56,6 +56,7 @@ private:
     QRadioButton* expense_ = nullptr;
     QRadioButton* income_ = nullptr;
     QStringList fields_;
+    QStringList titles_; // as stored in the settings, untranslated
     bool stored_ = false;
 };
 

@@ -28,13 +28,13 @@ TfrmSplit::TfrmSplit(db::Database& db, QString registerId, const QStringList& he
                      const SettingsStore& settings, QWidget* parent)
     : QDialog(parent), db_(db), registerId_(std::move(registerId)), prompter_(prompter), settings_(settings),
       grid_(new QTableView(this)), model_(new QStandardItemModel(this)), total_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("Split"));
+    setWindowTitle(tr("Split"));
     auto* layout = new QVBoxLayout(this);
     for (const QString& line : header) {
         layout->addWidget(new QLabel(line, this));
     }
-    model_->setHorizontalHeaderLabels(
-        {"Category", "Subcategory", "Description 1", "Description 2", "Description 3", "Amount"});
+    model_->setHorizontalHeaderLabels({tr("Category"), tr("Subcategory"), tr("Description 1"),
+                                       tr("Description 2"), tr("Description 3"), tr("Amount")});
     grid_->setModel(model_);
     setUpListGrid(grid_, settings);
     grid_->horizontalHeader()->setStretchLastSection(true);
@@ -45,17 +45,17 @@ TfrmSplit::TfrmSplit(db::Database& db, QString registerId, const QStringList& he
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     const std::tuple<const char*, const char*, std::function<void()>> buttons[] = {
-        {"Add", "", [this] { addSplit(); }},
-        {"Edit", "", [this] { editSplit(); }},
-        {"Delete", "", [this] { deleteSplit(); }},
-        {"Up", "Move Split Detail Up", [this] { moveSplit(-1); }},
-        {"Down", "Move Split Detail Down", [this] { moveSplit(1); }},
-        {"Close", "", [this] { accept(); }},
+        {QT_TR_NOOP("Add"), "", [this] { addSplit(); }},
+        {QT_TR_NOOP("Edit"), "", [this] { editSplit(); }},
+        {QT_TR_NOOP("Delete"), "", [this] { deleteSplit(); }},
+        {QT_TR_NOOP("Up"), QT_TR_NOOP("Move Split Detail Up"), [this] { moveSplit(-1); }},
+        {QT_TR_NOOP("Down"), QT_TR_NOOP("Move Split Detail Down"), [this] { moveSplit(1); }},
+        {QT_TR_NOOP("Close"), "", [this] { accept(); }},
     };
     for (const auto& [text, hint, action] : buttons) {
-        auto* b = new QPushButton(QLatin1String(text), this);
+        auto* b = new QPushButton(tr(text), this);
         b->setAutoDefault(false);
-        b->setToolTip(QLatin1String(hint));
+        b->setToolTip(*hint ? tr(hint) : QString());
         connect(b, &QPushButton::clicked, this, action);
         row->addWidget(b);
     }

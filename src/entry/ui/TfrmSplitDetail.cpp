@@ -28,18 +28,17 @@ TfrmSplitDetail::TfrmSplitDetail(db::Database& db, SplitRow split, Prompter& pro
                                  const SettingsStore& settings, QWidget* parent)
     : QDialog(parent), db_(db), split_(std::move(split)), prompter_(prompter), settings_(settings),
       amount_(new MoneyBox(prompter, this)), category_(new LookupCombo(ListKind::Category, this)),
-      subcategory_(new LookupCombo(ListKind::Subcategory, this)),
-      tax_(new QCheckBox(QStringLiteral("Tax"), this)),
+      subcategory_(new LookupCombo(ListKind::Subcategory, this)), tax_(new QCheckBox(tr("Tax"), this)),
       promptCategory_(settings.ReadSettingBool(kGeneral, QStringLiteral("New Category"), false)),
       promptSubcategory_(settings.ReadSettingBool(kGeneral, QStringLiteral("New Subcategory"), false)) {
-    setWindowTitle(QStringLiteral("Split Detail"));
+    setWindowTitle(tr("Split Detail"));
     addRows();
 }
 
 void TfrmSplitDetail::addRows() {
     auto* form = new QFormLayout(this);
     amount_->setValue(split_.amount);
-    form->addRow(QStringLiteral("Amount"), amount_);
+    form->addRow(tr("Amount"), amount_);
     const std::pair<LookupCombo*, ListKind> boxes[] = {{category_, ListKind::Category},
                                                        {subcategory_, ListKind::Subcategory}};
     for (const auto& [box, kind] : boxes) {
@@ -56,8 +55,7 @@ void TfrmSplitDetail::addRows() {
             });
             return answer;
         });
-        auto* edit = new QPushButton(
-            kind == ListKind::Category ? QStringLiteral("Edit (F6)") : QStringLiteral("Edit (F7)"), this);
+        auto* edit = new QPushButton(kind == ListKind::Category ? tr("Edit (F6)") : tr("Edit (F7)"), this);
         edit->setAutoDefault(false);
         connect(edit, &QPushButton::clicked, this, [this, box = box, kind = kind] {
             if (openList) {
@@ -74,16 +72,15 @@ void TfrmSplitDetail::addRows() {
         auto* row = new QHBoxLayout;
         row->addWidget(box, 1);
         row->addWidget(edit);
-        form->addRow(kind == ListKind::Category ? QStringLiteral("Category") : QStringLiteral("Subcategory"),
-                     row);
+        form->addRow(kind == ListKind::Category ? tr("Category") : tr("Subcategory"), row);
     }
     const QString notes[] = {split_.description1, split_.description2, split_.description3};
     for (int i = 0; i < 3; ++i) {
         notes_[i] = new QLineEdit(notes[i], this);
         limitText(notes_[i], schema::textWidth(QStringLiteral("split"),
                                                QStringLiteral("SplitDescription%1").arg(i + 1)));
-        notes_[i]->setToolTip(QStringLiteral("Note %1").arg(i + 1));
-        form->addRow(i == 0 ? QStringLiteral("Notes") : QString(), notes_[i]);
+        notes_[i]->setToolTip(tr("Note %1").arg(i + 1));
+        form->addRow(i == 0 ? tr("Notes") : QString(), notes_[i]);
     }
     tax_->setChecked(split_.tax);
     form->addRow(QString(), tax_);
@@ -133,9 +130,9 @@ void TfrmSplitDetail::keyPressEvent(QKeyEvent* event) {
 
 void TfrmSplitDetail::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    for (const auto& [text, on] : {std::pair{"New Category Prompt", promptCategory_},
-                                   std::pair{"New Subcategory Prompt", promptSubcategory_}}) {
-        QAction* a = menu.addAction(QLatin1String(text));
+    for (const auto& [text, on] : {std::pair{QT_TR_NOOP("New Category Prompt"), promptCategory_},
+                                   std::pair{QT_TR_NOOP("New Subcategory Prompt"), promptSubcategory_}}) {
+        QAction* a = menu.addAction(tr(text));
         a->setCheckable(true);
         a->setChecked(on);
         a->setEnabled(false); // shown, not changed here

@@ -14,6 +14,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,13 +34,25 @@ namespace tv::ui {
 namespace {
 
 const QString kGeneral = QStringLiteral("General");
-const char* const kFirstFields[] = {"Date", "Pay Type", "Payee", "Memo", "Amount", "Expense/Income"};
-const char* const kPromptItems[] = {"New Pay Type Prompt", "New Payee Prompt", "New Memo Prompt",
-                                    "New Category Prompt", "New Subcategory Prompt"};
+// The pop-up's first-field choices: each names a control and is the stored "Active Control" value;
+// only the menu shows them translated.
+const char* const kFirstFields[] = {
+    QT_TRANSLATE_NOOP("TfrmTransaction", "Date"),   QT_TRANSLATE_NOOP("TfrmTransaction", "Pay Type"),
+    QT_TRANSLATE_NOOP("TfrmTransaction", "Payee"),  QT_TRANSLATE_NOOP("TfrmTransaction", "Memo"),
+    QT_TRANSLATE_NOOP("TfrmTransaction", "Amount"), QT_TRANSLATE_NOOP("TfrmTransaction", "Expense/Income")};
+const char* const kPromptItems[] = {QT_TRANSLATE_NOOP("TfrmTransaction", "New Pay Type Prompt"),
+                                    QT_TRANSLATE_NOOP("TfrmTransaction", "New Payee Prompt"),
+                                    QT_TRANSLATE_NOOP("TfrmTransaction", "New Memo Prompt"),
+                                    QT_TRANSLATE_NOOP("TfrmTransaction", "New Category Prompt"),
+                                    QT_TRANSLATE_NOOP("TfrmTransaction", "New Subcategory Prompt")};
 const char* const kPromptKeys[] = {"New PayType", "New Payee", "New Memo", "New Category", "New Subcategory"};
 const ListKind kKinds[] = {ListKind::PayType, ListKind::Payee, ListKind::Memo, ListKind::Category,
                            ListKind::Subcategory};
 const Qt::Key kListKeys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F9, Qt::Key_F10};
+
+QString shown(const char* text) {
+    return QCoreApplication::translate("TfrmTransaction", text);
+}
 
 QLabel* calculatedLine(QWidget* parent) {
     auto* l = new QLabel(parent);
@@ -54,8 +67,8 @@ TfrmTransaction::TfrmTransaction(db::Database& db, TransactionEditor& editor, Pr
                                  const SettingsStore& settings, const Clock& clock, QWidget* parent)
     : QDialog(parent), db_(db), editor_(editor), prompter_(prompter), settings_(settings), clock_(clock) {
     setObjectName(QStringLiteral("frmTransaction"));
-    setWindowTitle(editor.mode() == TransactionEditor::Mode::Add ? QStringLiteral("Add Transaction")
-                                                                 : QStringLiteral("Edit Transaction"));
+    setWindowTitle(editor.mode() == TransactionEditor::Mode::Add ? tr("Add Transaction")
+                                                                 : tr("Edit Transaction"));
     for (int i = 0; i < 5; ++i) {
         editor_.settings().setPrompt(
             kKinds[i], settings_.ReadSettingBool(kGeneral, QLatin1String(kPromptKeys[i]), false));
@@ -83,11 +96,11 @@ void TfrmTransaction::buildControls() {
     checkNo_ = new QSpinBox(this);
     checkNo_->setRange(0, 999999);
     checkNo_->setSpecialValueText(QStringLiteral(" "));
-    checkNoLabel_ = new QLabel(QStringLiteral("Check No."), this);
-    payTypeLabel_ = new QLabel(QStringLiteral("Pay Type"), this);
-    grid->addWidget(new QLabel(QStringLiteral("Date"), this), 0, 0);
+    checkNoLabel_ = new QLabel(tr("Check No."), this);
+    payTypeLabel_ = new QLabel(tr("Pay Type"), this);
+    grid->addWidget(new QLabel(tr("Date"), this), 0, 0);
     grid->addWidget(date_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Time"), this), 0, 2);
+    grid->addWidget(new QLabel(tr("Time"), this), 0, 2);
     grid->addWidget(time_, 0, 3);
     grid->addWidget(checkNoLabel_, 0, 4);
     grid->addWidget(checkNo_, 0, 5);
@@ -99,10 +112,9 @@ void TfrmTransaction::buildControls() {
     layout->addWidget(buildLookups());
     layout->addWidget(buildAmounts());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto* splitButton = splitButton_ =
-        buttons->addButton(QStringLiteral("Split (F8)"), QDialogButtonBox::ActionRole);
+    auto* splitButton = splitButton_ = buttons->addButton(tr("Split (F8)"), QDialogButtonBox::ActionRole);
     splitButton->setEnabled(false);
-    repeat_ = new QCheckBox(QStringLiteral("Repeat"), this);
+    repeat_ = new QCheckBox(tr("Repeat"), this);
     repeat_->setVisible(editor_.mode() == TransactionEditor::Mode::Add);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(repeat_);
@@ -119,7 +131,11 @@ QWidget* TfrmTransaction::buildLookups() {
     auto* group = new QWidget(this);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(0, 0, 0, 0);
-    const char* labels[] = {"Pay Type", "Payee", "Memo", "Category", "Subcategory"};
+    // Object names as well as labels: the first-field choice finds its control by them.
+    const char* labels[] = {
+        QT_TRANSLATE_NOOP("TfrmTransaction", "Pay Type"), QT_TRANSLATE_NOOP("TfrmTransaction", "Payee"),
+        QT_TRANSLATE_NOOP("TfrmTransaction", "Memo"), QT_TRANSLATE_NOOP("TfrmTransaction", "Category"),
+        QT_TRANSLATE_NOOP("TfrmTransaction", "Subcategory")};
     int row = 0;
     for (int i = 0; i < 5; ++i) {
         const ListKind kind = kKinds[i];
@@ -142,7 +158,7 @@ QWidget* TfrmTransaction::buildLookups() {
             return answer;
         });
         auto* edit = editButtons_[i] =
-            new QPushButton(QStringLiteral("Edit (%1)").arg(QKeySequence(kListKeys[i]).toString()), this);
+            new QPushButton(tr("Edit (%1)").arg(QKeySequence(kListKeys[i]).toString()), this);
         edit->setEnabled(false);
         edit->setAutoDefault(false);
         connect(edit, &QPushButton::clicked, this, [this, kind] {
@@ -155,8 +171,7 @@ QWidget* TfrmTransaction::buildLookups() {
             }
         });
         new QShortcut(QKeySequence(kListKeys[i]), this, [edit] { edit->click(); });
-        QLabel* label =
-            kind == ListKind::PayType ? payTypeLabel_ : new QLabel(QLatin1String(labels[i]), this);
+        QLabel* label = kind == ListKind::PayType ? payTypeLabel_ : new QLabel(shown(labels[i]), this);
         if (kind == ListKind::PayType) {
             payTypeEdit_ = edit;
         }
@@ -206,26 +221,25 @@ QWidget* TfrmTransaction::buildAmounts() {
         notes_[i] = new QLineEdit(this);
         limitText(notes_[i],
                   schema::textWidth(QStringLiteral("register"), QStringLiteral("Note%1").arg(i + 1)));
-        grid->addWidget(new QLabel(QStringLiteral("Note %1").arg(i + 1), this), i, 0);
+        grid->addWidget(new QLabel(tr("Note %1").arg(i + 1), this), i, 0);
         grid->addWidget(notes_[i], i, 1, 1, 3);
     }
     amount_ = new MoneyBox(prompter_, this);
     amount_->setObjectName(QStringLiteral("Amount"));
-    amount_->refuseNegative(
-        QStringLiteral("An amount cannot be negative. Choose Expense or Income for its direction."));
+    amount_->refuseNegative(tr("An amount cannot be negative. Choose Expense or Income for its direction."));
     amount_->installEventFilter(this);
     splitTotal_ = new QLabel(this);
     splitTotal_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tax_ = new QCheckBox(QStringLiteral("Tax"), this);
-    expense_ = new QRadioButton(QStringLiteral("Expense"), this);
+    tax_ = new QCheckBox(tr("Tax"), this);
+    expense_ = new QRadioButton(tr("Expense"), this);
     expense_->setObjectName(QStringLiteral("Expense/Income"));
-    income_ = new QRadioButton(QStringLiteral("Income"), this);
-    cleared_ = new QCheckBox(QStringLiteral("Cleared"), this);
+    income_ = new QRadioButton(tr("Income"), this);
+    cleared_ = new QCheckBox(tr("Cleared"), this);
     clearDate_ = new DateBox(prompter_, this);
     clearDate_->setToday([this] { return clock_.today(); });
     clearTime_ = new TimeBox(this);
     clearTime_->setNow([this] { return clock_.now().time(); });
-    grid->addWidget(new QLabel(QStringLiteral("Amount"), this), 3, 0);
+    grid->addWidget(new QLabel(tr("Amount"), this), 3, 0);
     // One place for the amount box and the split total, so nothing beside them moves when they swap.
     amountPlace_ = new QStackedWidget(this);
     amountPlace_->addWidget(amount_);
@@ -260,7 +274,8 @@ void TfrmTransaction::buildMenu() {
     const QString stored =
         settings_.ReadSettingString(kGeneral, QStringLiteral("Active Control"), QStringLiteral("Date"));
     for (const char* name : kFirstFields) {
-        QAction* a = firstField_->addAction(QLatin1String(name));
+        QAction* a = firstField_->addAction(shown(name));
+        a->setData(QLatin1String(name));
         a->setCheckable(true);
         a->setChecked(stored == QLatin1String(name));
         if (qstrcmp(name, "Expense/Income") == 0) {
@@ -271,7 +286,7 @@ void TfrmTransaction::buildMenu() {
         firstField_->actions().front()->setChecked(true);
     }
     for (int i = 0; i < 5; ++i) {
-        prompts_[i] = new QAction(QLatin1String(kPromptItems[i]), this);
+        prompts_[i] = new QAction(shown(kPromptItems[i]), this);
         prompts_[i]->setCheckable(true);
         prompts_[i]->setChecked(editor_.settings().prompt(kKinds[i]));
         connect(prompts_[i], &QAction::toggled, this,
@@ -397,7 +412,8 @@ void TfrmTransaction::updateSplitTotal() {
 }
 
 QString TfrmTransaction::activeControl() const {
-    return firstField_->checkedAction() ? firstField_->checkedAction()->text() : QStringLiteral("Date");
+    return firstField_->checkedAction() ? firstField_->checkedAction()->data().toString()
+                                        : QStringLiteral("Date");
 }
 
 void TfrmTransaction::focusFirstField() {
@@ -450,14 +466,14 @@ void TfrmTransaction::split() {
 void TfrmTransaction::openSplitWindow() {
     QStringList header;
     if (date_->date().isValid()) {
-        header << QStringLiteral("Date: ") + date_->text();
+        header << tr("Date: %1").arg(date_->text());
     }
     if (checkNo_->isEnabled() && checkNo_->isVisible()) {
-        header << QStringLiteral("Pay Type: Check No. ") + checkNo_->text();
+        header << tr("Pay Type: Check No. %1").arg(checkNo_->text());
     } else if (box(ListKind::PayType)->isEnabled()) {
-        header << QStringLiteral("Pay Type: ") + box(ListKind::PayType)->currentText();
+        header << tr("Pay Type: %1").arg(box(ListKind::PayType)->currentText());
     }
-    header << QStringLiteral("Payee: ") + box(ListKind::Payee)->currentText();
+    header << tr("Payee: %1").arg(box(ListKind::Payee)->currentText());
     openSplits_(header);
     editor_.splitsClosed();
     showRow();

@@ -8,7 +8,7 @@ namespace tv::ui {
 TimeBox::TimeBox(QWidget* parent) : QLineEdit(parent), now_([] { return QTime::currentTime(); }) {
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^$|^([01]?\\d|2[0-3]):?[0-5]?\\d?$")), this));
-    setPlaceholderText(QStringLiteral("hh:mm"));
+    setPlaceholderText(tr("hh:mm"));
     setMaximumWidth(80);
 }
 
