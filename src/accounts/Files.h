@@ -34,7 +34,7 @@ private:
     QString userId_;
 };
 
-inline const QString kDuplicateFileName =
-    QStringLiteral("File Name already exists. Use a different File Name.");
+// The refusal of a name the user already has.
+QString duplicateFileNameText();
 
 } // namespace tv

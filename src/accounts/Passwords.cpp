@@ -1,5 +1,6 @@
 #include "accounts/Passwords.h"
 
+#include <QCoreApplication>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -10,7 +11,8 @@ namespace {
 void ensureSodium() {
     static const bool ready = sodium_init() >= 0;
     if (!ready) {
-        throw std::runtime_error("the password library could not start");
+        throw std::runtime_error(
+            QCoreApplication::translate("Passwords", "the password library could not start").toStdString());
     }
 }
 
@@ -23,7 +25,9 @@ QString hashPassword(const QString& plain) {
     if (crypto_pwhash_str_alg(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
                               crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
                               crypto_pwhash_ALG_ARGON2ID13) != 0) {
-        throw std::runtime_error("out of memory while protecting a password");
+        throw std::runtime_error(
+            QCoreApplication::translate("Passwords", "out of memory while protecting a password")
+                .toStdString());
     }
     return QString::fromLatin1(out);
 }

@@ -7,19 +7,21 @@
 #include "platform/db/Transaction.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 std::optional<QString> Users::check(const QString& name, const QString& password, const QString& retype,
                                     const QString& ownUserId) const {
     if (name.trimmed().isEmpty()) {
-        return QStringLiteral("Sorry, 'User' cannot be blank.  Try again");
+        return QCoreApplication::translate("Users", "Sorry, 'User' cannot be blank.  Try again");
     }
     if (password != retype) {
-        return QStringLiteral("Sorry, passwords do not match.  Try again");
+        return QCoreApplication::translate("Users", "Sorry, passwords do not match.  Try again");
     }
     for (const UserRecord& u : allUsers(db_)) {
         if (u.userId != ownUserId && u.name.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0) {
-            return QStringLiteral("Sorry, this user alread exists.  Try again");
+            return QCoreApplication::translate("Users", "Sorry, this user alread exists.  Try again");
         }
     }
     return std::nullopt;
@@ -71,11 +73,11 @@ bool Users::update(const QString& userId, const QString& name, PasswordChange ch
 bool Users::logIn(const QString& userId, const QString& typed, Prompter& prompter) {
     const auto user = userById(db_, userId);
     if (!user) {
-        prompter.error(QStringLiteral("Select or create a User to log in."));
+        prompter.error(QCoreApplication::translate("Users", "Select or create a User to log in."));
         return false;
     }
     if (!passwordMatches(user->password, typed)) {
-        prompter.error(QStringLiteral("Invalid password."));
+        prompter.error(QCoreApplication::translate("Users", "Invalid password."));
         return false;
     }
     if (!user->password.isEmpty() && !isPasswordHash(user->password)) {
@@ -86,17 +88,19 @@ bool Users::logIn(const QString& userId, const QString& typed, Prompter& prompte
 
 bool Users::remove(const QString& userId, Prompter& prompter) {
     if (userId.isEmpty()) {
-        prompter.error(QStringLiteral("Cannot Delete.  No User is Selected."));
+        prompter.error(QCoreApplication::translate("Users", "Cannot Delete.  No User is Selected."));
         return false;
     }
     db::Statement data(db_, QStringLiteral("SELECT 1 FROM register WHERE FileID IN "
                                            "(SELECT FileID FROM \"file\" WHERE UserID = :id) LIMIT 1"));
     data.bind(":id", userId);
     if (data.step()) {
-        prompter.error(QStringLiteral("Cannot Delete User.  Files with Data exist for this user."));
+        prompter.error(QCoreApplication::translate(
+            "Users", "Cannot Delete User.  Files with Data exist for this user."));
         return false;
     }
-    if (!prompter.confirm(QStringLiteral("Are you sure you want to delete this User?"))) {
+    if (!prompter.confirm(
+            QCoreApplication::translate("Users", "Are you sure you want to delete this User?"))) {
         return false;
     }
     db::Transaction tx(db_);

@@ -128,7 +128,7 @@ TEST_F(AccountsTest, FileNamesDefaultAndStayUniquePerUser) {
     EXPECT_EQ(blank.fileDate, QDate(2026, 12, 13));
     files.save(blank);
     FileRecord second;
-    EXPECT_EQ(files.prepare(second, clock), kDuplicateFileName);
+    EXPECT_EQ(files.prepare(second, clock), duplicateFileNameText());
 
     Users users(*db);
     const auto bob = users.add(QStringLiteral("Bob"), {}, {}, prompter);

@@ -20,7 +20,7 @@ namespace tv::ui {
 TfrmFile::TfrmFile(db::Database& db, FileRecord file, Prompter& prompter, const Clock& clock, QWidget* parent)
     : QDialog(parent), db_(db), file_(std::move(file)), prompter_(prompter), clock_(clock),
       name_(new QLineEdit(this)), date_(new DateBox(prompter, this)), begin_(new MoneyBox(prompter, this)) {
-    setWindowTitle(QStringLiteral("File"));
+    setWindowTitle(tr("File"));
     auto* form = new QFormLayout(this);
     limitText(name_, schema::textWidth(QStringLiteral("file"), QStringLiteral("FileName")));
     name_->setText(file_.fileName);
@@ -28,9 +28,9 @@ TfrmFile::TfrmFile(db::Database& db, FileRecord file, Prompter& prompter, const 
     date_->setToday([&clock] { return clock.today(); });
     date_->setDate(file_.fileDate.isValid() ? file_.fileDate : clock.today());
     begin_->setValue(file_.beginBal);
-    form->addRow(QStringLiteral("&File Name"), name_);
-    form->addRow(QStringLiteral("&Date"), date_);
-    form->addRow(QStringLiteral("&Begin Balance"), begin_);
+    form->addRow(tr("&File Name"), name_);
+    form->addRow(tr("&Date"), date_);
+    form->addRow(tr("&Begin Balance"), begin_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmFile::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmFile::reject);

@@ -22,23 +22,23 @@ namespace tv::ui {
 TfrmLogin::TfrmLogin(db::Database& db, Prompter& prompter, const SettingsStore& settings, QWidget* parent)
     : QDialog(parent), db_(db), prompter_(prompter), settings_(settings), user_(new QComboBox(this)),
       password_(new QLineEdit(this)) {
-    setWindowTitle(QStringLiteral("Tessavorn User Login"));
+    setWindowTitle(tr("Tessavorn User Login"));
     auto* form = new QFormLayout(this);
-    user_->setToolTip(QStringLiteral("Select User"));
+    user_->setToolTip(tr("Select User"));
     user_->setMinimumWidth(240);
     user_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(user_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu menu(this);
-        menu.addAction(QStringLiteral("Delete User"), this, &TfrmLogin::deleteUser);
+        menu.addAction(tr("Delete User"), this, &TfrmLogin::deleteUser);
         menu.exec(user_->mapToGlobal(p));
     });
     password_->setEchoMode(QLineEdit::Password);
-    password_->setToolTip(QStringLiteral("Enter Password"));
-    form->addRow(QStringLiteral("&User"), user_);
-    form->addRow(QStringLiteral("&Password"), password_);
+    password_->setToolTip(tr("Enter Password"));
+    form->addRow(tr("&User"), user_);
+    form->addRow(tr("&Password"), password_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto* add = buttons->addButton(QStringLiteral("Add User"), QDialogButtonBox::ActionRole);
-    add->setToolTip(QStringLiteral("Add New User"));
+    auto* add = buttons->addButton(tr("Add User"), QDialogButtonBox::ActionRole);
+    add->setToolTip(tr("Add New User"));
     add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, &TfrmLogin::addUser);
     new QShortcut(QKeySequence(Qt::Key_F2), this, [this] { addUser(); });
@@ -65,7 +65,7 @@ void TfrmLogin::fill(const QString& selectName) {
 
 void TfrmLogin::accept() {
     if (user_->currentIndex() < 0) {
-        prompter_.error(QStringLiteral("Select or create a User to log in."));
+        prompter_.error(tr("Select or create a User to log in."));
         return;
     }
     const QString id = user_->currentData().toString();

@@ -18,30 +18,29 @@ namespace tv::ui {
 TfrmUser::TfrmUser(db::Database& db, Prompter& prompter, const QString& userId, QWidget* parent)
     : QDialog(parent), users_(db), prompter_(prompter), userId_(userId), name_(new QLineEdit(this)),
       password_(new QLineEdit(this)), retype_(new QLineEdit(this)) {
-    setWindowTitle(QStringLiteral("User"));
+    setWindowTitle(tr("User"));
     auto* form = new QFormLayout(this);
     // Passwords are stored as hashes: no length limit, the same rule as the login box.
     limitText(name_, schema::textWidth(QStringLiteral("user"), QStringLiteral("User")));
     password_->setEchoMode(QLineEdit::Password);
     retype_->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("&User"), name_);
-    form->addRow(QStringLiteral("&Password"), password_);
-    form->addRow(QStringLiteral("&Retype"), retype_);
+    form->addRow(tr("&User"), name_);
+    form->addRow(tr("&Password"), password_);
+    form->addRow(tr("&Retype"), retype_);
     if (!userId.isEmpty()) {
         const auto user = userById(db, userId);
         name_->setText(user ? user->name : QString());
         const bool hasPassword = user && !user->password.isEmpty();
-        password_->setPlaceholderText(hasPassword ? QStringLiteral("unchanged") : QString());
+        password_->setPlaceholderText(hasPassword ? tr("unchanged") : QString());
         retype_->setPlaceholderText(password_->placeholderText());
-        noPassword_ = new QCheckBox(QStringLiteral("No password"), this);
+        noPassword_ = new QCheckBox(tr("No password"), this);
         noPassword_->setEnabled(hasPassword);
         connect(noPassword_, &QCheckBox::toggled, this, [this](bool on) {
             password_->setEnabled(!on);
             retype_->setEnabled(!on);
         });
         form->addRow(QString(), noPassword_);
-        form->addRow(
-            new QLabel(QStringLiteral("Leave the password boxes empty to keep the password."), this));
+        form->addRow(new QLabel(tr("Leave the password boxes empty to keep the password."), this));
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
