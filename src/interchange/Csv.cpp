@@ -3,6 +3,8 @@
 #include "interchange/CsvScan.h"
 #include "interchange/TextCodec.h"
 
+#include <QCoreApplication>
+
 #include <QStringView>
 #include <string_view>
 
@@ -11,14 +13,14 @@ namespace tv {
 namespace {
 
 QString errorAt(qsizetype line, qsizetype column, const QString& reason) {
-    return QStringLiteral("Error at %1, %2: %3").arg(line).arg(column).arg(reason);
+    return QCoreApplication::translate("TCsv", "Error at %1, %2: %3").arg(line).arg(column).arg(reason);
 }
 
 QString reasonText(csv::ScanFault::Reason reason, QChar q) {
     if (reason == csv::ScanFault::TerminatingMissing) {
-        return QStringLiteral("Terminating '") + q + QStringLiteral("' missing");
+        return QCoreApplication::translate("TCsv", "Terminating '%1' missing").arg(q);
     }
-    return QStringLiteral("Unexpected character after terminating '") + q + QLatin1Char('\'');
+    return QCoreApplication::translate("TCsv", "Unexpected character after terminating '%1'").arg(q);
 }
 
 // Continuation bytes of UTF-8 and the second half of a surrogate pair take no column of their own.
@@ -230,20 +232,20 @@ void TCsv::LoadUtf8File(const QString& fileName) {
 
 void TCsv::checkLine(qint32 lineIndex) const {
     if (lineIndex < 0 || lineIndex >= LineCount()) {
-        throw ECsvError(QStringLiteral("Incorrect line index"));
+        throw ECsvError(QCoreApplication::translate("TCsv", "Incorrect line index"));
     }
 }
 
 void TCsv::checkField(qint32 lineIndex, qint32 fieldIndex) const {
     checkLine(lineIndex);
     if (fieldIndex < 0 || fieldIndex >= FLines[std::size_t(lineIndex)].FieldCount) {
-        throw ECsvError(QStringLiteral("Incorrect field index"));
+        throw ECsvError(QCoreApplication::translate("TCsv", "Incorrect field index"));
     }
 }
 
 void TCsv::SetLineCount(qint32 count) {
     if (count < 0) {
-        throw ECsvError(QStringLiteral("Value cannot be negative"));
+        throw ECsvError(QCoreApplication::translate("TCsv", "Value cannot be negative"));
     }
     if (FCurrentLine >= count) {
         FCurrentLine = -1;
@@ -259,7 +261,7 @@ qint32 TCsv::FieldCount(qint32 lineIndex) const {
 void TCsv::SetFieldCount(qint32 lineIndex, qint32 count) {
     checkLine(lineIndex);
     if (count < 0) {
-        throw ECsvError(QStringLiteral("Value cannot be negative"));
+        throw ECsvError(QCoreApplication::translate("TCsv", "Value cannot be negative"));
     }
     qint32& present = FLines[std::size_t(lineIndex)].FieldCount;
     if (count == present) {
@@ -289,7 +291,7 @@ void TCsv::SetField(qint32 lineIndex, qint32 fieldIndex, const QString& value) {
 
 void TCsv::InsertLine(qint32 lineIndex) {
     if (lineIndex < 0) {
-        throw ECsvError(QStringLiteral("Incorrect line index"));
+        throw ECsvError(QCoreApplication::translate("TCsv", "Incorrect line index"));
     }
     pack();
     if (lineIndex >= LineCount()) {
@@ -308,7 +310,7 @@ void TCsv::DeleteLine(qint32 lineIndex) {
 void TCsv::InsertField(qint32 lineIndex, qint32 fieldIndex) {
     checkLine(lineIndex);
     if (fieldIndex < 0) {
-        throw ECsvError(QStringLiteral("Incorrect field index"));
+        throw ECsvError(QCoreApplication::translate("TCsv", "Incorrect field index"));
     }
     unpack(lineIndex);
     qint32& count = FLines[std::size_t(lineIndex)].FieldCount;

@@ -2,6 +2,8 @@
 
 #include "interchange/Csv.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 namespace {
@@ -265,7 +267,8 @@ StagedImport readCsv(const QString& text, ReadContext& context) {
             return out;
         }
         const Header header = readHeader(csv, out.layout);
-        PercentSteps steps(context.progress, QStringLiteral("Reading"), csv.LineCount() - 1);
+        PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
+                           csv.LineCount() - 1);
         for (qint32 line = 1; line < csv.LineCount(); ++line) {
             if (!isBlankLine(csv, line)) {
                 StagedRow row = CsvRow(csv, line, header, context).read();

@@ -5,6 +5,7 @@
 #include "ledger/SettingsStore.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tv {
@@ -238,16 +239,19 @@ bool runExport(const ExportPlace& place, const std::vector<ExportRow>& rows, con
     if (rows.empty()) {
         return false;
     }
-    const bool begin = place.prompter.askYesNo(QStringLiteral("Include Beginning Balance?"));
+    const bool begin =
+        place.prompter.askYesNo(QCoreApplication::translate("Export", "Include Beginning Balance?"));
     const QString section = QStringLiteral("Export");
     const QString folder =
         place.settings.ReadSettingString(section, QStringLiteral("Default"), place.backupFolder);
     const int filter = place.settings.ReadSettingChoice(section, QStringLiteral("Filter"), 1, 6);
     const auto choice = place.prompter.saveFileFiltered(
-        QStringLiteral("Export Tessavorn 3 Register File"), folder,
-        QStringLiteral("Tessavorn 3 Export (*.tv3);;Comma Delimited File (*.csv);;"
-                       "All Fields Comma Delimited File (*.csv);;Tessavorn for Mac (*.tvk);;"
-                       "Tessavorn 2.x for Windows (*.tvk)"),
+        QCoreApplication::translate("Export", "Export Tessavorn 3 Register File"), folder,
+        // One name for each layout, in ExportLayout order: the layout is the place of the name chosen.
+        QCoreApplication::translate("Export",
+                                    "Tessavorn 3 Export (*.tv3);;Comma Delimited File (*.csv);;"
+                                    "All Fields Comma Delimited File (*.csv);;Tessavorn for Mac (*.tvk);;"
+                                    "Tessavorn 2.x for Windows (*.tvk)"),
         filter < 1 ? 1 : filter);
     if (!choice) {
         return false;

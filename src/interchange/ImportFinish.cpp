@@ -9,6 +9,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace tv {
@@ -178,7 +179,7 @@ QStringList finishImport(db::Database& db, const QString& fileId, const StagingL
     }
     db::Transaction tx(db);
     Finisher finisher(db, fileId, layout);
-    PercentSteps steps(progress, QStringLiteral("Importing"), ticked);
+    PercentSteps steps(progress, QCoreApplication::translate("PercentSteps", "Importing"), ticked);
     for (const StagedRow& row : rows) {
         if (row.select) {
             added << finisher.add(row);

@@ -40,7 +40,7 @@ QString ImportModel::text(const StagedRow& r, StagedColumn c) const {
     case C::Select:
         return {};
     case C::Duplicate:
-        return r.duplicateOf.isEmpty() ? QString() : QStringLiteral("Yes");
+        return r.duplicateOf.isEmpty() ? QString() : tr("Yes");
     case C::Date:
         return locale_.toString(r.date, shortDateFormat(locale_));
     case C::ClearDate:
@@ -85,7 +85,7 @@ QVariant ImportModel::data(const QModelIndex& index, int role) const {
         return c == StagedColumn::Select ? QVariant(r.select ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::ToolTipRole:
         return c == StagedColumn::Duplicate && !r.duplicateOf.isEmpty()
-                   ? QVariant(QStringLiteral("Already in the register: ") + r.duplicateOf)
+                   ? QVariant(tr("Already in the register: %1").arg(r.duplicateOf))
                    : QVariant();
     case Qt::TextAlignmentRole:
         return (c == StagedColumn::Income || c == StagedColumn::Expense)
@@ -100,7 +100,7 @@ QVariant ImportModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount()) {
         return {};
     }
-    return layout_.title(columns_[std::size_t(section)]);
+    return layout_.shownTitle(columns_[std::size_t(section)]);
 }
 
 Qt::ItemFlags ImportModel::flags(const QModelIndex& index) const {

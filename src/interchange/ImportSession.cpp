@@ -6,6 +6,7 @@
 #include "ledger/SettingsStore.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tv {
@@ -15,19 +16,21 @@ const QString kSection = QStringLiteral("Import");
 }
 
 QString ImportSession::filterList() {
-    return QStringLiteral("Quicken Files (*.qif *.QIF);;Quicken Files (*.qfx *.QFX);;"
-                          "Microsoft Money Files (*.ofc *.OFC);;Tessavorn Files (*.tvk *.TVK);;"
-                          "Open Financial Exchange (*.ofx *.OFX);;Text Files (*.txt *.TXT);;"
-                          "Tessavorn 3 Export (*.tv3 *.TV3);;Comma Separated Values (*.csv *.CSV);;"
-                          "QuickBooks Web Connect (*.qbo *.QBO)");
+    // The stored choice is the place of a name in this list: a translation keeps the nine in order.
+    return QCoreApplication::translate(
+        "ImportSession", "Quicken Files (*.qif *.QIF);;Quicken Files (*.qfx *.QFX);;"
+                         "Microsoft Money Files (*.ofc *.OFC);;Tessavorn Files (*.tvk *.TVK);;"
+                         "Open Financial Exchange (*.ofx *.OFX);;Text Files (*.txt *.TXT);;"
+                         "Tessavorn 3 Export (*.tv3 *.TV3);;Comma Separated Values (*.csv *.CSV);;"
+                         "QuickBooks Web Connect (*.qbo *.QBO)");
 }
 
 std::optional<QString> ImportSession::browse() {
     const QString folder =
         place_.settings.ReadSettingString(kSection, QStringLiteral("Default"), place_.backupFolder);
     const int filter = place_.settings.ReadSettingInteger(kSection, QStringLiteral("Filter"), 1);
-    const auto choice =
-        place_.prompter.openFileFiltered(QStringLiteral("Open"), folder, filterList(), filter);
+    const auto choice = place_.prompter.openFileFiltered(QCoreApplication::translate("ImportSession", "Open"),
+                                                         folder, filterList(), filter);
     if (!choice || !QFileInfo(choice->path).isFile()) {
         return std::nullopt;
     }

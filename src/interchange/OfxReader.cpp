@@ -2,6 +2,7 @@
 
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace tv {
@@ -185,18 +186,21 @@ StagedRow stagedRow(const OfxTransaction& t, qint64 importId) {
 } // namespace
 
 StagedImport readOfx(const QString& text, ReadContext& context) {
-    context.progress.setStatus(QStringLiteral("Reading file.  Please wait."));
+    context.progress.setStatus(QCoreApplication::translate("OfxReader", "Reading file.  Please wait."));
     OfxScan scan(text);
     scan.run();
     if (scan.transactions.empty() && scan.sawInvestment) {
-        throw ImportError(QStringLiteral("This file holds an investment statement. Only bank and credit card "
-                                         "statements can be imported."));
+        throw ImportError(QCoreApplication::translate("OfxReader",
+                                                      "This file holds an investment statement. Only bank "
+                                                      "and credit card statements can be imported."));
     }
     if (!scan.sawOfx) {
-        throw ImportError(QStringLiteral("This file holds no Open Financial Exchange statement."));
+        throw ImportError(QCoreApplication::translate(
+            "OfxReader", "This file holds no Open Financial Exchange statement."));
     }
     StagedImport out{StagingLayout::of(ImportFormat::Ofx), {}};
-    PercentSteps steps(context.progress, QStringLiteral("Reading"), qint64(scan.transactions.size()));
+    PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
+                       qint64(scan.transactions.size()));
     out.rows.reserve(scan.transactions.size());
     for (const OfxTransaction& t : scan.transactions) {
         out.rows.push_back(stagedRow(t, qint64(out.rows.size()) + 1));

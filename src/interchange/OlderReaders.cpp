@@ -5,6 +5,8 @@
 #include "ledger/DateText.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 namespace {
@@ -94,7 +96,8 @@ template <class MakeRow>
 StagedImport readRows(const QStringList& lines, qsizetype first, ImportFormat format, ReadContext& context,
                       MakeRow makeRow) {
     StagedImport out{StagingLayout::of(format), {}};
-    PercentSteps steps(context.progress, QStringLiteral("Reading"), lines.size() - first);
+    PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
+                       lines.size() - first);
     for (qsizetype i = first; i < lines.size(); ++i) {
         try {
             StagedRow row = makeRow(lines[i]);
@@ -119,12 +122,14 @@ std::optional<StagedImport> readTvk(const QString& text, ReadContext& context) {
         return readRows(lines, headerless ? 0 : 1, ImportFormat::Tvk, context,
                         [&](const QString& line) { return tvkRow(fieldsOf(line), context); });
     }
-    const auto password = context.prompter.password(QStringLiteral("Enter Password"), QString());
+    const auto password =
+        context.prompter.password(QCoreApplication::translate("OlderReaders", "Enter Password"), QString());
     if (!password) {
         return std::nullopt;
     }
     if (decipher(header.value(5), *password) != QStringLiteral("Withdraw")) {
-        context.prompter.error(QStringLiteral("Incorrect Password.  Try again."));
+        context.prompter.error(
+            QCoreApplication::translate("OlderReaders", "Incorrect Password.  Try again."));
         return std::nullopt;
     }
     return readRows(lines, 1, ImportFormat::Tvk, context, [&](const QString& line) {

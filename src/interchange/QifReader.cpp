@@ -2,6 +2,7 @@
 
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -88,8 +89,10 @@ QStringList chosenLines(const QStringList& lines, Prompter& prompter) {
     }
     for (const Block& b : blocks) {
         const QString type = QString(b.header).remove(QStringLiteral("!Type:"), Qt::CaseInsensitive);
-        if (prompter.askYesNo(QStringLiteral("Do you want to use transactions for\r\nType: ") + type +
-                              QStringLiteral("\r\nDescription: ") + b.description)) {
+        if (prompter.askYesNo(
+                QCoreApplication::translate(
+                    "QifReader", "Do you want to use transactions for\r\nType: %1\r\nDescription: %2")
+                    .arg(type, b.description))) {
             return lines.mid(b.start, b.end - b.start + 1);
         }
     }
@@ -271,13 +274,15 @@ private:
 StagedImport readQif(const QString& text, ReadContext& context) {
     const QStringList all = cleanLines(splitLines(text));
     if (all.isEmpty()) {
-        throw ImportError(QStringLiteral("The file holds no bank, cash or credit card transactions."));
+        throw ImportError(QCoreApplication::translate(
+            "QifReader", "The file holds no bank, cash or credit card transactions."));
     }
     const QStringList lines = chosenLines(all, context.prompter);
     StagedImport out{StagingLayout::of(ImportFormat::Qif), {}};
     out.rows.reserve(std::size_t(lines.count(QStringLiteral("^"))) + 1);
     QifRows rows(context, out);
-    PercentSteps steps(context.progress, QStringLiteral("Reading"), lines.size() - 1);
+    PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
+                       lines.size() - 1);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         rows.line(lines[i]);
         steps.step();

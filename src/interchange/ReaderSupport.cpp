@@ -3,6 +3,8 @@
 #include "ledger/DateText.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 PercentSteps::PercentSteps(Progress& progress, QString verb, qint64 total)
@@ -59,11 +61,11 @@ std::optional<QDate> userDate(const QString& text, const ReadContext& context) {
 }
 
 QString notDateText(const QString& text) {
-    return QStringLiteral("'%1' is not a valid date").arg(text);
+    return QCoreApplication::translate("ReaderSupport", "'%1' is not a valid date").arg(text);
 }
 
 QString notAmountText(const QString& text) {
-    return QStringLiteral("'%1' is not a valid amount").arg(text);
+    return QCoreApplication::translate("ReaderSupport", "'%1' is not a valid amount").arg(text);
 }
 
 } // namespace tv

@@ -6,6 +6,7 @@
 #include "interchange/QifReader.h"
 #include "interchange/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tv {
@@ -86,7 +87,7 @@ std::optional<StagedImport> readImportText(ImportFormat format, const QString& t
 std::optional<StagedImport> readImportFile(const QString& path, ReadContext& context) {
     const auto format = formatOfPath(path);
     if (!format) {
-        throw ImportError(QStringLiteral("File Not Supported"));
+        throw ImportError(QCoreApplication::translate("Readers", "File Not Supported"));
     }
     QByteArray bytes;
     try {

@@ -6,6 +6,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 void saveTransactionsAs(db::Database& db, FileRecord& file, const std::vector<ExportRow>& rows,
@@ -13,7 +15,7 @@ void saveTransactionsAs(db::Database& db, FileRecord& file, const std::vector<Ex
     db::Transaction tx(db);
     FileRecord made = file;
     insertFile(db, made);
-    PercentSteps steps(progress, QStringLiteral("Saving"), qint64(rows.size()));
+    PercentSteps steps(progress, QCoreApplication::translate("PercentSteps", "Saving"), qint64(rows.size()));
     for (const ExportRow& r : rows) {
         TransactionRecord copy;
         copy.registerId = NewRecordID();

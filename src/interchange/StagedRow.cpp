@@ -2,6 +2,8 @@
 
 #include "interchange/ReaderSupport.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 StagingLayout StagingLayout::of(ImportFormat format) {
@@ -31,12 +33,29 @@ bool StagingLayout::has(StagedColumn c) const {
     return std::find(columns.begin(), columns.end(), c) != columns.end();
 }
 
+namespace {
+
+// In StagedColumn order.
+const char* const kTitles[] = {
+    QT_TRANSLATE_NOOP("StagingLayout", "Select"),        QT_TRANSLATE_NOOP("StagingLayout", "Duplicate?"),
+    QT_TRANSLATE_NOOP("StagingLayout", "Date"),          QT_TRANSLATE_NOOP("StagingLayout", "Pay Type"),
+    QT_TRANSLATE_NOOP("StagingLayout", "Payee"),         QT_TRANSLATE_NOOP("StagingLayout", "Payee 2"),
+    QT_TRANSLATE_NOOP("StagingLayout", "Payee 3"),       QT_TRANSLATE_NOOP("StagingLayout", "Payee 4"),
+    QT_TRANSLATE_NOOP("StagingLayout", "Memo"),          QT_TRANSLATE_NOOP("StagingLayout", "Category"),
+    QT_TRANSLATE_NOOP("StagingLayout", "Income"),        QT_TRANSLATE_NOOP("StagingLayout", "Expense"),
+    QT_TRANSLATE_NOOP("StagingLayout", "Cleared"),       QT_TRANSLATE_NOOP("StagingLayout", "Note 1"),
+    QT_TRANSLATE_NOOP("StagingLayout", "Note 2"),        QT_TRANSLATE_NOOP("StagingLayout", "Note 3"),
+    QT_TRANSLATE_NOOP("StagingLayout", "Description 1"), QT_TRANSLATE_NOOP("StagingLayout", "Description 2"),
+    QT_TRANSLATE_NOOP("StagingLayout", "Description 3")};
+
+} // namespace
+
 QString StagingLayout::title(StagedColumn c) const {
-    static const char* const titles[] = {
-        "Select",  "Duplicate?", "Date",          "Pay Type",      "Payee",        "Payee 2", "Payee 3",
-        "Payee 4", "Memo",       "Category",      "Income",        "Expense",      "Cleared", "Note 1",
-        "Note 2",  "Note 3",     "Description 1", "Description 2", "Description 3"};
-    return QString::fromLatin1(titles[int(c)]);
+    return QString::fromLatin1(kTitles[int(c)]);
+}
+
+QString StagingLayout::shownTitle(StagedColumn c) const {
+    return QCoreApplication::translate("StagingLayout", kTitles[int(c)]);
 }
 
 int StagingLayout::widthChars(StagedColumn c) const {

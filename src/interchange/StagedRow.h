@@ -58,7 +58,10 @@ struct StagingLayout {
     static StagingLayout of(ImportFormat format);
     bool has(StagedColumn c) const;
     bool visible(StagedColumn c) const { return has(c) && !hidden.contains(c); }
+    // The column's name in a file's header line, which the comma-separated reader matches.
     QString title(StagedColumn c) const;
+    // The same name as the wizard's grid shows it.
+    QString shownTitle(StagedColumn c) const;
     int widthChars(StagedColumn c) const;
 };
 

@@ -1,5 +1,6 @@
 #include "interchange/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -80,8 +81,9 @@ QString decodeText(QByteArrayView bytes) {
 QByteArray readWholeFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("TextCodec", "Cannot open file \"%1\". %2")
+                                     .arg(fileName, file.errorString())
+                                     .toStdString());
     }
     return file.readAll();
 }
@@ -89,8 +91,9 @@ QByteArray readWholeFile(const QString& fileName) {
 void writeWholeFile(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw std::runtime_error(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("TextCodec", "Cannot create file \"%1\". %2")
+                                     .arg(fileName, file.errorString())
+                                     .toStdString());
     }
 }
 

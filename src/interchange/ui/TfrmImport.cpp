@@ -39,17 +39,17 @@ public:
 TfrmImport::TfrmImport(ImportPlace place, QWidget* parent)
     : QDialog(parent), place_(place), session_(std::move(place)),
       model_(new ImportModel(session_.staging(), this)), pages_(new QStackedWidget(this)) {
-    setWindowTitle(QStringLiteral("Import Wizard"));
+    setWindowTitle(tr("Import Wizard"));
     pages_->addWidget(buildStartPage());
     pages_->addWidget(buildSelectionPage());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    back_ = new QPushButton(QStringLiteral("&Back"), this);
-    next_ = new QPushButton(QStringLiteral("&Next"), this);
-    finish_ = new QPushButton(QStringLiteral("Finish"), this);
-    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    back_ = new QPushButton(tr("&Back"), this);
+    next_ = new QPushButton(tr("&Next"), this);
+    finish_ = new QPushButton(tr("Finish"), this);
+    cancel_ = new QPushButton(tr("&Cancel"), this);
     for (QPushButton* b : {back_, next_, finish_, cancel_}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -70,10 +70,9 @@ TfrmImport::~TfrmImport() = default;
 QWidget* TfrmImport::buildStartPage() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Click Browse to locate the file you want to import."), page));
+    layout->addWidget(new QLabel(tr("Click Browse to locate the file you want to import."), page));
     auto* row = new QHBoxLayout;
-    auto* browseButton = new QPushButton(QStringLiteral("B&rowse"), page);
+    auto* browseButton = new QPushButton(tr("B&rowse"), page);
     browseButton->setAutoDefault(false);
     connect(browseButton, &QPushButton::clicked, this, &TfrmImport::browse);
     pathLabel_ = new QLabel(page);
@@ -88,17 +87,17 @@ QWidget* TfrmImport::buildStartPage() {
 QWidget* TfrmImport::buildSelectionPage() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(
-        QStringLiteral("Select Transactions and click Finish to add them to your register"), page));
+    layout->addWidget(
+        new QLabel(tr("Select Transactions and click Finish to add them to your register"), page));
     grid_ = new QTableView(page);
     grid_->setModel(model_);
     setUpListGrid(grid_, place_.settings);
     centreCheckMarks(grid_);
     grid_->viewport()->installEventFilter(this);
     layout->addWidget(grid_, 1);
-    auto* all = new QAction(QStringLiteral("Select All"), page);
+    auto* all = new QAction(tr("Select All"), page);
     all->setShortcut(Qt::CTRL | Qt::Key_A);
-    auto* none = new QAction(QStringLiteral("Unselect All"), page);
+    auto* none = new QAction(tr("Unselect All"), page);
     none->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
     for (QAction* a : {all, none}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -157,7 +156,7 @@ void TfrmImport::browse() {
 
 void TfrmImport::next() {
     guarded(place_.prompter, [this] {
-        TfrmProgress progress(this, QStringLiteral("Import"));
+        TfrmProgress progress(this, tr("Import"));
         progress.show();
         bool read = false;
         {
@@ -184,7 +183,7 @@ void TfrmImport::back() {
 
 void TfrmImport::finish() {
     const bool done = guarded(place_.prompter, [this] {
-        TfrmProgress progress(this, QStringLiteral("Import"));
+        TfrmProgress progress(this, tr("Import"));
         progress.show();
         session_.finish(progress);
     });
