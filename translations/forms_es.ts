@@ -1,0 +1,1149 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CheckbookFiles</name>
+    <message>
+        <source>File Name already exists. Use a different File Name.</source>
+        <translation>El nombre de archivo ya existe. Use un nombre de archivo diferente.</translation>
+    </message>
+    <message>
+        <source>The balance of the file &apos;%1&apos; is too large to be held.</source>
+        <translation>El saldo del archivo &apos;%1&apos; es demasiado grande para poder guardarse.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Include Beginning Balance?</source>
+        <translation>¿Incluir el saldo inicial?</translation>
+    </message>
+    <message>
+        <source>Export Tessavorn 3 Register File</source>
+        <translation>Exportar archivo de registro de Tessavorn 3</translation>
+    </message>
+    <message>
+        <source>Tessavorn 3 Export (*.tv3);;Comma Delimited File (*.csv);;All Fields Comma Delimited File (*.csv);;Tessavorn for Mac (*.tvk);;Tessavorn 2.x for Windows (*.tvk)</source>
+        <translation>Exportación de Tessavorn 3 (*.tv3);;Archivo delimitado por comas (*.csv);;Archivo delimitado por comas con todos los campos (*.csv);;Tessavorn para Mac (*.tvk);;Tessavorn 2.x para Windows (*.tvk)</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Se produjo un error inesperado.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSession</name>
+    <message>
+        <source>Quicken Files (*.qif *.QIF);;Quicken Files (*.qfx *.QFX);;Microsoft Money Files (*.ofc *.OFC);;Tessavorn Files (*.tvk *.TVK);;Open Financial Exchange (*.ofx *.OFX);;Text Files (*.txt *.TXT);;Tessavorn 3 Export (*.tv3 *.TV3);;Comma Separated Values (*.csv *.CSV);;QuickBooks Web Connect (*.qbo *.QBO)</source>
+        <translation>Archivos de Quicken (*.qif *.QIF);;Archivos de Quicken (*.qfx *.QFX);;Archivos de Microsoft Money (*.ofc *.OFC);;Archivos de Tessavorn (*.tvk *.TVK);;Open Financial Exchange (*.ofx *.OFX);;Archivos de texto (*.txt *.TXT);;Exportación de Tessavorn 3 (*.tv3 *.TV3);;Valores separados por comas (*.csv *.CSV);;QuickBooks Web Connect (*.qbo *.QBO)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceLock</name>
+    <message>
+        <source>Tessavorn is already running!</source>
+        <translation>¡Tessavorn ya se está ejecutando!</translation>
+    </message>
+</context>
+<context>
+    <name>ListRules</name>
+    <message>
+        <source>Pay Type already exists.  Try again.</source>
+        <translation>El tipo de pago ya existe.  Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Payee already exists.  Try again.</source>
+        <translation>El beneficiario ya existe.  Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Memo already exists.  Try again.</source>
+        <translation>El memo ya existe.  Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Category already exists.  Try again.</source>
+        <translation>La categoría ya existe.  Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Subcategory already exists.  Try again.</source>
+        <translation>La subcategoría ya existe.  Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Cannot delete Pay Type.  Pay Type is already assigned to %1.</source>
+        <translation>No se puede eliminar el tipo de pago.  El tipo de pago ya está asignado a %1.</translation>
+    </message>
+    <message>
+        <source>Cannot delete Payee.  Payee is already assigned to %1.</source>
+        <translation>No se puede eliminar el beneficiario.  El beneficiario ya está asignado a %1.</translation>
+    </message>
+    <message>
+        <source>Cannot delete Memo.  Memo is already assigned to %1.</source>
+        <translation>No se puede eliminar el memo.  El memo ya está asignado a %1.</translation>
+    </message>
+    <message>
+        <source>Cannot delete Category.  Category is already assigned to %1.</source>
+        <translation>No se puede eliminar la categoría.  La categoría ya está asignada a %1.</translation>
+    </message>
+    <message>
+        <source>Cannot delete Subcategory.  Subcategory is already assigned to %1.</source>
+        <translation>No se puede eliminar la subcategoría.  La subcategoría ya está asignada a %1.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the selected Pay Type?</source>
+        <translation>¿Está seguro de que desea eliminar el tipo de pago seleccionado?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the selected Payee?</source>
+        <translation>¿Está seguro de que desea eliminar el beneficiario seleccionado?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the selected Memo?</source>
+        <translation>¿Está seguro de que desea eliminar el memo seleccionado?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the selected Category?</source>
+        <translation>¿Está seguro de que desea eliminar la categoría seleccionada?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the selected Subcategory?</source>
+        <translation>¿Está seguro de que desea eliminar la subcategoría seleccionada?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete All Unused Pay Types?</source>
+        <translation>¿Está seguro de que desea eliminar todos los tipos de pago no utilizados?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete All Unused Payees?</source>
+        <translation>¿Está seguro de que desea eliminar todos los beneficiarios no utilizados?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete All Unused Memos?</source>
+        <translation>¿Está seguro de que desea eliminar todos los memos no utilizados?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete All Unused Categories?</source>
+        <translation>¿Está seguro de que desea eliminar todas las categorías no utilizadas?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete All Unused Subcategories?</source>
+        <translation>¿Está seguro de que desea eliminar todas las subcategorías no utilizadas?</translation>
+    </message>
+    <message>
+        <source>Pay Types</source>
+        <translation>Tipos de pago</translation>
+    </message>
+    <message>
+        <source>Payees</source>
+        <translation>Beneficiarios</translation>
+    </message>
+    <message>
+        <source>Memos</source>
+        <translation>Memos</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Subcategories</source>
+        <translation>Subcategorías</translation>
+    </message>
+    <message>
+        <source>Pay Type</source>
+        <translation>Tipo de pago</translation>
+    </message>
+    <message>
+        <source>Payee</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>a Transaction</source>
+        <translation>una transacción</translation>
+    </message>
+    <message>
+        <source>a Reoccurring Transaction</source>
+        <translation>una transacción periódica</translation>
+    </message>
+    <message>
+        <source>a Due Transaction</source>
+        <translation>una transacción vencida</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; Pay Type cannot be deleted.</source>
+        <translation>El tipo de pago &apos;%1&apos; no se puede eliminar.</translation>
+    </message>
+</context>
+<context>
+    <name>Loader</name>
+    <message>
+        <source>Data files are missing in<byte value="xd"/>
+%1 <byte value="xd"/>
+Choose Yes to create an empty database? <byte value="xd"/>
+Choose No to close the program</source>
+        <translation>Faltan los archivos de datos en<byte value="xd"/>
+%1 <byte value="xd"/>
+Elija Sí para crear una base de datos vacía. <byte value="xd"/>
+Elija No para cerrar el programa.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Please reopen the program.</source>
+        <translation>Vuelva a abrir el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>LookupLists</name>
+    <message>
+        <source>%1: Is not in your Pay Type List,<byte value="xd"/>
+Click Yes if you want to use it.</source>
+        <translation>%1: no está en su lista de tipos de pago.<byte value="xd"/>
+Haga clic en Sí si desea usarlo.</translation>
+    </message>
+    <message>
+        <source>%1: Is not in your Payee List,<byte value="xd"/>
+Click Yes if you want to use it.</source>
+        <translation>%1: no está en su lista de beneficiarios.<byte value="xd"/>
+Haga clic en Sí si desea usarlo.</translation>
+    </message>
+    <message>
+        <source>%1: Is not in your Memo List,<byte value="xd"/>
+Click Yes if you want to use it.</source>
+        <translation>%1: no está en su lista de memos.<byte value="xd"/>
+Haga clic en Sí si desea usarlo.</translation>
+    </message>
+    <message>
+        <source>%1: Is not in your Category List,<byte value="xd"/>
+Click Yes if you want to use it.</source>
+        <translation>%1: no está en su lista de categorías.<byte value="xd"/>
+Haga clic en Sí si desea usarlo.</translation>
+    </message>
+    <message>
+        <source>%1: Is not in your Subcategory List,<byte value="xd"/>
+Click Yes if you want to use it.</source>
+        <translation>%1: no está en su lista de subcategorías.<byte value="xd"/>
+Haga clic en Sí si desea usarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>The sum of the amounts is too large to be held.</source>
+        <translation>La suma de los importes es demasiado grande para poder guardarse.</translation>
+    </message>
+    <message>
+        <source>The difference of the amounts is too large to be held.</source>
+        <translation>La diferencia de los importes es demasiado grande para poder guardarse.</translation>
+    </message>
+    <message>
+        <source>The amount is too large. The largest amount is %1.</source>
+        <translation>El importe es demasiado grande. El importe máximo es %1.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid amount.</source>
+        <translation>&apos;%1&apos; no es un importe válido.</translation>
+    </message>
+</context>
+<context>
+    <name>OfxReader</name>
+    <message>
+        <source>Reading file.  Please wait.</source>
+        <translation>Leyendo el archivo.  Espere, por favor.</translation>
+    </message>
+    <message>
+        <source>This file holds an investment statement. Only bank and credit card statements can be imported.</source>
+        <translation>Este archivo contiene un extracto de inversiones. Solo se pueden importar extractos bancarios y de tarjetas de crédito.</translation>
+    </message>
+    <message>
+        <source>This file holds no Open Financial Exchange statement.</source>
+        <translation>Este archivo no contiene ningún extracto de Open Financial Exchange.</translation>
+    </message>
+</context>
+<context>
+    <name>OlderReaders</name>
+    <message>
+        <source>Enter Password</source>
+        <translation>Escriba la contraseña</translation>
+    </message>
+    <message>
+        <source>Incorrect Password.  Try again.</source>
+        <translation>Contraseña incorrecta.  Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>Passwords</name>
+    <message>
+        <source>the password library could not start</source>
+        <translation>la biblioteca de contraseñas no pudo iniciarse</translation>
+    </message>
+    <message>
+        <source>out of memory while protecting a password</source>
+        <translation>memoria insuficiente al proteger una contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>PercentSteps</name>
+    <message>
+        <source>Reading</source>
+        <translation>Leyendo</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>Importando</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Guardando</translation>
+    </message>
+</context>
+<context>
+    <name>QifReader</name>
+    <message>
+        <source>Do you want to use transactions for<byte value="xd"/>
+Type: %1<byte value="xd"/>
+Description: %2</source>
+        <translation>¿Desea usar las transacciones de este bloque?<byte value="xd"/>
+Tipo: %1<byte value="xd"/>
+Descripción: %2</translation>
+    </message>
+    <message>
+        <source>The file holds no bank, cash or credit card transactions.</source>
+        <translation>El archivo no contiene transacciones bancarias, de efectivo ni de tarjeta de crédito.</translation>
+    </message>
+</context>
+<context>
+    <name>ReaderSupport</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid amount</source>
+        <translation>&apos;%1&apos; no es un importe válido</translation>
+    </message>
+</context>
+<context>
+    <name>Readers</name>
+    <message>
+        <source>File Not Supported</source>
+        <translation>Archivo no compatible</translation>
+    </message>
+</context>
+<context>
+    <name>Splits</name>
+    <message>
+        <source>Delete selected Split Detail?</source>
+        <translation>¿Eliminar el detalle de desglose seleccionado?</translation>
+    </message>
+</context>
+<context>
+    <name>StagingLayout</name>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Duplicate?</source>
+        <translation>¿Duplicada?</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pay Type</source>
+        <translation>Tipo de pago</translation>
+    </message>
+    <message>
+        <source>Payee</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Payee 2</source>
+        <translation>Beneficiario 2</translation>
+    </message>
+    <message>
+        <source>Payee 3</source>
+        <translation>Beneficiario 3</translation>
+    </message>
+    <message>
+        <source>Payee 4</source>
+        <translation>Beneficiario 4</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingreso</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Conciliado</translation>
+    </message>
+    <message>
+        <source>Note 1</source>
+        <translation>Nota 1</translation>
+    </message>
+    <message>
+        <source>Note 2</source>
+        <translation>Nota 2</translation>
+    </message>
+    <message>
+        <source>Note 3</source>
+        <translation>Nota 3</translation>
+    </message>
+    <message>
+        <source>Description 1</source>
+        <translation>Descripción 1</translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation>Descripción 2</translation>
+    </message>
+    <message>
+        <source>Description 3</source>
+        <translation>Descripción 3</translation>
+    </message>
+</context>
+<context>
+    <name>TCsv</name>
+    <message>
+        <source>Error at %1, %2: %3</source>
+        <translation>Error en %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Terminating &apos;%1&apos; missing</source>
+        <translation>Falta el &apos;%1&apos; de cierre</translation>
+    </message>
+    <message>
+        <source>Unexpected character after terminating &apos;%1&apos;</source>
+        <translation>Carácter inesperado después del &apos;%1&apos; de cierre</translation>
+    </message>
+    <message>
+        <source>Incorrect line index</source>
+        <translation>Índice de línea incorrecto</translation>
+    </message>
+    <message>
+        <source>Incorrect field index</source>
+        <translation>Índice de campo incorrecto</translation>
+    </message>
+    <message>
+        <source>Value cannot be negative</source>
+        <translation>El valor no puede ser negativo</translation>
+    </message>
+</context>
+<context>
+    <name>TextCodec</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLookupList</name>
+    <message>
+        <source>Pay Type</source>
+        <translation>Tipo de pago</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Conciliado</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Payee</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Payee2</source>
+        <translation>Beneficiario 2</translation>
+    </message>
+    <message>
+        <source>Payee3</source>
+        <translation>Beneficiario 3</translation>
+    </message>
+    <message>
+        <source>Payee4</source>
+        <translation>Beneficiario 4</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Description1</source>
+        <translation>Descripción 1</translation>
+    </message>
+    <message>
+        <source>Description2</source>
+        <translation>Descripción 2</translation>
+    </message>
+    <message>
+        <source>Description3</source>
+        <translation>Descripción 3</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTransaction</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pay Type</source>
+        <translation>Tipo de pago</translation>
+    </message>
+    <message>
+        <source>Payee</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Expense/Income</source>
+        <translation>Gasto/Ingreso</translation>
+    </message>
+    <message>
+        <source>New Pay Type Prompt</source>
+        <translation>Confirmar tipo de pago nuevo</translation>
+    </message>
+    <message>
+        <source>New Payee Prompt</source>
+        <translation>Confirmar beneficiario nuevo</translation>
+    </message>
+    <message>
+        <source>New Memo Prompt</source>
+        <translation>Confirmar memo nuevo</translation>
+    </message>
+    <message>
+        <source>New Category Prompt</source>
+        <translation>Confirmar categoría nueva</translation>
+    </message>
+    <message>
+        <source>New Subcategory Prompt</source>
+        <translation>Confirmar subcategoría nueva</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionEditor</name>
+    <message>
+        <source>&apos;Check&apos; and &apos;Void&apos; Pay Types must have a Check No.</source>
+        <translation>Los tipos de pago &apos;Check&apos; y &apos;Void&apos; deben tener un N.º de cheque.</translation>
+    </message>
+    <message>
+        <source>A Payee is required.</source>
+        <translation>Se requiere un beneficiario.</translation>
+    </message>
+</context>
+<context>
+    <name>Users</name>
+    <message>
+        <source>Sorry, &apos;User&apos; cannot be blank.  Try again</source>
+        <translation>Lo sentimos, &apos;Usuario&apos; no puede quedar en blanco.  Inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Sorry, passwords do not match.  Try again</source>
+        <translation>Lo sentimos, las contraseñas no coinciden.  Inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Sorry, this user alread exists.  Try again</source>
+        <translation>Lo sentimos, este usuario ya existe.  Inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Select or create a User to log in.</source>
+        <translation>Seleccione o cree un usuario para iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Invalid password.</source>
+        <translation>Contraseña no válida.</translation>
+    </message>
+    <message>
+        <source>Cannot Delete.  No User is Selected.</source>
+        <translation>No se puede eliminar.  No hay ningún usuario seleccionado.</translation>
+    </message>
+    <message>
+        <source>Cannot Delete User.  Files with Data exist for this user.</source>
+        <translation>No se puede eliminar el usuario.  Existen archivos con datos para este usuario.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this User?</source>
+        <translation>¿Está seguro de que desea eliminar este usuario?</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ImportModel</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Already in the register: %1</source>
+        <translation>Ya está en el registro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::DateBox</name>
+    <message>
+        <source>Calendar (Alt+Down)</source>
+        <translation>Calendario (Alt+Flecha abajo)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date.</source>
+        <translation>&apos;%1&apos; no es una fecha válida.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::LookupCombo</name>
+    <message>
+        <source>Payee</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Payee 2</source>
+        <translation>Beneficiario 2</translation>
+    </message>
+    <message>
+        <source>Payee 3</source>
+        <translation>Beneficiario 3</translation>
+    </message>
+    <message>
+        <source>Payee 4</source>
+        <translation>Beneficiario 4</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Description 1</source>
+        <translation>Descripción 1</translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation>Descripción 2</translation>
+    </message>
+    <message>
+        <source>Description 3</source>
+        <translation>Descripción 3</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmFile</name>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;File Name</source>
+        <translation>&amp;Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Begin Balance</source>
+        <translation>Saldo &amp;inicial</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmFiles</name>
+    <message>
+        <source>Files for %1</source>
+        <translation>Archivos de %1</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>File Date</source>
+        <translation>Fecha del archivo</translation>
+    </message>
+    <message>
+        <source>Begin Balance</source>
+        <translation>Saldo inicial</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Begin Balance %1    Balance %2</source>
+        <translation>Saldo inicial %1    Saldo %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete this Checkbook Register File?</source>
+        <translation>¿Está seguro de que desea eliminar este archivo de registro de chequera?</translation>
+    </message>
+    <message>
+        <source>You deleted the open file. Choose another File and click OK.</source>
+        <translation>Ha eliminado el archivo abierto. Elija otro archivo y haga clic en Aceptar.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmImport</name>
+    <message>
+        <source>Import Wizard</source>
+        <translation>Asistente de importación</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Click Browse to locate the file you want to import.</source>
+        <translation>Haga clic en Examinar para buscar el archivo que desea importar.</translation>
+    </message>
+    <message>
+        <source>B&amp;rowse</source>
+        <translation>&amp;Examinar</translation>
+    </message>
+    <message>
+        <source>Select Transactions and click Finish to add them to your register</source>
+        <translation>Seleccione las transacciones y haga clic en Finalizar para agregarlas a su registro</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmLogin</name>
+    <message>
+        <source>Tessavorn User Login</source>
+        <translation>Inicio de sesión en Tessavorn</translation>
+    </message>
+    <message>
+        <source>Select User</source>
+        <translation>Seleccione el usuario</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Eliminar usuario</translation>
+    </message>
+    <message>
+        <source>Enter Password</source>
+        <translation>Escriba la contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Contraseña</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Agregar usuario</translation>
+    </message>
+    <message>
+        <source>Add New User</source>
+        <translation>Agregar un usuario nuevo</translation>
+    </message>
+    <message>
+        <source>Select or create a User to log in.</source>
+        <translation>Seleccione o cree un usuario para iniciar sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmLookupEdit</name>
+    <message>
+        <source>Payee %1</source>
+        <translation>Beneficiario %1</translation>
+    </message>
+    <message>
+        <source>Description %1</source>
+        <translation>Descripción %1</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Conciliado</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmLookupList</name>
+    <message>
+        <source>Expense</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingreso</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Delete Unused Pay Types</source>
+        <translation>Eliminar tipos de pago no utilizados</translation>
+    </message>
+    <message>
+        <source>Delete Unused Payees</source>
+        <translation>Eliminar beneficiarios no utilizados</translation>
+    </message>
+    <message>
+        <source>Delete Unused Memos</source>
+        <translation>Eliminar memos no utilizados</translation>
+    </message>
+    <message>
+        <source>Delete Unused Category</source>
+        <translation>Eliminar categorías no utilizadas</translation>
+    </message>
+    <message>
+        <source>Delete Unused Subcategories</source>
+        <translation>Eliminar subcategorías no utilizadas</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Agregar...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Editar...</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmSplit</name>
+    <message>
+        <source>Split</source>
+        <translation>Desglose</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Description 1</source>
+        <translation>Descripción 1</translation>
+    </message>
+    <message>
+        <source>Description 2</source>
+        <translation>Descripción 2</translation>
+    </message>
+    <message>
+        <source>Description 3</source>
+        <translation>Descripción 3</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Split Detail Up</source>
+        <translation>Subir el detalle del desglose</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Move Split Detail Down</source>
+        <translation>Bajar el detalle del desglose</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmSplitDetail</name>
+    <message>
+        <source>Tax</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Split Detail</source>
+        <translation>Detalle del desglose</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Edit (F6)</source>
+        <translation>Editar (F6)</translation>
+    </message>
+    <message>
+        <source>Edit (F7)</source>
+        <translation>Editar (F7)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Note %1</source>
+        <translation>Nota %1</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>New Category Prompt</source>
+        <translation>Confirmar categoría nueva</translation>
+    </message>
+    <message>
+        <source>New Subcategory Prompt</source>
+        <translation>Confirmar subcategoría nueva</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmTransaction</name>
+    <message>
+        <source>Add Transaction</source>
+        <translation>Agregar transacción</translation>
+    </message>
+    <message>
+        <source>Edit Transaction</source>
+        <translation>Editar transacción</translation>
+    </message>
+    <message>
+        <source>Check No.</source>
+        <translation>N.º de cheque</translation>
+    </message>
+    <message>
+        <source>Pay Type</source>
+        <translation>Tipo de pago</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Split (F8)</source>
+        <translation>Desglosar (F8)</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Edit (%1)</source>
+        <translation>Editar (%1)</translation>
+    </message>
+    <message>
+        <source>Note %1</source>
+        <translation>Nota %1</translation>
+    </message>
+    <message>
+        <source>An amount cannot be negative. Choose Expense or Income for its direction.</source>
+        <translation>Un importe no puede ser negativo. Elija Gasto o Ingreso para indicar su sentido.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingreso</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Conciliado</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Pay Type: Check No. %1</source>
+        <translation>Tipo de pago: N.º de cheque %1</translation>
+    </message>
+    <message>
+        <source>Pay Type: %1</source>
+        <translation>Tipo de pago: %1</translation>
+    </message>
+    <message>
+        <source>Payee: %1</source>
+        <translation>Beneficiario: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmUser</name>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Retype</source>
+        <translation>&amp;Repetir</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>sin cambios</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>Sin contraseña</translation>
+    </message>
+    <message>
+        <source>Leave the password boxes empty to keep the password.</source>
+        <translation>Deje vacíos los cuadros de contraseña para conservar la contraseña.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TimeBox</name>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+</context>
+</TS>
