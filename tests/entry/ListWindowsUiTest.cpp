@@ -14,11 +14,13 @@
 #include "register/ui/TfrmMain.h"
 #include "support/LedgerFixture.h"
 #include "support/ModalDriver.h"
+#include "support/PseudoTranslation.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 using namespace tv;
@@ -179,6 +181,49 @@ TEST_F(ListWindows, FirstFieldAndPromptsChosenInThePopUpAreKept) {
     TfrmTransaction next(*db, editor, prompter, settings, clock);
     EXPECT_EQ(next.activeControl(), QStringLiteral("Amount"));
     EXPECT_TRUE(next.editor().settings().promptPayee);
+}
+
+// What the windows store stays English while they show translated texts.
+TEST_F(ListWindows, TranslatedNamesAreShownButNeverStored) {
+    test::PseudoTranslation translation;
+    RegisterCommands commands({*db, file.fileId, user.userId, clock, false});
+    {
+        TransactionEditor editor = commands.beginAdd({});
+        TfrmTransaction dialog(*db, editor, prompter, settings, clock);
+        int chosen = 0;
+        for (QAction* a : dialog.findChildren<QAction*>()) {
+            if (a->text() == QLatin1String("[Amount]")) {
+                a->trigger();
+                ++chosen;
+            }
+        }
+        ASSERT_EQ(chosen, 1) << "the first-field choices are shown translated";
+        EXPECT_EQ(dialog.activeControl(), QStringLiteral("Amount"));
+        dialog.reject();
+    }
+    EXPECT_EQ(settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Active Control"), {}),
+              QStringLiteral("Amount"));
+    {
+        TransactionEditor editor = commands.beginAdd({});
+        TfrmTransaction next(*db, editor, prompter, settings, clock);
+        EXPECT_EQ(next.activeControl(), QStringLiteral("Amount"));
+    }
+
+    // Column titles: the default ones and the stored ones go back to the settings untranslated.
+    settings.WriteSettingString(QStringLiteral("Payee Grid"), QStringLiteral("Columns"),
+                                QStringLiteral("Payee\t25\tPayee\tF\nPayee2\t25\tPhone\tF"));
+    {
+        TfrmLookupList payees(*db, ListKind::Payee, prompter, settings);
+        EXPECT_EQ(payees.windowTitle(), QStringLiteral("[Payees]"));
+        QAbstractItemModel* model = payees.grid()->model();
+        EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("[Payee]"));
+        payees.accept();
+    }
+    const QStringList stored =
+        settings.ReadSettingString(QStringLiteral("Payee Grid"), QStringLiteral("Columns"), {}).split(u'\n');
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].section(u'\t', 2, 2), QStringLiteral("Payee"));
+    EXPECT_EQ(stored[1].section(u'\t', 2, 2), QStringLiteral("Phone"));
 }
 
 TEST_F(ListWindows, NameBoxesStopAtTheirFieldWidthAndTakeOneLine) {
