@@ -27,11 +27,12 @@ QList<Message> readMessages(const QString& path) {
         } else if (xml.name() == QLatin1String("message")) {
             messages.append({context, {}, {}, true});
         } else if (xml.name() == QLatin1String("source")) {
-            messages.last().source = xml.readElementText();
+            // A carriage return is written as an element (<byte value="xd"/>) inside the text.
+            messages.last().source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             messages.last().finished = type.isEmpty();
-            messages.last().translation = xml.readElementText();
+            messages.last().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
