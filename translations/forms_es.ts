@@ -720,11 +720,11 @@ Descripción: %2</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation>Nombre del archivo</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>File Date</source>
-        <translation>Fecha del archivo</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Begin Balance</source>
