@@ -258,9 +258,9 @@ TEST_F(ViewCommandsUi, TranslatedSortAndSettingsWindowsStoreWhatTheyStoreInEngli
         d->box(QStringLiteral("Prompt on New Memo"))->setChecked(true);
         for (int i = 0; i < d->columnList()->count(); ++i) {
             QListWidgetItem* item = d->columnList()->item(i);
-            if (item->text() == QLatin1String("«Memo»")) {
+            if (item->text() == QStringLiteral("«Memo»")) {
                 item->setCheckState(Qt::Unchecked);
-            } else if (item->text() == QLatin1String("«Payee 2»")) {
+            } else if (item->text() == QStringLiteral("«Payee 2»")) {
                 item->setCheckState(Qt::Checked);
             }
         }
