@@ -8,7 +8,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev libzip-dev zlib1g-dev
-          libsodium-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev libgl1-mesa-dev clang libclang-rt-14-dev
+          libsodium-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev libgl1-mesa-dev qt6-l10n-tools
+          qt6-translations-l10n clang libclang-rt-14-dev
           python3)
 
 install_missing() {

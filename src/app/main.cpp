@@ -1,6 +1,7 @@
 #include "ledger/SettingsStore.h"
 #include "platform/ui/DialogPrompter.h"
 #include "platform/ui/GuardedApplication.h"
+#include "register/ui/Language.h"
 #include "register/ui/TessavornApp.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     if (!settings.ReadSettingBool(QStringLiteral("General"), QStringLiteral("NoTheme"), false)) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
+    tv::ui::applyLanguage(tv::ui::storedLanguage(settings));
     tv::ui::DialogPrompter prompter;
     tv::ui::TessavornStart start(tv::ui::systemEnvironment(QApplication::arguments()), settings, prompter);
     if (start.start() == nullptr) {

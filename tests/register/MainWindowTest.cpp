@@ -8,6 +8,7 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "register/TitleSort.h"
 #include "register/ui/CommandRunner.h"
+#include "register/ui/Language.h"
 #include "register/ui/Periphery.h"
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/TessavornApp.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -240,4 +242,40 @@ TEST(Periphery, MissingCalculatorSaysSo) {
     EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
               QStringList{QStringLiteral("There is a problem executing Calculator.\rUse Add/Remove Programs "
                                          "in Control Panel to Install it.")});
+}
+
+TEST_F(MainWindowTest, TheLanguageMenuTranslatesTheWindowAtOnceAndIsRemembered) {
+    struct EnglishAgain {
+        ~EnglishAgain() { ui::applyLanguage(ui::UiLanguage::English); }
+    } englishAgain;
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    const auto settle = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    QAction* fileMenu = w->menuBar()->actions().first();
+    w->actions().action(Cmd::LanguageSpanish)->trigger();
+    settle();
+    EXPECT_EQ(fileMenu->text(), QStringLiteral("&Archivo"));
+    EXPECT_EQ(w->actions().action(Cmd::NewFile)->text(), QStringLiteral("&Nuevo..."));
+    EXPECT_EQ(w->actions().action(Cmd::Add)->text(), QStringLiteral("Agregar transacción...\tIns"));
+    EXPECT_EQ(w->actions().action(Cmd::Add)->iconText(), QStringLiteral("Agregar"));
+    EXPECT_EQ(w->statusText(1), QStringLiteral("Usuario: Ann"));
+    EXPECT_TRUE(w->actions().action(Cmd::LanguageSpanish)->isChecked());
+    EXPECT_EQ(ui::storedLanguage(settings), ui::UiLanguage::Spanish);
+
+    w->actions().action(Cmd::LanguageEnglish)->trigger();
+    settle();
+    EXPECT_EQ(fileMenu->text(), QStringLiteral("&File"));
+    EXPECT_EQ(w->actions().action(Cmd::Add)->iconText(), QStringLiteral("Add"));
+    EXPECT_EQ(w->statusText(1), QStringLiteral("User: Ann"));
+    EXPECT_EQ(w->statusText(2), QStringLiteral("No Filter"));
+    EXPECT_TRUE(w->actions().action(Cmd::LanguageEnglish)->isChecked());
+    EXPECT_EQ(settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Language"), {}),
+              QStringLiteral("English"));
+    settings.WriteSettingString(QStringLiteral("General"), QStringLiteral("Language"),
+                                QStringLiteral("Klingon"));
+    EXPECT_EQ(ui::storedLanguage(settings), ui::UiLanguage::English);
+    EXPECT_TRUE(prompter.shown().empty());
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -103,9 +104,14 @@ public:
     QMenu* gridPopup() const { return popup_; }
     QMenu* footerPopup() const { return footerPopup_; }
     QToolBar* toolbar() const { return toolbar_; }
+    // Sets every text again in the language now installed.
+    void retranslate();
 
 private:
-    QAction* make(Cmd cmd, const QString& text, const QKeySequence& key = {}, const QString& hint = {});
+    // `text` and `hint` are untranslated texts, kept so that a language change can translate them again.
+    QAction* make(Cmd cmd, const char* text, const QKeySequence& key = {}, const char* hint = nullptr);
+    void translate(Cmd cmd);
+    QMenu* menu(QWidget* parent, const char* title);
     void buildFileMenu(QMainWindow* w);
     void buildToolsMenu(QMainWindow* w);
     void buildHelpMenu(QMainWindow* w);
@@ -119,6 +125,14 @@ private:
     QHash<Cmd, QAction*> actions_;
     QHash<Cmd, bool> allowed_;
     QHash<Cmd, std::function<void()>> wired_;
+    struct Source {
+        const char* text = nullptr;
+        const char* hint = nullptr;
+    };
+    QHash<Cmd, Source> sources_;
+    QHash<Cmd, const char*> iconTexts_;
+    QList<std::pair<QPointer<QMenu>, const char*>> menuTitles_;
+    bool insertShortcut_ = false;
     QMenu* tools_ = nullptr;
     QMenu* popup_ = nullptr;
     QMenu* footerPopup_ = nullptr;

@@ -7,6 +7,7 @@
 #include "register/ColumnList.h"
 #include "register/FilterFile.h"
 #include "register/TitleSort.h"
+#include "register/ui/Language.h"
 #include "register/ui/Periphery.h"
 #include "register/ui/RegisterGrid.h"
 
@@ -98,7 +99,7 @@ void TfrmMain::buildStatusBar() {
         status_[i]->setMinimumWidth(widths[i] * logicalDpiX() / 96);
         statusBar()->addWidget(status_[i], i == 0 ? 1 : 0);
     }
-    status_[2]->setText(QStringLiteral("No Filter"));
+    status_[2]->setText(tr("No Filter"));
 }
 
 void TfrmMain::applySettings() {
@@ -136,7 +137,7 @@ void TfrmMain::wireCommands() {
     actions_->wire(Cmd::About, [this] { showAbout(this); });
     actions_->wire(Cmd::CheckUpdate, [this] {
         context_.prompter->information(
-            QStringLiteral("Tessavorn %1. Updates arrive through your system's software updates.")
+            tr("Tessavorn %1. Updates arrive through your system's software updates.")
                 .arg(QStringLiteral(TV_VERSION)));
     });
     actions_->wire(Cmd::Calculator, [this] { startCalculator(*context_.prompter); });
@@ -151,6 +152,7 @@ void TfrmMain::wireCommands() {
     wireSettingsCommands();
     wireScheduleCommands();
     wireInterchangeCommands();
+    wireLanguageCommands();
     connect(actions_->toolsMenu(), &QMenu::aboutToShow, this, &TfrmMain::updateRowCaptions);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, &TfrmMain::showGridPopup);
@@ -198,14 +200,12 @@ void TfrmMain::updateMoveCommands() {
     const bool on = lastRefresh_.moveEnabled && model_.rowCount() > 0;
     actions_->setAllowed(Cmd::MoveUp, on);
     actions_->setAllowed(Cmd::MoveDown, on);
-    actions_->setHint(
-        Cmd::MoveUp,
-        on ? QStringLiteral("Move Transaction Up|Move Transaction Up")
-           : QStringLiteral("Move Transaction Up Disabled|Enable: Sort button && remove all Sort Order"));
-    actions_->setHint(
-        Cmd::MoveDown,
-        on ? QStringLiteral("Move Transaction Down|Move Transaction Down")
-           : QStringLiteral("Move Transaction Down Disabled|Enable: Sort button && remove all Sort Order"));
+    actions_->setHint(Cmd::MoveUp,
+                      on ? tr("Move Transaction Up|Move Transaction Up")
+                         : tr("Move Transaction Up Disabled|Enable: Sort button && remove all Sort Order"));
+    actions_->setHint(Cmd::MoveDown,
+                      on ? tr("Move Transaction Down|Move Transaction Down")
+                         : tr("Move Transaction Down Disabled|Enable: Sort button && remove all Sort Order"));
 }
 
 QString TfrmMain::selectedRegisterId() const {
@@ -231,16 +231,57 @@ void TfrmMain::updateRowCaptions() {
     const bool cleared = has && model_.rowAt(row).isCleared();
     const bool tagged = has && model_.rowAt(row).tag;
     actions_->action(Cmd::Cleared)
-        ->setText(cleared ? QStringLiteral("Set Transaction Uncleared")
-                          : QStringLiteral("Set Transaction Cleared"));
-    actions_->action(Cmd::Tag)->setText(tagged ? QStringLiteral("Untag Transaction")
-                                               : QStringLiteral("Tag Transaction"));
+        ->setText(cleared ? tr("Set Transaction Uncleared") : tr("Set Transaction Cleared"));
+    actions_->action(Cmd::Tag)->setText(tagged ? tr("Untag Transaction") : tr("Tag Transaction"));
 }
 
 void TfrmMain::showGridPopup(const QPoint& pos) {
     updateRowCaptions();
     updateMoveCommands();
     actions_->gridPopup()->exec(grid_->viewport()->mapToGlobal(pos));
+}
+
+void TfrmMain::wireLanguageCommands() {
+    const auto choose = [this](UiLanguage language) {
+        storeLanguage(*context_.settings, language);
+        if (!applyLanguage(language)) {
+            context_.prompter->error(tr("The Spanish translation could not be loaded."));
+        }
+        showLanguage();
+    };
+    actions_->wire(Cmd::LanguageEnglish, [choose] { choose(UiLanguage::English); });
+    actions_->wire(Cmd::LanguageSpanish, [choose] { choose(UiLanguage::Spanish); });
+    showLanguage();
+}
+
+void TfrmMain::showLanguage() {
+    const bool spanish = currentLanguage() == UiLanguage::Spanish;
+    actions_->action(Cmd::LanguageSpanish)->setChecked(spanish);
+    actions_->action(Cmd::LanguageEnglish)->setChecked(!spanish);
+}
+
+void TfrmMain::retranslate() {
+    retranslatePending_ = false;
+    actions_->retranslate();
+    updateRowCaptions();
+    updateMoveCommands();
+    if (model_.columnCount() > 0) {
+        emit model_.headerDataChanged(Qt::Horizontal, 0, model_.columnCount() - 1);
+    }
+    if (session_.db && !session_.file.fileId.isEmpty()) {
+        showCurrentFile();
+    } else {
+        status_[2]->setText(tr("No Filter"));
+    }
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    // Installing a translator sends one event per translator: the texts are set again once.
+    if (event->type() == QEvent::LanguageChange && !retranslatePending_) {
+        retranslatePending_ = true;
+        QTimer::singleShot(0, this, &TfrmMain::retranslate);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -284,7 +325,7 @@ void TfrmMain::printSetup() {
         printer.setPrinterName(printers[stored]);
     }
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(tr("Print Setup"));
     if (dialog.exec() == QDialog::Accepted) {
         const int index = printers.indexOf(printer.printerName());
         if (index >= 0) {
@@ -317,8 +358,8 @@ void TfrmMain::fileOpened(const FileRecord& file) {
 
 void TfrmMain::showCurrentFile() {
     const FileRecord& file = session_.file;
-    setWindowTitle(QStringLiteral("Tessavorn - ") + file.fileName);
-    status_[1]->setText(QStringLiteral("User: ") + session_.user.name);
+    setWindowTitle(tr("Tessavorn - %1").arg(file.fileName));
+    status_[1]->setText(tr("User: %1").arg(session_.user.name));
     // An engine error, or a balance that cannot be held: shown, and the window stays.
     guarded(*context_.prompter, [this] { RefreshRegister(); });
 }

@@ -79,6 +79,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* buildFooter();
@@ -113,6 +114,11 @@ private:
     // The due window, or with "No Due Prompt" on for a posting pass, every new due row entered.
     CommandOutcome reviewDue(bool fromPass);
     void wireInterchangeCommands();
+    void wireLanguageCommands();
+    // The Language menu's tick on the language in use.
+    void showLanguage();
+    // Every text of the window again, after a language change.
+    void retranslate();
     // Caption, status bar and a recalculation for the current file.
     void showCurrentFile();
     // Shows the transaction dialog; true on Ok.
@@ -141,6 +147,7 @@ private:
     std::unique_ptr<FilterFile> filterFile_;
     bool closedOnce_ = false;
     bool posting_ = false;
+    bool retranslatePending_ = false;
     // A lookup list window was opened from the transaction dialog now running.
     bool listsOpened_ = false;
 };
