@@ -213,8 +213,12 @@
         <translation>&lt;h3&gt;Tessavorn&lt;/h3&gt;&lt;p&gt;Versión %1&lt;/p&gt;&lt;p&gt;Un registro de chequera.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>There is a problem executing Calculator.<byte value="xd"/>Use Add/Remove Programs in Control Panel to Install it.</source>
-        <translation>Hay un problema al ejecutar la Calculadora.<byte value="xd"/>Use Agregar o quitar programas en el Panel de control para instalarla.</translation>
+        <source>There is a problem executing Calculator.</source>
+        <translation>Hay un problema al ejecutar la Calculadora.</translation>
+    </message>
+    <message>
+        <source>Use Add/Remove Programs in Control Panel to Install it.</source>
+        <translation>Use Agregar o quitar programas en el Panel de control para instalarla.</translation>
     </message>
 </context>
 <context>

@@ -46,9 +46,11 @@ void startCalculator(Prompter& prompter, const QStringList& candidates) {
             return;
         }
     }
-    prompter.error(QCoreApplication::translate(
-        "Periphery",
-        "There is a problem executing Calculator.\rUse Add/Remove Programs in Control Panel to Install it."));
+    // Two sentences on two lines; the break is no text to translate.
+    prompter.error(
+        QCoreApplication::translate("Periphery", "There is a problem executing Calculator.") +
+        QLatin1Char('\r') +
+        QCoreApplication::translate("Periphery", "Use Add/Remove Programs in Control Panel to Install it."));
 }
 
 } // namespace tv::ui
