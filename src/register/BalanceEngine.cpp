@@ -2,6 +2,7 @@
 
 #include "platform/db/RecordIdOrder.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -26,7 +27,7 @@ void setIncomeExpense(RegisterRow& r) {
 }
 
 // Moves a running total by the row; a total the money type cannot hold is an error that names it.
-void balanceStep(const RegisterRow& r, Money& running, const char* total) {
+void balanceStep(const RegisterRow& r, Money& running, bool bank) {
     if (isVoidExpense(r)) {
         return;
     }
@@ -34,17 +35,20 @@ void balanceStep(const RegisterRow& r, Money& running, const char* total) {
         running = r.expense ? running - r.amount : running + r.amount;
     } catch (const MoneyOverflow&) {
         throw MoneyOverflow(
-            QStringLiteral("The %1 cannot be held: it passes the largest amount.").arg(QLatin1String(total)));
+            bank ? QCoreApplication::translate(
+                       "BalanceEngine", "The bank balance cannot be held: it passes the largest amount.")
+                 : QCoreApplication::translate("BalanceEngine",
+                                               "The balance cannot be held: it passes the largest amount."));
     }
 }
 
 void balanceStep(const RegisterRow& r, Money& running) {
-    balanceStep(r, running, "balance");
+    balanceStep(r, running, false);
 }
 
 void bankStep(const RegisterRow& r, Money& running) {
     if (r.isCleared()) {
-        balanceStep(r, running, "bank balance");
+        balanceStep(r, running, true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "register/ColumnList.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <optional>
 
@@ -9,35 +10,35 @@ namespace {
 
 const QHash<QString, QString>& titles() {
     static const QHash<QString, QString> t{
-        {QStringLiteral("TransDate"), QStringLiteral("Date")},
-        {QStringLiteral("TransTime"), QStringLiteral("Time")},
-        {QStringLiteral("PayType"), QStringLiteral("Pay Type")},
-        {QStringLiteral("CheckNo"), QStringLiteral("Check No")},
-        {QStringLiteral("Payee"), QStringLiteral("Payee")},
-        {QStringLiteral("Payee2"), QStringLiteral("Payee 2")},
-        {QStringLiteral("Payee3"), QStringLiteral("Payee 3")},
-        {QStringLiteral("Payee4"), QStringLiteral("Payee 4")},
-        {QStringLiteral("Memo"), QStringLiteral("Memo")},
-        {QStringLiteral("Description1"), QStringLiteral("Description 1")},
-        {QStringLiteral("Description2"), QStringLiteral("Description 2")},
-        {QStringLiteral("Description3"), QStringLiteral("Description 3")},
-        {QStringLiteral("Note1"), QStringLiteral("Note 1")},
-        {QStringLiteral("Note2"), QStringLiteral("Note 2")},
-        {QStringLiteral("Note3"), QStringLiteral("Note 3")},
-        {QStringLiteral("Category"), QStringLiteral("Category")},
-        {QStringLiteral("Subcategory"), QStringLiteral("Subcategory")},
-        {QStringLiteral("Amount"), QStringLiteral("Amount")},
-        {QStringLiteral("IncomeCalc"), QStringLiteral("Income")},
-        {QStringLiteral("ExpenseCalc"), QStringLiteral("Expense")},
-        {QStringLiteral("Balance"), QStringLiteral("Balance")},
-        {QStringLiteral("Bank"), QStringLiteral("Bank")},
-        {QStringLiteral("ClearDate"), QStringLiteral("Cleared")},
-        {QStringLiteral("ClearTime"), QStringLiteral("Clear Time")},
-        {QStringLiteral("Tag"), QStringLiteral("Tag")},
-        {QStringLiteral("Print"), QStringLiteral("Printed")},
-        {QStringLiteral("Tax"), QStringLiteral("Tax")},
-        {QStringLiteral("CategoryID"), QStringLiteral("CategoryID")},
-        {QStringLiteral("SubcategoryID"), QStringLiteral("SubcategoryID")},
+        {QStringLiteral("TransDate"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Date"))},
+        {QStringLiteral("TransTime"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Time"))},
+        {QStringLiteral("PayType"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Pay Type"))},
+        {QStringLiteral("CheckNo"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Check No"))},
+        {QStringLiteral("Payee"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Payee"))},
+        {QStringLiteral("Payee2"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Payee 2"))},
+        {QStringLiteral("Payee3"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Payee 3"))},
+        {QStringLiteral("Payee4"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Payee 4"))},
+        {QStringLiteral("Memo"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Memo"))},
+        {QStringLiteral("Description1"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Description 1"))},
+        {QStringLiteral("Description2"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Description 2"))},
+        {QStringLiteral("Description3"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Description 3"))},
+        {QStringLiteral("Note1"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Note 1"))},
+        {QStringLiteral("Note2"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Note 2"))},
+        {QStringLiteral("Note3"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Note 3"))},
+        {QStringLiteral("Category"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Category"))},
+        {QStringLiteral("Subcategory"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Subcategory"))},
+        {QStringLiteral("Amount"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Amount"))},
+        {QStringLiteral("IncomeCalc"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Income"))},
+        {QStringLiteral("ExpenseCalc"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Expense"))},
+        {QStringLiteral("Balance"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Balance"))},
+        {QStringLiteral("Bank"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Bank"))},
+        {QStringLiteral("ClearDate"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Cleared"))},
+        {QStringLiteral("ClearTime"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Clear Time"))},
+        {QStringLiteral("Tag"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Tag"))},
+        {QStringLiteral("Print"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Printed"))},
+        {QStringLiteral("Tax"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Tax"))},
+        {QStringLiteral("CategoryID"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "CategoryID"))},
+        {QStringLiteral("SubcategoryID"), QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "SubcategoryID"))},
     };
     return t;
 }
@@ -76,16 +77,16 @@ std::optional<QStringList> quotedItems(const QString& text) {
 
 const std::vector<GridColumn>& builtInRegisterColumns() {
     static const std::vector<GridColumn> columns{
-        {QStringLiteral("TransDate"), 7, QStringLiteral("Date")},
-        {QStringLiteral("PayType"), 9, QStringLiteral("Pay Type")},
-        {QStringLiteral("CheckNo"), 9, QStringLiteral("Check No.")},
-        {QStringLiteral("Payee"), 18, QStringLiteral("Payee")},
-        {QStringLiteral("Memo"), 18, QStringLiteral("Memo")},
-        {QStringLiteral("IncomeCalc"), 8, QStringLiteral("Income")},
-        {QStringLiteral("ExpenseCalc"), 8, QStringLiteral("Expense")},
-        {QStringLiteral("Balance"), 8, QStringLiteral("Balance")},
-        {QStringLiteral("Bank"), 8, QStringLiteral("Bank")},
-        {QStringLiteral("ClearDate"), 7, QStringLiteral("Cleared")},
+        {QStringLiteral("TransDate"), 7, QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Date"))},
+        {QStringLiteral("PayType"), 9, QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Pay Type"))},
+        {QStringLiteral("CheckNo"), 9, QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Check No."))},
+        {QStringLiteral("Payee"), 18, QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Payee"))},
+        {QStringLiteral("Memo"), 18, QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Memo"))},
+        {QStringLiteral("IncomeCalc"), 8, QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Income"))},
+        {QStringLiteral("ExpenseCalc"), 8, QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Expense"))},
+        {QStringLiteral("Balance"), 8, QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Balance"))},
+        {QStringLiteral("Bank"), 8, QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Bank"))},
+        {QStringLiteral("ClearDate"), 7, QStringLiteral(QT_TRANSLATE_NOOP("ColumnList", "Cleared"))},
     };
     return columns;
 }
@@ -96,6 +97,10 @@ QString registerFieldTitle(const QString& field) {
 
 bool isShowableRegisterField(const QString& field) {
     return titles().contains(field);
+}
+
+QString shownColumnTitle(const QString& title) {
+    return QCoreApplication::translate("ColumnList", title.toUtf8().constData());
 }
 
 std::vector<GridColumn> parseRegisterColumns(const QString& stored) {

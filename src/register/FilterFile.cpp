@@ -1,5 +1,6 @@
 #include "register/FilterFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,13 +50,13 @@ std::optional<RegisterFilter> parseEntry(const QStringList& lines, QString& name
             const qsizetype tab = value.indexOf(QLatin1Char('\t'));
             f.conditions.push_back({value.left(tab), tab < 0 ? QString() : unescaped(value.mid(tab + 1))});
         } else if (!line.trimmed().isEmpty()) {
-            why = QStringLiteral("a line that is not part of a filter");
+            why = QCoreApplication::translate("FilterFile", "a line that is not part of a filter");
             return std::nullopt;
         }
     }
     name = f.name;
     if (f.name.isEmpty()) {
-        why = QStringLiteral("a filter without a name");
+        why = QCoreApplication::translate("FilterFile", "a filter without a name");
         return std::nullopt;
     }
     why = filterProblem(f);
@@ -112,7 +113,8 @@ std::vector<RegisterFilter> FilterFile::read(QStringList* problems) const {
     }
     if (file.size() > kLargestFile) {
         if (problems) {
-            *problems << QStringLiteral("\tthe file of saved filters is too large");
+            *problems << QLatin1Char('\t') + QCoreApplication::translate(
+                                                 "FilterFile", "the file of saved filters is too large");
         }
         return {};
     }
@@ -155,7 +157,7 @@ std::optional<RowFilter> FilterFile::load(const QString& name) {
     }
     for (const QString& p : problems) {
         if (p.section(QLatin1Char('\t'), 0, 0) == name || p.section(QLatin1Char('\t'), 0, 0).isEmpty()) {
-            problem_ = QStringLiteral("The saved filter '%1' cannot be used: %2.")
+            problem_ = QCoreApplication::translate("FilterFile", "The saved filter '%1' cannot be used: %2.")
                            .arg(name, p.section(QLatin1Char('\t'), 1));
             break;
         }

@@ -5,6 +5,7 @@
 #include "register/RegisterOrder.h"
 #include "register/RegisterView.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -62,9 +63,12 @@ void calculate(db::Database& db, const FileRecord& file, const QString& fileId, 
         clearDerived(rows);
         throw;
     }
-    result.beginningText = QStringLiteral("Beginning ") + result.totals.beginning.toCurrency(locale);
-    result.actualText = QStringLiteral("Actual ") + result.totals.actual.toCurrency(locale);
-    result.bankText = QStringLiteral("Bank ") + result.totals.bank.toCurrency(locale);
+    result.beginningText = QCoreApplication::translate("RefreshRegister", "Beginning %1")
+                               .arg(result.totals.beginning.toCurrency(locale));
+    result.actualText = QCoreApplication::translate("RefreshRegister", "Actual %1")
+                            .arg(result.totals.actual.toCurrency(locale));
+    result.bankText =
+        QCoreApplication::translate("RefreshRegister", "Bank %1").arg(result.totals.bank.toCurrency(locale));
     // A write costs a disk flush; an unchanged balance needs none.
     if (file.balance != result.totals.actual || file.fileId.isEmpty()) {
         UpdateFileBalance(db, fileId, result.totals.actual);
@@ -76,7 +80,8 @@ RefreshResult startResult(const RefreshSettings& s, const RegisterSource& source
     result.orderByLine = BuildRegisterOrderBy(s.sort);
     result.moveEnabled = moveCommandsEnabled(s.sort);
     if (source.filterActive) {
-        result.filterPanel = QStringLiteral("Filter is ") + source.filterName;
+        result.filterPanel =
+            QCoreApplication::translate("RefreshRegister", "Filter is %1").arg(source.filterName);
         result.filterActive = true;
     }
     return result;

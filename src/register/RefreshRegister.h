@@ -4,6 +4,7 @@
 #include "register/RegisterModel.h"
 #include "register/RowChanges.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -32,7 +33,7 @@ struct RefreshSettings {
 struct RefreshResult {
     Totals totals;
     QString beginningText, actualText, bankText;
-    QString filterPanel = QStringLiteral("No Filter");
+    QString filterPanel = QCoreApplication::translate("RefreshRegister", "No Filter");
     bool filterActive = false;
     bool moveEnabled = true;
     QString orderByLine;

@@ -2,6 +2,7 @@
 
 #include "ledger/DateText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -18,17 +19,17 @@ struct FieldInfo {
 };
 
 const FieldInfo kFields[] = {
-    {"TransDate", "Date", Kind::Date},
-    {"TransTime", "Time", Kind::Time},
-    {"Expense", "Expense", Kind::Flag},
-    {"Print", "Printed", Kind::Flag},
-    {"PayType", "Pay Type", Kind::Text},
-    {"CheckNo", "Check No.", Kind::Number},
-    {"Payee", "Payee", Kind::Text},
-    {"Memo", "Memo", Kind::Text},
-    {"Amount", "Amount", Kind::Number},
-    {"ClearDate", "Cleared Date", Kind::Date},
-    {"ClearTime", "Cleared Time", Kind::Time},
+    {"TransDate", QT_TRANSLATE_NOOP("RegisterFilter", "Date"), Kind::Date},
+    {"TransTime", QT_TRANSLATE_NOOP("RegisterFilter", "Time"), Kind::Time},
+    {"Expense", QT_TRANSLATE_NOOP("RegisterFilter", "Expense"), Kind::Flag},
+    {"Print", QT_TRANSLATE_NOOP("RegisterFilter", "Printed"), Kind::Flag},
+    {"PayType", QT_TRANSLATE_NOOP("RegisterFilter", "Pay Type"), Kind::Text},
+    {"CheckNo", QT_TRANSLATE_NOOP("RegisterFilter", "Check No."), Kind::Number},
+    {"Payee", QT_TRANSLATE_NOOP("RegisterFilter", "Payee"), Kind::Text},
+    {"Memo", QT_TRANSLATE_NOOP("RegisterFilter", "Memo"), Kind::Text},
+    {"Amount", QT_TRANSLATE_NOOP("RegisterFilter", "Amount"), Kind::Number},
+    {"ClearDate", QT_TRANSLATE_NOOP("RegisterFilter", "Cleared Date"), Kind::Date},
+    {"ClearTime", QT_TRANSLATE_NOOP("RegisterFilter", "Cleared Time"), Kind::Time},
 };
 
 const FieldInfo* info(const QString& field) {
@@ -226,16 +227,17 @@ const QStringList& filterFields() {
 
 QString filterFieldTitle(const QString& field) {
     const FieldInfo* f = info(field);
-    return f ? QLatin1String(f->title) : field;
+    return f ? QCoreApplication::translate("RegisterFilter", f->title) : field;
 }
 
 QString filterProblem(const RegisterFilter& filter) {
     for (const FilterCondition& c : filter.conditions) {
         if (!info(c.field)) {
-            return QStringLiteral("The filter names an unknown field '%1'.").arg(c.field.left(40));
+            return QCoreApplication::translate("RegisterFilter", "The filter names an unknown field '%1'.")
+                .arg(c.field.left(40));
         }
         if (!readCondition(c)) {
-            return QStringLiteral("The condition on %1 cannot be read: %2")
+            return QCoreApplication::translate("RegisterFilter", "The condition on %1 cannot be read: %2")
                 .arg(filterFieldTitle(c.field), c.text.left(80));
         }
     }

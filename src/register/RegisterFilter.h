@@ -29,7 +29,7 @@ struct RegisterFilter {
 
 // The fields a filter may test, as the view names them.
 const QStringList& filterFields();
-// What the filter dialog calls a field.
+// What the filter dialog calls a field, in the user's language.
 QString filterFieldTitle(const QString& field);
 
 // Checks a filter: empty text when every field is known and every term can be read.

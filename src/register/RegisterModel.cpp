@@ -230,7 +230,7 @@ QVariant RegisterModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     if (role == Qt::DisplayRole) {
-        return columns_[std::size_t(section)].title;
+        return shownColumnTitle(columns_[std::size_t(section)].title);
     }
     return {};
 }

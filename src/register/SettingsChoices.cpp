@@ -1,5 +1,7 @@
 #include "register/SettingsChoices.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 namespace {
@@ -15,35 +17,35 @@ struct BuiltIn {
 
 // The fixed set in the order the dialog lists it, with the item each title gets.
 const BuiltIn kFixed[] = {
-    {"Date", "TransDate", 10},
-    {"Pay Type", "PayType", 20},
-    {"Check No.", "CheckNo", 10},
-    {"Payee", "Payee", 25},
-    {"Payee 2", "Payee2", 15},
-    {"Payee 3", "Payee3", 15},
-    {"Payee 4", "Payee4", 15},
-    {"Memo", "Memo", 25},
-    {"Description 1", "Description1", 15},
-    {"Description 2", "Description2", 15},
-    {"Description 3", "Description3", 15},
-    {"Note 1", "Note1", 15},
-    {"Note 2", "Note2", 15},
-    {"Note 3", "Note3", 15},
-    {"Income", "IncomeCalc", 10},
-    {"Expense", "ExpenseCalc", 10},
-    {"Balance", "Balance", 10},
-    {"Cleared", "ClearDate", 10},
-    {"Tax", "Tax", 5},
-    {"Tag", "Tag", 5},
-    {"Bank", "Bank", 10},
-    {"Category", "Category", 10},
-    {"Subcategory", "Subcategory", 10},
-    {"Time", "TransTime", 7},
-    {"Cleared Time", "ClearTime", 8},
+    {QT_TRANSLATE_NOOP("ColumnList", "Date"), "TransDate", 10},
+    {QT_TRANSLATE_NOOP("ColumnList", "Pay Type"), "PayType", 20},
+    {QT_TRANSLATE_NOOP("ColumnList", "Check No."), "CheckNo", 10},
+    {QT_TRANSLATE_NOOP("ColumnList", "Payee"), "Payee", 25},
+    {QT_TRANSLATE_NOOP("ColumnList", "Payee 2"), "Payee2", 15},
+    {QT_TRANSLATE_NOOP("ColumnList", "Payee 3"), "Payee3", 15},
+    {QT_TRANSLATE_NOOP("ColumnList", "Payee 4"), "Payee4", 15},
+    {QT_TRANSLATE_NOOP("ColumnList", "Memo"), "Memo", 25},
+    {QT_TRANSLATE_NOOP("ColumnList", "Description 1"), "Description1", 15},
+    {QT_TRANSLATE_NOOP("ColumnList", "Description 2"), "Description2", 15},
+    {QT_TRANSLATE_NOOP("ColumnList", "Description 3"), "Description3", 15},
+    {QT_TRANSLATE_NOOP("ColumnList", "Note 1"), "Note1", 15},
+    {QT_TRANSLATE_NOOP("ColumnList", "Note 2"), "Note2", 15},
+    {QT_TRANSLATE_NOOP("ColumnList", "Note 3"), "Note3", 15},
+    {QT_TRANSLATE_NOOP("ColumnList", "Income"), "IncomeCalc", 10},
+    {QT_TRANSLATE_NOOP("ColumnList", "Expense"), "ExpenseCalc", 10},
+    {QT_TRANSLATE_NOOP("ColumnList", "Balance"), "Balance", 10},
+    {QT_TRANSLATE_NOOP("ColumnList", "Cleared"), "ClearDate", 10},
+    {QT_TRANSLATE_NOOP("ColumnList", "Tax"), "Tax", 5},
+    {QT_TRANSLATE_NOOP("ColumnList", "Tag"), "Tag", 5},
+    {QT_TRANSLATE_NOOP("ColumnList", "Bank"), "Bank", 10},
+    {QT_TRANSLATE_NOOP("ColumnList", "Category"), "Category", 10},
+    {QT_TRANSLATE_NOOP("ColumnList", "Subcategory"), "Subcategory", 10},
+    {QT_TRANSLATE_NOOP("ColumnList", "Time"), "TransTime", 7},
+    {QT_TRANSLATE_NOOP("ColumnList", "Cleared Time"), "ClearTime", 8},
 };
 
 // Titles that only a visible column can bring, never the fixed set.
-const BuiltIn kOthers[] = {{"Amount", "Amount", 10}};
+const BuiltIn kOthers[] = {{QT_TRANSLATE_NOOP("ColumnList", "Amount"), "Amount", 10}};
 
 std::optional<GridColumn> builtIn(const QString& title) {
     const auto match = [&](const BuiltIn& b) { return title == QLatin1String(b.title); };

@@ -12,7 +12,7 @@ namespace tv {
 // Everything the settings dialog shows and changes, apart from its windows.
 struct SettingsChoices {
     GridColors colors;
-    std::vector<std::pair<QString, bool>> columns; // titles in list order, ticked or not
+    std::vector<std::pair<QString, bool>> columns; // stored titles in list order, ticked or not
     bool indicator = false;
     bool automaticBackup = false, automaticBackupPrompt = false, noDuePrompt = false;
     std::array<bool, 5> newEntryPrompts{}; // pay type, payee, memo, category, subcategory

@@ -2,32 +2,35 @@
 
 #include "interchange/Parser.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
-namespace {
-
-const QString kAscending = QStringLiteral("= Ascending");
-const QString kDescending = QStringLiteral("= Descending");
-
-} // namespace
-
 QString SortKey::entryText() const {
-    return name + (ascending ? kAscending : kDescending);
+    return (ascending ? QCoreApplication::translate("SortOrder", "%1= Ascending")
+                      : QCoreApplication::translate("SortOrder", "%1= Descending"))
+        .arg(sortFieldTitle(name));
 }
 
 const std::vector<SortField>& sortFields() {
     static const std::vector<SortField> fields{
-        {QStringLiteral("Amount"), QStringLiteral("Register.Amount")},
-        {QStringLiteral("Check No."), QStringLiteral("Register.CheckNo")},
-        {QStringLiteral("Cleared Date"), QStringLiteral("Register.ClearDate")},
-        {QStringLiteral("Cleared Time"), QStringLiteral("Register.ClearTime")},
-        {QStringLiteral("Date"), QStringLiteral("Register.TransDate")},
-        {QStringLiteral("Memo"), QStringLiteral("Memo.Memo")},
-        {QStringLiteral("Pay Type"), QStringLiteral("Paytype.PayType")},
-        {QStringLiteral("Payee"), QStringLiteral("Payee.Payee")},
-        {QStringLiteral("Time"), QStringLiteral("Register.TransTime")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SortOrder", "Amount")), QStringLiteral("Register.Amount")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SortOrder", "Check No.")), QStringLiteral("Register.CheckNo")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SortOrder", "Cleared Date")),
+         QStringLiteral("Register.ClearDate")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SortOrder", "Cleared Time")),
+         QStringLiteral("Register.ClearTime")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SortOrder", "Date")), QStringLiteral("Register.TransDate")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SortOrder", "Memo")), QStringLiteral("Memo.Memo")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SortOrder", "Pay Type")), QStringLiteral("Paytype.PayType")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SortOrder", "Payee")), QStringLiteral("Payee.Payee")},
+        {QStringLiteral(QT_TRANSLATE_NOOP("SortOrder", "Time")), QStringLiteral("Register.TransTime")},
     };
     return fields;
+}
+
+QString sortFieldTitle(const QString& name) {
+    return QCoreApplication::translate("SortOrder", name.toUtf8().constData());
 }
 
 std::vector<SortKey> readSortString(const QString& sortText) {
@@ -64,13 +67,6 @@ QString writeSortString(const std::vector<SortKey>& keys) {
         }
     }
     return items.isEmpty() ? QStringLiteral("Register.RegisterID= ASC") : items.join(QLatin1Char(';'));
-}
-
-SortKey sortKeyFromEntry(const QString& entryText) {
-    if (entryText.endsWith(kDescending)) {
-        return {entryText.chopped(kDescending.size()), false};
-    }
-    return {entryText.endsWith(kAscending) ? entryText.chopped(kAscending.size()) : entryText, true};
 }
 
 } // namespace tv

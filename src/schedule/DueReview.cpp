@@ -7,6 +7,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 namespace {
@@ -120,7 +122,8 @@ QStringList DueReview::selectedIds(DueView view) const {
 
 bool DueReview::deleteSelected(DueView view, Prompter& prompter) {
     const QStringList ids = selectedIds(view);
-    if (ids.isEmpty() || !prompter.confirm(QStringLiteral("Delete selected due items?"))) {
+    if (ids.isEmpty() ||
+        !prompter.confirm(QCoreApplication::translate("DueReview", "Delete selected due items?"))) {
         return false;
     }
     // Rows ticked in another view are not deleted, so they keep their place and their tick.

@@ -3,6 +3,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 namespace {
@@ -38,16 +40,16 @@ struct ColumnInfo {
 };
 
 const ColumnInfo kColumnInfo[kReoccurColumnCount] = {
-    {"Next Date", "Reoccur.NextDate"},
-    {"Repeat", "Reoccur.Repeat"},
-    {"Days Before", "Reoccur.DaysBefore"},
-    {"File Name", "File.FileName"},
-    {"Pay Type", "PayType.PayType"},
-    {"Payee", "Payee.Payee"},
-    {"Memo", "Memo.Memo"},
-    {"Category", nullptr},
-    {"Subcategory", nullptr},
-    {"Amount", "Reoccur.Amount"},
+    {QT_TRANSLATE_NOOP("Reoccur", "Next Date"), "Reoccur.NextDate"},
+    {QT_TRANSLATE_NOOP("Reoccur", "Repeat"), "Reoccur.Repeat"},
+    {QT_TRANSLATE_NOOP("Reoccur", "Days Before"), "Reoccur.DaysBefore"},
+    {QT_TRANSLATE_NOOP("Reoccur", "File Name"), "File.FileName"},
+    {QT_TRANSLATE_NOOP("Reoccur", "Pay Type"), "PayType.PayType"},
+    {QT_TRANSLATE_NOOP("Reoccur", "Payee"), "Payee.Payee"},
+    {QT_TRANSLATE_NOOP("Reoccur", "Memo"), "Memo.Memo"},
+    {QT_TRANSLATE_NOOP("Reoccur", "Category"), nullptr},
+    {QT_TRANSLATE_NOOP("Reoccur", "Subcategory"), nullptr},
+    {QT_TRANSLATE_NOOP("Reoccur", "Amount"), "Reoccur.Amount"},
 };
 
 const ColumnInfo& info(ReoccurColumn column) {
@@ -107,7 +109,7 @@ void deleteReoccur(db::Database& db, const QString& reoccurId) {
 }
 
 QString reoccurColumnTitle(ReoccurColumn column) {
-    return QLatin1String(info(column).title);
+    return QCoreApplication::translate("Reoccur", info(column).title);
 }
 
 QString ReoccurOrder::orderByLine() const {

@@ -45,6 +45,7 @@ enum class ReoccurColumn {
     Amount
 };
 inline constexpr int kReoccurColumnCount = 10;
+// A column's title in the user's language.
 QString reoccurColumnTitle(ReoccurColumn column);
 
 // The list's order: a column's sort expression, ascending or descending.

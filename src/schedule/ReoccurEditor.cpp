@@ -8,6 +8,8 @@
 #include "platform/prompt/Prompter.h"
 #include "schedule/RepeatRule.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 EntrySettings reoccurPromptDefaults(EntrySettings settings) {
@@ -84,7 +86,8 @@ void ReoccurEditor::payeeLeft(const QString& payeeText) {
 
 bool ReoccurEditor::check(Prompter& prompter, const QDate& nextDateShown, const QDate& today) {
     if (nextDateShown.isValid() && today > nextDateShown) {
-        prompter.error(QStringLiteral("'Next Date' cannot be set to a past date."));
+        prompter.error(
+            QCoreApplication::translate("ReoccurEditor", "'Next Date' cannot be set to a past date."));
         return false;
     }
     row_.nextDate = nextDateShown;
@@ -96,23 +99,23 @@ bool ReoccurEditor::check(Prompter& prompter, const QDate& nextDateShown, const 
         row_.amount = Money();
     }
     if (!row_.nextDate.isValid()) {
-        prompter.error(QStringLiteral("A 'Next Date' is required."));
+        prompter.error(QCoreApplication::translate("ReoccurEditor", "A 'Next Date' is required."));
         return false;
     }
     if (!row_.daysBefore || *row_.daysBefore < 0) {
         row_.daysBefore = 0;
     }
     if (row_.payeeId.isEmpty()) {
-        prompter.error(QStringLiteral("A Payee is required."));
+        prompter.error(QCoreApplication::translate("ReoccurEditor", "A Payee is required."));
         return false;
     }
     if (row_.fileId.isEmpty()) {
-        prompter.error(QStringLiteral("A File is required."));
+        prompter.error(QCoreApplication::translate("ReoccurEditor", "A File is required."));
         return false;
     }
     // A text that is no rule would never move the template's date.
     if (!isRepeatValue(row_.repeat)) {
-        prompter.error(QStringLiteral("A 'Repeat' from the list is required."));
+        prompter.error(QCoreApplication::translate("ReoccurEditor", "A 'Repeat' from the list is required."));
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "schedule/RepeatRule.h"
 
+#include <QCoreApplication>
+
 namespace tv {
 
 namespace {
@@ -13,20 +15,20 @@ struct Rule {
 };
 
 const Rule kRules[] = {
-    {"Once"},
-    {"Weekly", 7},
-    {"Biweekly", 14},
-    {"15 Days", 15},
-    {"28 Days", 28},
-    {"30 Days", 30},
-    {"Monthly", 0, 1},
-    {"Bimonthly", 0, 2},
-    {"Quarterly", 0, 3},
-    {"Annually", 0, 0, 0, true},
-    {"Monthly Week 1", 0, 0, 1},
-    {"Monthly Week 2", 0, 0, 2},
-    {"Monthly Week 3", 0, 0, 3},
-    {"Disabled"},
+    {QT_TRANSLATE_NOOP("RepeatRule", "Once")},
+    {QT_TRANSLATE_NOOP("RepeatRule", "Weekly"), 7},
+    {QT_TRANSLATE_NOOP("RepeatRule", "Biweekly"), 14},
+    {QT_TRANSLATE_NOOP("RepeatRule", "15 Days"), 15},
+    {QT_TRANSLATE_NOOP("RepeatRule", "28 Days"), 28},
+    {QT_TRANSLATE_NOOP("RepeatRule", "30 Days"), 30},
+    {QT_TRANSLATE_NOOP("RepeatRule", "Monthly"), 0, 1},
+    {QT_TRANSLATE_NOOP("RepeatRule", "Bimonthly"), 0, 2},
+    {QT_TRANSLATE_NOOP("RepeatRule", "Quarterly"), 0, 3},
+    {QT_TRANSLATE_NOOP("RepeatRule", "Annually"), 0, 0, 0, true},
+    {QT_TRANSLATE_NOOP("RepeatRule", "Monthly Week 1"), 0, 0, 1},
+    {QT_TRANSLATE_NOOP("RepeatRule", "Monthly Week 2"), 0, 0, 2},
+    {QT_TRANSLATE_NOOP("RepeatRule", "Monthly Week 3"), 0, 0, 3},
+    {QT_TRANSLATE_NOOP("RepeatRule", "Disabled")},
 };
 
 const Rule* findRule(const QString& repeat) {
@@ -58,6 +60,11 @@ const QStringList& repeatValues() {
         return list;
     }();
     return values;
+}
+
+QString repeatTitle(const QString& repeat) {
+    const Rule* rule = findRule(repeat);
+    return rule ? QCoreApplication::translate("RepeatRule", rule->name) : repeat;
 }
 
 bool isRepeatValue(const QString& repeat) {

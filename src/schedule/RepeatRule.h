@@ -10,8 +10,11 @@ namespace tv {
 inline const QString kRepeatOnce = QStringLiteral("Once");
 inline const QString kRepeatDisabled = QStringLiteral("Disabled");
 
-// The fourteen repeat rules of a reoccurring transaction, in the order the editor lists them.
+// The fourteen repeat rules of a reoccurring transaction, in the order the editor lists them. These
+// English names are what the reoccur table stores.
 const QStringList& repeatValues();
+// A rule as windows show it, in the user's language; a text that is no rule as it is.
+QString repeatTitle(const QString& repeat);
 bool isRepeatValue(const QString& repeat);
 // Whether the posting pass takes a template with this rule: any listed rule but "Disabled". A text
 // that is no rule would never move its date, so it counts as switched off.

@@ -1,6 +1,9 @@
 #include "schedule/ScheduleGridModel.h"
 
 #include "ledger/DateText.h"
+#include "schedule/RepeatRule.h"
+
+#include <QCoreApplication>
 
 namespace tv {
 
@@ -87,8 +90,8 @@ std::vector<GridLine> reoccurLines(const std::vector<ReoccurListRow>& rows, cons
     for (const ReoccurListRow& r : rows) {
         const QString days = r.daysBefore ? locale.toString(*r.daysBefore) : QString();
         lines.push_back({r.reoccurId,
-                         {dateText(r.nextDate, locale), r.repeat, days, r.fileName, r.payType, r.payee,
-                          r.memo, r.category, r.subcategory, moneyText(r.amount, locale)},
+                         {dateText(r.nextDate, locale), repeatTitle(r.repeat), days, r.fileName, r.payType,
+                          r.payee, r.memo, r.category, r.subcategory, moneyText(r.amount, locale)},
                          r.expense,
                          std::nullopt});
     }
@@ -109,9 +112,14 @@ std::vector<GridLine> dueLines(const std::vector<DueRow>& rows, const QLocale& l
 }
 
 QStringList dueTitles() {
-    return {QStringLiteral("Select"),      QStringLiteral("Date"),  QStringLiteral("Pay Type"),
-            QStringLiteral("Payee"),       QStringLiteral("Memo"),  QStringLiteral("Category"),
-            QStringLiteral("Subcategory"), QStringLiteral("Amount")};
+    return {QCoreApplication::translate("ScheduleGridModel", "Select"),
+            QCoreApplication::translate("ScheduleGridModel", "Date"),
+            QCoreApplication::translate("ScheduleGridModel", "Pay Type"),
+            QCoreApplication::translate("ScheduleGridModel", "Payee"),
+            QCoreApplication::translate("ScheduleGridModel", "Memo"),
+            QCoreApplication::translate("ScheduleGridModel", "Category"),
+            QCoreApplication::translate("ScheduleGridModel", "Subcategory"),
+            QCoreApplication::translate("ScheduleGridModel", "Amount")};
 }
 
 } // namespace tv

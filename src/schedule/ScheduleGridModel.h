@@ -47,13 +47,14 @@ private:
     std::vector<GridLine> lines_;
 };
 
-// The list window's lines: "Next Date", "Repeat", "Days Before", "File Name", "Pay Type", "Payee",
-// "Memo", "Category", "Subcategory", "Amount".
+// The list window's lines: "Next Date", "Repeat" (in the user's language), "Days Before", "File Name",
+// "Pay Type", "Payee", "Memo", "Category", "Subcategory", "Amount".
 std::vector<GridLine> reoccurLines(const std::vector<ReoccurListRow>& rows,
                                    const QLocale& locale = QLocale());
 // The due window's lines: "Select", "Date", "Pay Type", "Payee", "Memo", "Category", "Subcategory",
 // "Amount".
 std::vector<GridLine> dueLines(const std::vector<DueRow>& rows, const QLocale& locale = QLocale());
+// The due window's titles, in the user's language.
 QStringList dueTitles();
 
 } // namespace tv

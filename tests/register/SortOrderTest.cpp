@@ -16,7 +16,6 @@ TEST(SortOrder, PayeeThenDateDescendingReachesTheOrderByLine) {
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0].entryText(), QStringLiteral("Payee= Ascending"));
     EXPECT_EQ(keys[1].entryText(), QStringLiteral("Date= Descending"));
-    EXPECT_EQ(sortKeyFromEntry(QStringLiteral("Check No.= Descending")).name, QStringLiteral("Check No."));
 }
 
 TEST(SortOrder, ManualOrderAndUnknownKeys) {

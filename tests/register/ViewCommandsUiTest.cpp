@@ -10,6 +10,7 @@
 #include "register/ui/TfrmSettings.h"
 #include "register/ui/TfrmSort.h"
 #include "support/LedgerFixture.h"
+#include "support/MarkingTranslator.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramStart.h"
 
@@ -223,4 +224,55 @@ TEST_F(ViewCommandsUi, SettingsCancelKeepsColoursButNotColumnsAndOkRebuildsThem)
         settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Printer"), QStringLiteral("x")),
         QString())
         << "Use Default Printer stores an empty Printer";
+}
+
+TEST_F(ViewCommandsUi, TranslatedSortAndSettingsWindowsStoreWhatTheyStoreInEnglish) {
+    const test::MarkingTranslator marks;
+    TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->model().headerData(0, Qt::Horizontal, Qt::DisplayRole), QStringLiteral("«Date»"));
+    test::whenModal<TfrmSort>([](TfrmSort* d) {
+        for (const char* shown : {"«Payee»", "«Date»"}) {
+            const auto found = d->availableList()->findItems(QString::fromUtf8(shown), Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << shown;
+            d->availableList()->setCurrentItem(found.front());
+            d->addField();
+            d->descendingButton()->setChecked(true);
+        }
+        EXPECT_EQ(d->orderList()->item(0)->text(), QStringLiteral("««Payee»= Ascending»"));
+        d->orderList()->setCurrentRow(1);
+        d->removeField();
+        d->availableList()->setCurrentItem(
+            d->availableList()->findItems(QStringLiteral("«Date»"), Qt::MatchExactly).front());
+        d->addField();
+        d->accept();
+    });
+    w->actions().action(Cmd::Sort)->trigger();
+    EXPECT_EQ(settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Sort"), {}),
+              QStringLiteral("\"Payee.Payee= ASC\";\"Register.TransDate= DESC\""));
+
+    test::whenModal<TfrmSettings>([](TfrmSettings* d) {
+        ASSERT_NE(d->box(QStringLiteral("Show Indicator")), nullptr);
+        EXPECT_EQ(d->box(QStringLiteral("Show Indicator"))->text(), QStringLiteral("«Show Indicator»"));
+        d->box(QStringLiteral("Show Indicator"))->setChecked(true);
+        d->box(QStringLiteral("Prompt on New Memo"))->setChecked(true);
+        for (int i = 0; i < d->columnList()->count(); ++i) {
+            QListWidgetItem* item = d->columnList()->item(i);
+            if (item->text() == QStringLiteral("«Memo»")) {
+                item->setCheckState(Qt::Unchecked);
+            } else if (item->text() == QStringLiteral("«Payee 2»")) {
+                item->setCheckState(Qt::Checked);
+            }
+        }
+        d->accept();
+    });
+    w->actions().action(Cmd::Settings)->trigger();
+    EXPECT_TRUE(w->settings().indicator);
+    EXPECT_TRUE(settings.ReadSettingBool(QStringLiteral("General"), QStringLiteral("New Memo"), false));
+    EXPECT_EQ(w->model().columnOf(QStringLiteral("Memo")), -1);
+    const int added = w->model().columnOf(QStringLiteral("Payee2"));
+    ASSERT_GE(added, 0);
+    EXPECT_EQ(w->model().columns()[std::size_t(added)].title, QStringLiteral("Payee 2"))
+        << "the stored title stays English";
+    EXPECT_EQ(w->model().headerData(added, Qt::Horizontal, Qt::DisplayRole), QStringLiteral("«Payee 2»"));
 }

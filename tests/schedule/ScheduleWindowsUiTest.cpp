@@ -10,6 +10,7 @@
 #include "schedule/ui/TfrmDue.h"
 #include "schedule/ui/TfrmReoccur.h"
 #include "schedule/ui/TfrmReoccurList.h"
+#include "support/MarkingTranslator.h"
 #include "support/ModalDriver.h"
 
 #include <QAction>
@@ -150,6 +151,25 @@ TEST_F(ScheduleWindows, IncomeDisablesThePayTypeAndEditKeepsTheTemplate) {
     });
     w->editTemplate();
     EXPECT_EQ(loadReoccur(*db, salary.reoccurId)->expense, false) << "Cancel discards";
+}
+
+TEST_F(ScheduleWindows, ATranslatedRuleIsShownButTheEnglishOneIsStored) {
+    const QString id = addTemplate(rent(QStringLiteral("Biweekly"), today().addDays(4)));
+    const test::MarkingTranslator marks;
+    TfrmReoccurList* w = list();
+    EXPECT_EQ(cell(w->grid(), 0, 1), QStringLiteral("«Biweekly»"));
+    test::whenModal<TfrmReoccur>([](TfrmReoccur* d) {
+        EXPECT_EQ(d->repeatBox()->currentText(), QStringLiteral("«Biweekly»"));
+        d->repeatBox()->setCurrentIndex(d->repeatBox()->findText(QStringLiteral("«Weekly»")));
+        d->accept();
+        if (d->isVisible()) {
+            d->reject();
+        }
+    });
+    w->editTemplate();
+    EXPECT_TRUE(prompter.shown().empty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(loadReoccur(*db, id)->repeat, QStringLiteral("Weekly"));
+    EXPECT_EQ(cell(w->grid(), 0, 1), QStringLiteral("«Weekly»"));
 }
 
 TEST_F(ScheduleWindows, TitlesSortUpThenDownWithTheirArrowAndDeleteAsks) {

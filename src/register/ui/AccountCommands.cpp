@@ -8,6 +8,7 @@
 #include "register/ui/TfrmMain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace tv::ui {
 
@@ -27,7 +28,7 @@ std::optional<QString> TfrmMain::chooseFile(db::Database& db, const UserRecord& 
 }
 
 bool TfrmMain::editNewFile(db::Database& db, FileRecord& file) {
-    setWindowTitle(QStringLiteral("Tessavorn - Untitled"));
+    setWindowTitle(QCoreApplication::translate("AccountCommands", "Tessavorn - Untitled"));
     TfrmFile dialog(db, file, *context_.prompter, appClock(), this);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
@@ -72,7 +73,8 @@ void TfrmMain::wireAccountCommands() {
             return CommandOutcome{};
         });
     });
-    actions_->setHint(Cmd::Password, QStringLiteral("Edit Password Settings"));
+    actions_->setHint(Cmd::Password,
+                      QCoreApplication::translate("AccountCommands", "Edit Password Settings"));
     actions_->wire(Cmd::Password, [this] {
         if (!session_.db) {
             return;

@@ -7,6 +7,8 @@
 #include "platform/ui/TfrmProgress.h"
 #include "register/ui/TfrmMain.h"
 
+#include <QCoreApplication>
+
 namespace tv::ui {
 
 namespace {
@@ -65,7 +67,8 @@ void TfrmMain::wireInterchangeCommands() {
             return CommandOutcome{finished, selectedRegisterId(), RowChanges::everything()};
         });
     });
-    actions_->setHint(Cmd::Export, QStringLiteral("Export Checkbook Register File"));
+    actions_->setHint(Cmd::Export,
+                      QCoreApplication::translate("InterchangeCommands", "Export Checkbook Register File"));
     actions_->wire(Cmd::Export, [this] {
         if (!session_.db || model_.rowCount() == 0) {
             return;
@@ -77,7 +80,8 @@ void TfrmMain::wireInterchangeCommands() {
             return CommandOutcome{};
         });
     });
-    actions_->setHint(Cmd::SaveAs, QStringLiteral("Save Displayed Transactions As"));
+    actions_->setHint(Cmd::SaveAs,
+                      QCoreApplication::translate("InterchangeCommands", "Save Displayed Transactions As"));
     actions_->wire(Cmd::SaveAs, [this] {
         if (!session_.db) {
             return;
@@ -85,12 +89,13 @@ void TfrmMain::wireInterchangeCommands() {
         runner_.run([this] {
             FileRecord fresh{{}, session_.user.userId, untitledFileName(), appClock().today(), {}, {}};
             TfrmFile dialog(*session_.db, fresh, *context_.prompter, appClock(), this);
-            dialog.setWindowTitle(QStringLiteral("Save Transactions As"));
+            const QString title = QCoreApplication::translate("InterchangeCommands", "Save Transactions As");
+            dialog.setWindowTitle(title);
             if (dialog.exec() != QDialog::Accepted) {
                 return CommandOutcome{};
             }
             FileRecord file = dialog.file();
-            TfrmProgress progress(this, QStringLiteral("Save Transactions As"));
+            TfrmProgress progress(this, title);
             progress.show();
             saveTransactionsAs(*session_.db, file, shownRows(model_), progress);
             progress.hide();

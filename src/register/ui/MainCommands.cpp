@@ -8,6 +8,7 @@
 #include "register/ui/TfrmMain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace tv::ui {
 
@@ -143,8 +144,8 @@ void TfrmMain::wireTransactionCommands() {
     actions_->wire(Cmd::Edit, [this] { editTransaction(); });
     actions_->wire(Cmd::Delete, [this] {
         onSelected([this](const QString& id) {
-            if (!context_.prompter->confirm(
-                    QStringLiteral("Are you sure you want to delete selected transaction?"))) {
+            if (!context_.prompter->confirm(QCoreApplication::translate(
+                    "MainCommands", "Are you sure you want to delete selected transaction?"))) {
                 return CommandOutcome{};
             }
             const int row = model_.visibleRowOf(id);

@@ -2,6 +2,7 @@
 
 #include "platform/prompt/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -14,7 +15,7 @@ namespace tv::ui {
 
 void showHelpContents(QWidget* parent) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Tessavorn Help"));
+    dialog.setWindowTitle(QCoreApplication::translate("Periphery", "Tessavorn Help"));
     dialog.resize(640, 560);
     auto* browser = new QTextBrowser(&dialog);
     browser->setSource(QUrl(QStringLiteral("qrc:/help/tessavorn.html")));
@@ -27,8 +28,9 @@ void showHelpContents(QWidget* parent) {
 }
 
 void showAbout(QWidget* parent) {
-    QMessageBox::about(parent, QStringLiteral("About Tessavorn"),
-                       QStringLiteral("<h3>Tessavorn</h3><p>Version %1</p><p>A checkbook register.</p>")
+    QMessageBox::about(parent, QCoreApplication::translate("Periphery", "About Tessavorn"),
+                       QCoreApplication::translate(
+                           "Periphery", "<h3>Tessavorn</h3><p>Version %1</p><p>A checkbook register.</p>")
                            .arg(QStringLiteral(TV_VERSION)));
 }
 
@@ -44,8 +46,11 @@ void startCalculator(Prompter& prompter, const QStringList& candidates) {
             return;
         }
     }
-    prompter.error(QStringLiteral(
-        "There is a problem executing Calculator.\rUse Add/Remove Programs in Control Panel to Install it."));
+    // Two sentences on two lines; the break is no text to translate.
+    prompter.error(
+        QCoreApplication::translate("Periphery", "There is a problem executing Calculator.") +
+        QLatin1Char('\r') +
+        QCoreApplication::translate("Periphery", "Use Add/Remove Programs in Control Panel to Install it."));
 }
 
 } // namespace tv::ui

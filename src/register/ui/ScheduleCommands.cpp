@@ -9,6 +9,7 @@
 #include "schedule/ui/TfrmReoccurList.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 namespace tv::ui {
 
@@ -23,7 +24,7 @@ PostingScope scopeOf(const Session& session) {
 void TfrmMain::wireScheduleCommands() {
     connect(&postingTimer_, &QTimer::timeout, this, &TfrmMain::postingTick);
     actions_->wire(Cmd::Reoccur, [this] { openReoccurList(); });
-    actions_->setHint(Cmd::Due, QStringLiteral("View Due Transactions"));
+    actions_->setHint(Cmd::Due, QCoreApplication::translate("ScheduleCommands", "View Due Transactions"));
     actions_->wire(Cmd::Due, [this] {
         if (session_.db) {
             runner_.run([this] { return reviewDue(false); });

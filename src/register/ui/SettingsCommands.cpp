@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QLabel>
 #include <QPrinterInfo>
@@ -95,18 +96,24 @@ void TfrmMain::wireSettingsCommands() {
     actions_->wire(Cmd::GridFont, [this] { quickFont(false); });
     actions_->wire(Cmd::TitleFont, [this] { quickFont(true); });
     const std::tuple<Cmd, QColor GridColors::*, const char*> colors[] = {
-        {Cmd::ColorFocus, &GridColors::focus, "Selected Row Color"},
-        {Cmd::ColorIncome, &GridColors::income, "Income Text Color"},
-        {Cmd::ColorExpense, &GridColors::expense, "Expense Text Color"},
-        {Cmd::ColorNegative, &GridColors::negative, "Negative Balance Text Color"},
-        {Cmd::ColorTag, &GridColors::tag, "Tag Row Color"},
-        {Cmd::ColorAlternate, &GridColors::alternate, "Alternating Row Color"},
-        {Cmd::ColorBackground, &GridColors::color, "Grid Background Color"},
-        {Cmd::ColorUncleared, &GridColors::uncleared, "Uncleared Row Color"},
+        {Cmd::ColorFocus, &GridColors::focus, QT_TRANSLATE_NOOP("SettingsCommands", "Selected Row Color")},
+        {Cmd::ColorIncome, &GridColors::income, QT_TRANSLATE_NOOP("SettingsCommands", "Income Text Color")},
+        {Cmd::ColorExpense, &GridColors::expense,
+         QT_TRANSLATE_NOOP("SettingsCommands", "Expense Text Color")},
+        {Cmd::ColorNegative, &GridColors::negative,
+         QT_TRANSLATE_NOOP("SettingsCommands", "Negative Balance Text Color")},
+        {Cmd::ColorTag, &GridColors::tag, QT_TRANSLATE_NOOP("SettingsCommands", "Tag Row Color")},
+        {Cmd::ColorAlternate, &GridColors::alternate,
+         QT_TRANSLATE_NOOP("SettingsCommands", "Alternating Row Color")},
+        {Cmd::ColorBackground, &GridColors::color,
+         QT_TRANSLATE_NOOP("SettingsCommands", "Grid Background Color")},
+        {Cmd::ColorUncleared, &GridColors::uncleared,
+         QT_TRANSLATE_NOOP("SettingsCommands", "Uncleared Row Color")},
     };
     for (const auto& [cmd, member, title] : colors) {
-        actions_->wire(cmd,
-                       [this, member = member, title = title] { quickColor(member, QLatin1String(title)); });
+        actions_->wire(cmd, [this, member = member, title = title] {
+            quickColor(member, QCoreApplication::translate("SettingsCommands", title));
+        });
     }
 }
 

@@ -20,27 +20,26 @@ namespace {
 
 constexpr int kLongestCondition = 200;
 
-const QString kSyntax = QStringLiteral(
-    "Matches the start of the field, in any letter case.\n"
-    "Join choices with \"or\" and requirements with \"and\"; \"null\" means empty;\n"
-    "% stands for any text and _ for one character;\n"
-    "<, <=, >, >= and = compare: >100, >=2024-01-01 and <=2024-01-31, <14:30.\n"
-    "Dates are written yyyy-mm-dd (or as you type them), times hh:mm, Expense and Printed Yes or No.");
-
 } // namespace
 
 TfrmFilter::TfrmFilter(const RegisterFilter& current, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), prompter_(prompter),
-      all_(new QRadioButton(QStringLiteral("Match all conditions"), this)),
-      any_(new QRadioButton(QStringLiteral("Match any condition"), this)) {
-    setWindowTitle(QStringLiteral("Filter Register"));
+    : QDialog(parent), prompter_(prompter), all_(new QRadioButton(tr("Match all conditions"), this)),
+      any_(new QRadioButton(tr("Match any condition"), this)) {
+    setWindowTitle(tr("Filter Register"));
+    // The words "or", "and", "null", "Yes" and "No" are the filter's own, in every language.
+    const QString syntax =
+        tr("Matches the start of the field, in any letter case.\n"
+           "Join choices with \"or\" and requirements with \"and\"; \"null\" means empty;\n"
+           "% stands for any text and _ for one character;\n"
+           "<, <=, >, >= and = compare: >100, >=2024-01-01 and <=2024-01-31, <14:30.\n"
+           "Dates are written yyyy-mm-dd (or as you type them), times hh:mm, Expense and Printed Yes or No.");
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     for (const QString& field : filterFields()) {
         auto* box = new QLineEdit(this);
         box->setObjectName(field);
         limitText(box, kLongestCondition);
-        box->setToolTip(kSyntax);
+        box->setToolTip(syntax);
         box->setMinimumWidth(360);
         form->addRow(filterFieldTitle(field), box);
         boxes_.insert(field, box);
@@ -57,12 +56,12 @@ TfrmFilter::TfrmFilter(const RegisterFilter& current, Prompter& prompter, QWidge
     match->addStretch(1);
     layout->addLayout(form);
     layout->addLayout(match);
-    auto* help = new QLabel(kSyntax, this);
+    auto* help = new QLabel(syntax, this);
     help->setWordWrap(true);
     help->setStyleSheet(QStringLiteral("color: palette(dark);"));
     layout->addWidget(help);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* clear = buttons->addButton(QStringLiteral("Clear"), QDialogButtonBox::ResetRole);
+    QPushButton* clear = buttons->addButton(tr("Clear"), QDialogButtonBox::ResetRole);
     connect(clear, &QPushButton::clicked, this, [this] {
         for (QLineEdit* box : std::as_const(boxes_)) {
             box->clear();
@@ -96,7 +95,7 @@ void TfrmFilter::accept() {
 
 TfrmSelectFilter::TfrmSelectFilter(const QStringList& names, Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter), all_(names), list_(new QListWidget(this)) {
-    setWindowTitle(QStringLiteral("Select Filter"));
+    setWindowTitle(tr("Select Filter"));
     list_->addItems(names);
     list_->setCurrentRow(0);
     auto* layout = new QVBoxLayout(this);
@@ -127,7 +126,7 @@ QString TfrmSelectFilter::chosenName() const {
 }
 
 void TfrmSelectFilter::removeSelected() {
-    if (list_->currentItem() && prompter_.confirm(QStringLiteral("Delete selected filter?"))) {
+    if (list_->currentItem() && prompter_.confirm(tr("Delete selected filter?"))) {
         delete list_->takeItem(list_->currentRow());
     }
 }

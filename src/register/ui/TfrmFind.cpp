@@ -19,8 +19,11 @@ namespace tv::ui {
 namespace {
 
 const QString kSection = QStringLiteral("Find");
-const char* const kTitles[] = {"Date", "Pay Type", "Check No.", "Payee",
-                               "Memo", "Income",   "Expense",   "Cleared"};
+const char* const kTitles[] = {
+    QT_TRANSLATE_NOOP("tv::ui::FindModel", "Date"),      QT_TRANSLATE_NOOP("tv::ui::FindModel", "Pay Type"),
+    QT_TRANSLATE_NOOP("tv::ui::FindModel", "Check No."), QT_TRANSLATE_NOOP("tv::ui::FindModel", "Payee"),
+    QT_TRANSLATE_NOOP("tv::ui::FindModel", "Memo"),      QT_TRANSLATE_NOOP("tv::ui::FindModel", "Income"),
+    QT_TRANSLATE_NOOP("tv::ui::FindModel", "Expense"),   QT_TRANSLATE_NOOP("tv::ui::FindModel", "Cleared")};
 constexpr int kPage = 16;
 
 } // namespace
@@ -84,7 +87,7 @@ QVariant FindModel::data(const QModelIndex& index, int role) const {
 
 QVariant FindModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        return QString::fromLatin1(kTitles[section]);
+        return tr(kTitles[section]);
     }
     return {};
 }
@@ -93,14 +96,14 @@ TfrmFind::TfrmFind(const FindQuery& query, Prompter& prompter, const SettingsSto
                    const QDate& today, QWidget* parent)
     : QDialog(parent), query_(query), prompter_(prompter), settings_(settings), today_(today),
       search_(new QLineEdit(this)), grid_(new QTableView(this)) {
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     search_->setMaxLength(100);
     search_->installEventFilter(this);
     auto* top = new QHBoxLayout;
     top->addWidget(search_, 1);
-    const char* names[] = {"All", "Uncleared", "Cleared"};
+    const char* names[] = {QT_TR_NOOP("All"), QT_TR_NOOP("Uncleared"), QT_TR_NOOP("Cleared")};
     for (int i = 0; i < 3; ++i) {
-        scopes_[i] = new QRadioButton(QLatin1String(names[i]), this);
+        scopes_[i] = new QRadioButton(tr(names[i]), this);
         top->addWidget(scopes_[i]);
         connect(scopes_[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on) {

@@ -15,49 +15,80 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tv::ui {
 
 namespace {
 
-const char* const kPages[] = {
-    "Color", "Column Visible/Order", "Backup", "Prompt", "Specific Printer", "Autofill", "Checks",
-    "Other", "Privacy Policy"};
-const char* const kColorTitles[] = {
-    "Selected Row Color",          "Income Text Color",     "Expense Text Color",
-    "Negative Balance Text Color", "Tag Row Color",         "Tag Text Color",
-    "Alternating Row Color",       "Grid Background Color", "Uncleared Row Color"};
+const char* const kPages[] = {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Color"),
+                              QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Column Visible/Order"),
+                              QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Backup"),
+                              QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Prompt"),
+                              QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Specific Printer"),
+                              QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Autofill"),
+                              QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Checks"),
+                              QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Other"),
+                              QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Privacy Policy")};
+const char* const kColorTitles[] = {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Selected Row Color"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Income Text Color"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Expense Text Color"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Negative Balance Text Color"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Tag Row Color"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Tag Text Color"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Alternating Row Color"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Grid Background Color"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Uncleared Row Color")};
 QColor GridColors::*const kColorMembers[] = {
     &GridColors::focus,     &GridColors::income, &GridColors::expense,
     &GridColors::negative,  &GridColors::tag,    &GridColors::tagText,
     &GridColors::alternate, &GridColors::color,  &GridColors::uncleared};
-const char* const kPromptTexts[] = {"Prompt on New Pay Type", "Prompt on New Payee", "Prompt on New Memo",
-                                    "Prompt on New Category", "Prompt on New Subcategory"};
-const QString kDefaultPrinter = QStringLiteral("Use Default Printer");
+const char* const kPromptTexts[] = {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Prompt on New Pay Type"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Prompt on New Payee"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Prompt on New Memo"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Prompt on New Category"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Prompt on New Subcategory")};
 constexpr int kColorPage = 0;
 constexpr int kColumnPage = 1;
 
-// Every check box of the dialog: its text and the value it stands for.
+// Every check box of the dialog: its English text, which names the box, and the value it stands for.
 struct Flag {
     const char* text;
     bool SettingsChoices::*member;
 };
 const Flag kFlags[] = {
-    {"Show Indicator", &SettingsChoices::indicator},
-    {"Automatic Backup on Program Close", &SettingsChoices::automaticBackup},
-    {"Prompt on Automatic Backup", &SettingsChoices::automaticBackupPrompt},
-    {"Add Due Transactions without Prompt", &SettingsChoices::noDuePrompt},
-    {"Autofill Memo from previously used Payee", &SettingsChoices::autofillMemo},
-    {"Autofill Amount from previously used Payee", &SettingsChoices::autofillAmount},
-    {"Next Check No based on Latest Date", &SettingsChoices::checkNoDate},
-    {"Allow Title button click to set Sort", &SettingsChoices::titleSort},
-    {"Do not show a Bank Running Total when Cleared Date is not set",
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Show Indicator"), &SettingsChoices::indicator},
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Automatic Backup on Program Close"),
+     &SettingsChoices::automaticBackup},
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Prompt on Automatic Backup"),
+     &SettingsChoices::automaticBackupPrompt},
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Add Due Transactions without Prompt"),
+     &SettingsChoices::noDuePrompt},
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Autofill Memo from previously used Payee"),
+     &SettingsChoices::autofillMemo},
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Autofill Amount from previously used Payee"),
+     &SettingsChoices::autofillAmount},
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Next Check No based on Latest Date"),
+     &SettingsChoices::checkNoDate},
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Allow Title button click to set Sort"),
+     &SettingsChoices::titleSort},
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings",
+                       "Do not show a Bank Running Total when Cleared Date is not set"),
      &SettingsChoices::noBankRunClearedEmpty},
-    {"Only calculate Balances for Unhidden Transactions when Filtered",
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings",
+                       "Only calculate Balances for Unhidden Transactions when Filtered"),
      &SettingsChoices::calculatedOnlyUnhidden},
-    {"Register Grid Proportional Column Size", &SettingsChoices::proportional},
-    {"No theme (close and reopen app to take effect)", &SettingsChoices::noTheme},
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "Register Grid Proportional Column Size"),
+     &SettingsChoices::proportional},
+    {QT_TRANSLATE_NOOP("tv::ui::TfrmSettings", "No theme (close and reopen app to take effect)"),
+     &SettingsChoices::noTheme},
 };
+
+const char* textOf(bool SettingsChoices::*member) {
+    return std::find_if(std::begin(kFlags), std::end(kFlags),
+                        [&](const Flag& f) { return f.member == member; })
+        ->text;
+}
 
 QString swatchStyle(const QColor& c) {
     return QStringLiteral("background-color: %1; border: 1px solid palette(dark); min-width: 48px;")
@@ -72,50 +103,42 @@ TfrmSettings::TfrmSettings(SettingsChoices choices, const QStringList& printers,
     : QDialog(parent), choices_(std::move(choices)), chooseColor_(std::move(chooseColor)),
       prompter_(prompter), tree_(new QTreeWidget(this)), pages_(new QStackedWidget(this)),
       noThemeAtOpen_(choices_.noTheme) {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     tree_->setHeaderHidden(true);
     tree_->setRootIsDecorated(false);
     tree_->setMaximumWidth(200);
     for (const char* page : kPages) {
-        tree_->addTopLevelItem(new QTreeWidgetItem({QLatin1String(page)}));
+        tree_->addTopLevelItem(new QTreeWidgetItem({tr(page)}));
     }
     pages_->addWidget(colorPage());
     pages_->addWidget(columnPage());
-    pages_->addWidget(checkPage({QStringLiteral("Automatic Backup on Program Close")}));
-    QStringList prompts;
-    for (const char* p : kPromptTexts) {
-        prompts << QLatin1String(p);
-    }
-    pages_->addWidget(checkPage(prompts << QStringLiteral("Prompt on Automatic Backup")
-                                        << QStringLiteral("Add Due Transactions without Prompt")));
+    pages_->addWidget(checkPage({textOf(&SettingsChoices::automaticBackup)}));
+    std::vector<const char*> prompts(std::begin(kPromptTexts), std::end(kPromptTexts));
+    prompts.push_back(textOf(&SettingsChoices::automaticBackupPrompt));
+    prompts.push_back(textOf(&SettingsChoices::noDuePrompt));
+    pages_->addWidget(checkPage(prompts));
     pages_->addWidget(printerPage(printers, startupPrinter));
-    pages_->addWidget(checkPage({QStringLiteral("Autofill Memo from previously used Payee"),
-                                 QStringLiteral("Autofill Amount from previously used Payee")}));
+    pages_->addWidget(
+        checkPage({textOf(&SettingsChoices::autofillMemo), textOf(&SettingsChoices::autofillAmount)}));
     pages_->addWidget(checksPage());
     pages_->addWidget(otherPage());
-    auto* privacy = new QLabel(QStringLiteral("Tessavorn keeps your accounts on this computer only. It sends "
-                                              "nothing about you or your data anywhere."),
+    auto* privacy = new QLabel(tr("Tessavorn keeps your accounts on this computer only. It sends "
+                                  "nothing about you or your data anywhere."),
                                this);
     privacy->setWordWrap(true);
     pages_->addWidget(privacy);
-    for (QCheckBox* b : findChildren<QCheckBox*>()) {
-        for (const Flag& f : kFlags) {
-            if (b->text() == QLatin1String(f.text)) {
-                b->setChecked(choices_.*f.member);
-            }
-        }
-        for (std::size_t i = 0; i < std::size(kPromptTexts); ++i) {
-            if (b->text() == QLatin1String(kPromptTexts[i])) {
-                b->setChecked(choices_.newEntryPrompts[i]);
-            }
-        }
+    for (const Flag& f : kFlags) {
+        box(QLatin1String(f.text))->setChecked(choices_.*f.member);
+    }
+    for (std::size_t i = 0; i < std::size(kPromptTexts); ++i) {
+        box(QLatin1String(kPromptTexts[i]))->setChecked(choices_.newEntryPrompts[i]);
     }
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this] { pages_->setCurrentIndex(tree_->indexOfTopLevelItem(tree_->currentItem())); });
     pages_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pages_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu menu(this);
-        menu.addAction(QStringLiteral("Default"), this, &TfrmSettings::setDefaults);
+        menu.addAction(tr("Default"), this, &TfrmSettings::setDefaults);
         menu.exec(pages_->mapToGlobal(p));
     });
     auto* body = new QHBoxLayout;
@@ -124,8 +147,8 @@ TfrmSettings::TfrmSettings(SettingsChoices choices, const QStringList& printers,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&Ok"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("&Ok"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSettings::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -140,7 +163,7 @@ QWidget* TfrmSettings::colorPage() {
         auto* b = new QPushButton(page);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { chooseColor(int(i)); });
-        form->addRow(QLatin1String(kColorTitles[i]), b);
+        form->addRow(tr(kColorTitles[i]), b);
         colorButtons_.push_back(b);
     }
     showColors();
@@ -154,8 +177,7 @@ void TfrmSettings::showColors() {
 }
 
 void TfrmSettings::chooseColor(int index) {
-    const QColor chosen =
-        chooseColor_(choices_.colors.*kColorMembers[index], QLatin1String(kColorTitles[index]));
+    const QColor chosen = chooseColor_(choices_.colors.*kColorMembers[index], tr(kColorTitles[index]));
     if (chosen.isValid()) {
         choices_.colors.*kColorMembers[index] = chosen;
         showColors();
@@ -168,13 +190,14 @@ QWidget* TfrmSettings::columnPage() {
     columns_ = new QListWidget(page);
     columns_->setDragDropMode(QAbstractItemView::InternalMove);
     for (const auto& [title, ticked] : choices_.columns) {
-        auto* item = new QListWidgetItem(title, columns_);
+        auto* item = new QListWidgetItem(shownColumnTitle(title), columns_);
+        item->setData(Qt::UserRole, title);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     }
     auto* row = new QHBoxLayout;
-    for (const auto& [text, step] : {std::pair{"Up", -1}, std::pair{"Down", 1}}) {
-        auto* b = new QPushButton(QLatin1String(text), page);
+    for (const auto& [text, step] : {std::pair{QT_TR_NOOP("Up"), -1}, std::pair{QT_TR_NOOP("Down"), 1}}) {
+        auto* b = new QPushButton(tr(text), page);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, step = step] {
             const int from = columns_->currentRow();
@@ -187,17 +210,23 @@ QWidget* TfrmSettings::columnPage() {
         row->addWidget(b);
     }
     row->addStretch(1);
-    row->addWidget(new QCheckBox(QStringLiteral("Show Indicator"), page));
+    row->addWidget(checkBox(textOf(&SettingsChoices::indicator), page));
     layout->addWidget(columns_, 1);
     layout->addLayout(row);
     return page;
 }
 
-QWidget* TfrmSettings::checkPage(const QStringList& texts) {
+QCheckBox* TfrmSettings::checkBox(const char* text, QWidget* page) {
+    auto* b = new QCheckBox(tr(text), page);
+    boxes_.insert(QLatin1String(text), b);
+    return b;
+}
+
+QWidget* TfrmSettings::checkPage(const std::vector<const char*>& texts) {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    for (const QString& t : texts) {
-        layout->addWidget(new QCheckBox(t, page));
+    for (const char* t : texts) {
+        layout->addWidget(checkBox(t, page));
     }
     layout->addStretch(1);
     return page;
@@ -206,9 +235,9 @@ QWidget* TfrmSettings::checkPage(const QStringList& texts) {
 QWidget* TfrmSettings::printerPage(const QStringList& printers, const QString& startupPrinter) {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Default Printer: ") + startupPrinter, page));
+    layout->addWidget(new QLabel(tr("Default Printer: %1").arg(startupPrinter), page));
     printers_ = new QListWidget(page);
-    printers_->addItem(kDefaultPrinter);
+    printers_->addItem(tr("Use Default Printer"));
     printers_->addItems(printers);
     const int stored = printers.indexOf(choices_.printer);
     printers_->setCurrentRow(stored >= 0 ? stored + 1 : 0);
@@ -217,11 +246,11 @@ QWidget* TfrmSettings::printerPage(const QStringList& printers, const QString& s
 }
 
 QWidget* TfrmSettings::checksPage() {
-    auto* page = checkPage({QStringLiteral("Next Check No based on Latest Date")});
+    auto* page = checkPage({textOf(&SettingsChoices::checkNoDate)});
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
-    layout->insertWidget(0, new QLabel(QStringLiteral("Character after Word Amount"), page));
-    asterisks_ = new QRadioButton(QStringLiteral("Asterisks"), page);
-    auto* nothing = new QRadioButton(QStringLiteral("Nothing"), page);
+    layout->insertWidget(0, new QLabel(tr("Character after Word Amount"), page));
+    asterisks_ = new QRadioButton(tr("Asterisks"), page);
+    auto* nothing = new QRadioButton(tr("Nothing"), page);
     (choices_.wordAmountChar == 1 ? nothing : asterisks_)->setChecked(true);
     layout->insertWidget(1, asterisks_);
     layout->insertWidget(2, nothing);
@@ -229,23 +258,23 @@ QWidget* TfrmSettings::checksPage() {
 }
 
 QWidget* TfrmSettings::otherPage() {
-    auto* page = checkPage({QStringLiteral("Allow Title button click to set Sort"),
-                            QStringLiteral("Do not show a Bank Running Total when Cleared Date is not set"),
-                            QStringLiteral("Only calculate Balances for Unhidden Transactions when Filtered"),
-                            QStringLiteral("Register Grid Proportional Column Size"),
-                            QStringLiteral("No theme (close and reopen app to take effect)")});
+    auto* page =
+        checkPage({textOf(&SettingsChoices::titleSort), textOf(&SettingsChoices::noBankRunClearedEmpty),
+                   textOf(&SettingsChoices::calculatedOnlyUnhidden), textOf(&SettingsChoices::proportional),
+                   textOf(&SettingsChoices::noTheme)});
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
+    // The item's index is the stored mode.
     balanceMode_ = new QComboBox(page);
-    balanceMode_->addItems(
-        {"Transaction Order Top to Bottom", "Transaction Order Bottom to Top", "Transaction Date/Time"});
+    balanceMode_->addItems({tr("Transaction Order Top to Bottom"), tr("Transaction Order Bottom to Top"),
+                            tr("Transaction Date/Time")});
     balanceMode_->setCurrentIndex(choices_.calculateBalance);
     bankMode_ = new QComboBox(page);
-    bankMode_->addItems(
-        {"Transaction Order Top to Bottom", "Transaction Order Bottom to Top", "Cleared Date/Time"});
+    bankMode_->addItems({tr("Transaction Order Top to Bottom"), tr("Transaction Order Bottom to Top"),
+                         tr("Cleared Date/Time")});
     bankMode_->setCurrentIndex(choices_.calculateBank);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Calculate Balance Totals:"), balanceMode_);
-    form->addRow(QStringLiteral("Calculate Bank Totals:"), bankMode_);
+    form->addRow(tr("Calculate Balance Totals:"), balanceMode_);
+    form->addRow(tr("Calculate Bank Totals:"), bankMode_);
     layout->insertLayout(1, form);
     return page;
 }
@@ -256,12 +285,7 @@ void TfrmSettings::showPage(int page) {
 }
 
 QCheckBox* TfrmSettings::box(const QString& text) const {
-    for (QCheckBox* b : findChildren<QCheckBox*>()) {
-        if (b->text() == text) {
-            return b;
-        }
-    }
-    return nullptr;
+    return boxes_.value(text);
 }
 
 void TfrmSettings::setDefaults() {
@@ -271,7 +295,7 @@ void TfrmSettings::setDefaults() {
     } else if (pages_->currentIndex() == kColumnPage) {
         columnsReset_ = true;
         prompter_.information(
-            QStringLiteral("Close and reopen Tessavorn to see the default column changes take effect."));
+            tr("Close and reopen Tessavorn to see the default column changes take effect."));
     }
 }
 
@@ -279,7 +303,8 @@ SettingsChoices TfrmSettings::choices() const {
     SettingsChoices c = choices_;
     c.columns.clear();
     for (int i = 0; i < columns_->count(); ++i) {
-        c.columns.emplace_back(columns_->item(i)->text(), columns_->item(i)->checkState() == Qt::Checked);
+        c.columns.emplace_back(columns_->item(i)->data(Qt::UserRole).toString(),
+                               columns_->item(i)->checkState() == Qt::Checked);
     }
     for (const Flag& f : kFlags) {
         if (const QCheckBox* b = box(QLatin1String(f.text))) {
@@ -298,8 +323,8 @@ SettingsChoices TfrmSettings::choices() const {
 
 void TfrmSettings::accept() {
     // Without the theme a white selected row cannot be seen on white rows.
-    if (box(QStringLiteral("No theme (close and reopen app to take effect)"))->isChecked() &&
-        !noThemeAtOpen_ && choices_.colors.focus == QColor(Qt::white)) {
+    if (box(QLatin1String(textOf(&SettingsChoices::noTheme)))->isChecked() && !noThemeAtOpen_ &&
+        choices_.colors.focus == QColor(Qt::white)) {
         choices_.colors.focus = colorFromText(QStringLiteral("$00F0CAA6"));
     }
     QDialog::accept();

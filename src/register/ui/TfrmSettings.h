@@ -3,6 +3,7 @@
 #include "register/SettingsChoices.h"
 
 #include <QDialog>
+#include <QHash>
 #include <functional>
 
 class QCheckBox;
@@ -36,13 +37,15 @@ public:
     void setDefaults();
     void chooseColor(int index);
     QListWidget* columnList() const { return columns_; }
+    // A check box by its English text, whatever language it shows.
     QCheckBox* box(const QString& text) const;
     void accept() override;
 
 private:
     QWidget* colorPage();
     QWidget* columnPage();
-    QWidget* checkPage(const QStringList& texts);
+    QCheckBox* checkBox(const char* text, QWidget* page);
+    QWidget* checkPage(const std::vector<const char*>& texts);
     QWidget* printerPage(const QStringList& printers, const QString& startupPrinter);
     QWidget* checksPage();
     QWidget* otherPage();
@@ -54,6 +57,7 @@ private:
     QTreeWidget* tree_;
     QStackedWidget* pages_;
     std::vector<class QPushButton*> colorButtons_;
+    QHash<QString, QCheckBox*> boxes_;
     QListWidget* columns_ = nullptr;
     QListWidget* printers_ = nullptr;
     QRadioButton* asterisks_ = nullptr;

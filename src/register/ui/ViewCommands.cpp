@@ -10,6 +10,8 @@
 #include "register/ui/TfrmMain.h"
 #include "register/ui/TfrmSort.h"
 
+#include <QCoreApplication>
+
 namespace tv::ui {
 
 // A new active filter (or none), applied to the rows in memory; the cursor goes to the last row.
@@ -35,17 +37,20 @@ void TfrmMain::createFilter() {
             return useFilter(settings_.filter);
         }
         RegisterFilter chosen = dialog.filter();
-        const auto name = chosen.isEmpty() ? std::nullopt
-                                           : context_.prompter->textInput(QStringLiteral("Filter Name"),
-                                                                          QStringLiteral("Name of Filter?"),
-                                                                          settings_.filter);
+        const auto name =
+            chosen.isEmpty()
+                ? std::nullopt
+                : context_.prompter->textInput(QCoreApplication::translate("ViewCommands", "Filter Name"),
+                                               QCoreApplication::translate("ViewCommands", "Name of Filter?"),
+                                               settings_.filter);
         if (!name || name->trimmed().isEmpty()) {
             return useFilter({});
         }
         chosen.name = name->trimmed();
         if (!filterFile_->save(chosen)) {
             context_.prompter->error(
-                QStringLiteral("The filter could not be saved in %1.").arg(context_.folders.filterFile));
+                QCoreApplication::translate("ViewCommands", "The filter could not be saved in %1.")
+                    .arg(context_.folders.filterFile));
             return useFilter({});
         }
         return useFilter(filterFile_->filter(chosen.name) ? chosen.name : QString());
@@ -56,7 +61,8 @@ void TfrmMain::loadSavedFilter() {
     runner_.run([this] {
         const QStringList names = filterFile_->names();
         if (names.isEmpty()) {
-            context_.prompter->information(QStringLiteral("You do not have any saved filters."));
+            context_.prompter->information(
+                QCoreApplication::translate("ViewCommands", "You do not have any saved filters."));
             return CommandOutcome{};
         }
         TfrmSelectFilter dialog(names, *context_.prompter, this);
@@ -65,8 +71,9 @@ void TfrmMain::loadSavedFilter() {
         }
         const QStringList gone = dialog.removedNames();
         if (!gone.isEmpty() && !filterFile_->remove(gone)) {
-            context_.prompter->error(QStringLiteral("The saved filters could not be changed in %1.")
-                                         .arg(context_.folders.filterFile));
+            context_.prompter->error(
+                QCoreApplication::translate("ViewCommands", "The saved filters could not be changed in %1.")
+                    .arg(context_.folders.filterFile));
         }
         const QString chosen = dialog.chosenName();
         return useFilter(chosen.isEmpty() ? (gone.contains(settings_.filter) ? QString() : settings_.filter)

@@ -32,7 +32,7 @@ TfrmDue::TfrmDue(db::Database& db, Context context, Prompter& prompter, const Se
       clock_(clock), review_(std::make_unique<DueReview>(db, context_.scope)),
       model_(new ScheduleGridModel(dueTitles(), {kAmountColumn}, this)), grid_(new QTableView(this)) {
     setObjectName(QStringLiteral("frmDue"));
-    setWindowTitle(QStringLiteral("Due Transactions in file: ") + context_.fileName);
+    setWindowTitle(tr("Due Transactions in file: %1").arg(context_.fileName));
     setUpScheduleGrid(grid_, model_, settings);
     grid_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
@@ -40,7 +40,7 @@ TfrmDue::TfrmDue(db::Database& db, Context context, Prompter& prompter, const Se
     auto* row = new QHBoxLayout;
     row->addWidget(buildViews());
     row->addStretch(1);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     row->addWidget(close);
@@ -58,9 +58,9 @@ QWidget* TfrmDue::buildViews() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    const char* const names[] = {"Unreviewed", "Reviewed", "All"};
+    const char* const names[] = {QT_TR_NOOP("Unreviewed"), QT_TR_NOOP("Reviewed"), QT_TR_NOOP("All")};
     for (int i = 0; i < 3; ++i) {
-        views_[i] = new QRadioButton(QLatin1String(names[i]), box);
+        views_[i] = new QRadioButton(tr(names[i]), box);
         row->addWidget(views_[i]);
         connect(views_[i], &QRadioButton::toggled, this, [this](bool on) {
             if (on) {
@@ -74,13 +74,13 @@ QWidget* TfrmDue::buildViews() {
 }
 
 void TfrmDue::buildPopup() {
-    auto* all = new QAction(QStringLiteral("Select All"), this);
+    auto* all = new QAction(tr("Select All"), this);
     all->setShortcut(Qt::CTRL | Qt::Key_A);
     connect(all, &QAction::triggered, this, [this] { selectAll(true); });
-    auto* none = new QAction(QStringLiteral("Unselect All"), this);
+    auto* none = new QAction(tr("Unselect All"), this);
     none->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
     connect(none, &QAction::triggered, this, [this] { selectAll(false); });
-    auto* remove = new QAction(QStringLiteral("Delete Selected"), this);
+    auto* remove = new QAction(tr("Delete Selected"), this);
     remove->setShortcut(Qt::Key_Delete);
     connect(remove, &QAction::triggered, this, &TfrmDue::deleteSelected);
     for (QAction* a : {all, none, remove}) {

@@ -34,9 +34,16 @@ namespace {
 const QString kGeneral = QStringLiteral("General");
 const ListKind kKinds[] = {ListKind::PayType, ListKind::Payee, ListKind::Memo, ListKind::Category,
                            ListKind::Subcategory};
-const char* const kLabels[] = {"Pay Type", "Payee", "Memo", "Category", "Subcategory"};
-const char* const kPromptItems[] = {"New Pay Type Prompt", "New Payee Prompt", "New Memo Prompt",
-                                    "New Category Prompt", "New Subcategory Prompt"};
+// The lookups' English names, which also name their boxes.
+const char* const kLabels[] = {
+    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "Pay Type"), QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "Payee"),
+    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "Memo"), QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "Category"),
+    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "Subcategory")};
+const char* const kPromptItems[] = {QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "New Pay Type Prompt"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "New Payee Prompt"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "New Memo Prompt"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "New Category Prompt"),
+                                    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "New Subcategory Prompt")};
 const char* const kPromptKeys[] = {"New PayType", "New Payee", "New Memo", "New Category", "New Subcategory"};
 const Qt::Key kListKeys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F9, Qt::Key_F10};
 
@@ -54,9 +61,8 @@ TfrmReoccur::TfrmReoccur(db::Database& db, ReoccurEditor& editor, Prompter& prom
                          const SettingsStore& settings, const Clock& clock, QWidget* parent)
     : QDialog(parent), db_(db), editor_(editor), prompter_(prompter), settings_(settings), clock_(clock) {
     setObjectName(QStringLiteral("frmReoccur"));
-    setWindowTitle(editor.mode() == ReoccurEditor::Mode::Add
-                       ? QStringLiteral("Add Reoccurring Transaction")
-                       : QStringLiteral("Edit Reoccurring Transaction"));
+    setWindowTitle(editor.mode() == ReoccurEditor::Mode::Add ? tr("Add Reoccurring Transaction")
+                                                             : tr("Edit Reoccurring Transaction"));
     // Payees and memos are asked about unless the user turned it off; the other lists are not.
     const EntrySettings defaults = reoccurPromptDefaults(editor_.settings());
     for (int i = 0; i < 5; ++i) {
@@ -70,8 +76,8 @@ TfrmReoccur::TfrmReoccur(db::Database& db, ReoccurEditor& editor, Prompter& prom
     buildDetails(grid);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* ok = new QPushButton(tr("Ok"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &TfrmReoccur::accept);
@@ -107,7 +113,7 @@ void TfrmReoccur::buildLookups(QGridLayout* grid) {
     nextDate_ = new DateBox(prompter_, this);
     nextDate_->setObjectName(QStringLiteral("Next Date"));
     nextDate_->setToday([this] { return clock_.today(); });
-    grid->addWidget(new QLabel(QStringLiteral("Next Date"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Next Date"), this), 0, 0);
     grid->addWidget(nextDate_, 0, 1, Qt::AlignLeft);
     for (int i = 0; i < 5; ++i) {
         const ListKind kind = kKinds[i];
@@ -117,7 +123,7 @@ void TfrmReoccur::buildLookups(QGridLayout* grid) {
         combo->setMaxLength(
             schema::textWidth(QLatin1String(listMeta(kind).table), QLatin1String(listMeta(kind).name)));
         auto* edit = editButtons_[i] =
-            new QPushButton(QStringLiteral("Edit (%1)").arg(QKeySequence(kListKeys[i]).toString()), this);
+            new QPushButton(tr("Edit (%1)").arg(QKeySequence(kListKeys[i]).toString()), this);
         edit->setAutoDefault(false);
         // Enter walks the fields; the lists open with their keys or a click.
         edit->setFocusPolicy(Qt::ClickFocus);
@@ -127,7 +133,7 @@ void TfrmReoccur::buildLookups(QGridLayout* grid) {
                 edit->click();
             }
         });
-        QLabel* label = new QLabel(QLatin1String(kLabels[i]), this);
+        QLabel* label = new QLabel(tr(kLabels[i]), this);
         if (kind == ListKind::PayType) {
             payTypeLabel_ = label;
         }
@@ -140,16 +146,18 @@ void TfrmReoccur::buildLookups(QGridLayout* grid) {
 void TfrmReoccur::buildDetails(QGridLayout* grid) {
     amount_ = new MoneyBox(prompter_, this);
     amount_->setObjectName(QStringLiteral("Amount"));
-    amount_->refuseNegative(
-        QStringLiteral("An amount cannot be negative. Choose Expense or Income for its direction."));
+    amount_->refuseNegative(tr("An amount cannot be negative. Choose Expense or Income for its direction."));
+    // Each item holds the rule's stored English name.
     repeat_ = new QComboBox(this);
-    repeat_->addItems(repeatValues());
+    for (const QString& repeat : repeatValues()) {
+        repeat_->addItem(repeatTitle(repeat), repeat);
+    }
     daysBefore_ = new QSpinBox(this);
     daysBefore_->setRange(0, 365);
     file_ = new QComboBox(this);
-    tax_ = new QCheckBox(QStringLiteral("Tax"), this);
-    expense_ = new QRadioButton(QStringLiteral("Expense"), this);
-    income_ = new QRadioButton(QStringLiteral("Income"), this);
+    tax_ = new QCheckBox(tr("Tax"), this);
+    expense_ = new QRadioButton(tr("Expense"), this);
+    income_ = new QRadioButton(tr("Income"), this);
     const int row = grid->rowCount();
     auto* amountRow = new QHBoxLayout;
     amountRow->addWidget(amount_);
@@ -157,15 +165,15 @@ void TfrmReoccur::buildDetails(QGridLayout* grid) {
     amountRow->addStretch(1);
     amountRow->addWidget(expense_);
     amountRow->addWidget(income_);
-    grid->addWidget(new QLabel(QStringLiteral("Amount"), this), row, 0);
+    grid->addWidget(new QLabel(tr("Amount"), this), row, 0);
     grid->addLayout(amountRow, row, 1, 1, 2);
     auto* repeatRow = new QHBoxLayout;
     repeatRow->addWidget(repeat_, 1);
-    repeatRow->addWidget(new QLabel(QStringLiteral("Days Before"), this));
+    repeatRow->addWidget(new QLabel(tr("Days Before"), this));
     repeatRow->addWidget(daysBefore_);
-    grid->addWidget(new QLabel(QStringLiteral("Repeat"), this), row + 1, 0);
+    grid->addWidget(new QLabel(tr("Repeat"), this), row + 1, 0);
     grid->addLayout(repeatRow, row + 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("File"), this), row + 2, 0);
+    grid->addWidget(new QLabel(tr("File"), this), row + 2, 0);
     grid->addWidget(file_, row + 2, 1, 1, 2);
     connect(expense_, &QRadioButton::toggled, this, [this](bool on) {
         guarded(prompter_, [&] {
@@ -179,7 +187,7 @@ void TfrmReoccur::buildDetails(QGridLayout* grid) {
 
 void TfrmReoccur::buildPrompts() {
     for (int i = 0; i < 5; ++i) {
-        prompts_[i] = new QAction(QLatin1String(kPromptItems[i]), this);
+        prompts_[i] = new QAction(tr(kPromptItems[i]), this);
         prompts_[i]->setCheckable(true);
         prompts_[i]->setChecked(editor_.settings().prompt(kKinds[i]));
         connect(prompts_[i], &QAction::toggled, this,
@@ -242,7 +250,7 @@ void TfrmReoccur::showRow() {
     }
     amount_->setValue(r.amount);
     // A stored text that is no rule shows as no choice, which Ok refuses.
-    repeat_->setCurrentIndex(repeatValues().indexOf(r.repeat));
+    repeat_->setCurrentIndex(repeat_->findData(r.repeat));
     daysBefore_->setValue(int(std::clamp<qint64>(r.daysBefore.value_or(0), 0, 365)));
     file_->setCurrentIndex(file_->findData(r.fileId));
     tax_->setChecked(r.tax);
@@ -277,7 +285,7 @@ bool TfrmReoccur::readControls(bool strict) {
     r.memoId = box(ListKind::Memo)->currentId();
     r.categoryId = box(ListKind::Category)->currentId();
     r.subcategoryId = box(ListKind::Subcategory)->currentId();
-    r.repeat = repeat_->currentIndex() >= 0 ? repeat_->currentText() : QString();
+    r.repeat = repeat_->currentData().toString();
     r.daysBefore = daysBefore_->value();
     r.fileId = file_->currentData().toString();
     r.tax = tax_->isChecked();

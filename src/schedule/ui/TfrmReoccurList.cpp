@@ -44,7 +44,7 @@ TfrmReoccurList::TfrmReoccurList(db::Database& db, QString userId, const QString
           this)),
       grid_(new QTableView(this)), header_(new SortHeader(grid_)) {
     setObjectName(QStringLiteral("frmReoccurList"));
-    setWindowTitle(QStringLiteral("Reoccurring Transactions for ") + userName);
+    setWindowTitle(tr("Reoccurring Transactions for %1").arg(userName));
     grid_->setHorizontalHeader(header_);
     setUpScheduleGrid(grid_, model_, settings);
     connect(header_, &QHeaderView::sectionClicked, this, &TfrmReoccurList::titleClicked);
@@ -55,16 +55,16 @@ TfrmReoccurList::TfrmReoccurList(db::Database& db, QString userId, const QString
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     const std::pair<const char*, void (TfrmReoccurList::*)()> buttons[] = {
-        {"Add", &TfrmReoccurList::addTemplate},
-        {"Edit", &TfrmReoccurList::editTemplate},
-        {"Delete", &TfrmReoccurList::deleteTemplate}};
+        {QT_TR_NOOP("Add"), &TfrmReoccurList::addTemplate},
+        {QT_TR_NOOP("Edit"), &TfrmReoccurList::editTemplate},
+        {QT_TR_NOOP("Delete"), &TfrmReoccurList::deleteTemplate}};
     for (const auto& [text, slot] : buttons) {
-        auto* b = new QPushButton(QLatin1String(text), this);
+        auto* b = new QPushButton(tr(text), this);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, slot);
         row->addWidget(b);
     }
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     row->addWidget(close);
@@ -73,11 +73,9 @@ TfrmReoccurList::TfrmReoccurList(db::Database& db, QString userId, const QString
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu menu(this);
-        menu.addAction(QStringLiteral("Add"), QKeySequence(Qt::Key_Insert), this,
-                       &TfrmReoccurList::addTemplate);
-        menu.addAction(QStringLiteral("Edit"), this, &TfrmReoccurList::editTemplate);
-        menu.addAction(QStringLiteral("Delete"), QKeySequence(Qt::Key_Delete), this,
-                       &TfrmReoccurList::deleteTemplate);
+        menu.addAction(tr("Add"), QKeySequence(Qt::Key_Insert), this, &TfrmReoccurList::addTemplate);
+        menu.addAction(tr("Edit"), this, &TfrmReoccurList::editTemplate);
+        menu.addAction(tr("Delete"), QKeySequence(Qt::Key_Delete), this, &TfrmReoccurList::deleteTemplate);
         menu.exec(grid_->viewport()->mapToGlobal(p));
     });
     const int dpi = logicalDpiY();
@@ -153,8 +151,8 @@ void TfrmReoccurList::editTemplate() {
 
 void TfrmReoccurList::deleteTemplate() {
     const QString id = currentId();
-    if (id.isEmpty() || !prompter_.confirm(QStringLiteral(
-                            "Are you sure you want to delete selected reoccurring transaction?"))) {
+    if (id.isEmpty() ||
+        !prompter_.confirm(tr("Are you sure you want to delete selected reoccurring transaction?"))) {
         return;
     }
     const int row = grid_->currentIndex().row();
