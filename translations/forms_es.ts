@@ -201,16 +201,6 @@
 <context>
     <name>Loader</name>
     <message>
-        <source>Data files are missing in<byte value="xd"/>
-%1 <byte value="xd"/>
-Choose Yes to create an empty database? <byte value="xd"/>
-Choose No to close the program</source>
-        <translation>Faltan los archivos de datos en<byte value="xd"/>
-%1 <byte value="xd"/>
-Elija Sí para crear una base de datos vacía. <byte value="xd"/>
-Elija No para cerrar el programa.</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -218,38 +208,44 @@ Elija No para cerrar el programa.</translation>
         <source>Please reopen the program.</source>
         <translation>Vuelva a abrir el programa.</translation>
     </message>
+    <message>
+        <source>Data files are missing in</source>
+        <translation>Faltan los archivos de datos en</translation>
+    </message>
+    <message>
+        <source>Choose Yes to create an empty database?</source>
+        <translation>Elija Sí para crear una base de datos vacía.</translation>
+    </message>
+    <message>
+        <source>Choose No to close the program</source>
+        <translation>Elija No para cerrar el programa.</translation>
+    </message>
 </context>
 <context>
     <name>LookupLists</name>
     <message>
-        <source>%1: Is not in your Pay Type List,<byte value="xd"/>
-Click Yes if you want to use it.</source>
-        <translation>%1: no está en su lista de tipos de pago.<byte value="xd"/>
-Haga clic en Sí si desea usarlo.</translation>
+        <source>%1: Is not in your Pay Type List,</source>
+        <translation>%1: no está en su lista de tipos de pago.</translation>
     </message>
     <message>
-        <source>%1: Is not in your Payee List,<byte value="xd"/>
-Click Yes if you want to use it.</source>
-        <translation>%1: no está en su lista de beneficiarios.<byte value="xd"/>
-Haga clic en Sí si desea usarlo.</translation>
+        <source>%1: Is not in your Payee List,</source>
+        <translation>%1: no está en su lista de beneficiarios.</translation>
     </message>
     <message>
-        <source>%1: Is not in your Memo List,<byte value="xd"/>
-Click Yes if you want to use it.</source>
-        <translation>%1: no está en su lista de memos.<byte value="xd"/>
-Haga clic en Sí si desea usarlo.</translation>
+        <source>%1: Is not in your Memo List,</source>
+        <translation>%1: no está en su lista de memos.</translation>
     </message>
     <message>
-        <source>%1: Is not in your Category List,<byte value="xd"/>
-Click Yes if you want to use it.</source>
-        <translation>%1: no está en su lista de categorías.<byte value="xd"/>
-Haga clic en Sí si desea usarlo.</translation>
+        <source>%1: Is not in your Category List,</source>
+        <translation>%1: no está en su lista de categorías.</translation>
     </message>
     <message>
-        <source>%1: Is not in your Subcategory List,<byte value="xd"/>
-Click Yes if you want to use it.</source>
-        <translation>%1: no está en su lista de subcategorías.<byte value="xd"/>
-Haga clic en Sí si desea usarlo.</translation>
+        <source>%1: Is not in your Subcategory List,</source>
+        <translation>%1: no está en su lista de subcategorías.</translation>
+    </message>
+    <message>
+        <source>Click Yes if you want to use it.</source>
+        <translation>Haga clic en Sí si desea usarlo.</translation>
     </message>
 </context>
 <context>
@@ -326,16 +322,20 @@ Haga clic en Sí si desea usarlo.</translation>
 <context>
     <name>QifReader</name>
     <message>
-        <source>Do you want to use transactions for<byte value="xd"/>
-Type: %1<byte value="xd"/>
-Description: %2</source>
-        <translation>¿Desea usar las transacciones de este bloque?<byte value="xd"/>
-Tipo: %1<byte value="xd"/>
-Descripción: %2</translation>
-    </message>
-    <message>
         <source>The file holds no bank, cash or credit card transactions.</source>
         <translation>El archivo no contiene transacciones bancarias, de efectivo ni de tarjeta de crédito.</translation>
+    </message>
+    <message>
+        <source>Do you want to use transactions for</source>
+        <translation>¿Desea usar las transacciones de este bloque?</translation>
+    </message>
+    <message>
+        <source>Type: %1</source>
+        <translation>Tipo: %1</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Descripción: %1</translation>
     </message>
 </context>
 <context>

@@ -46,25 +46,14 @@ ListItem readItem(const db::Statement& st) {
 const ListMeta& listMeta(ListKind kind) {
     static const ListMeta metas[] = {
         {"paytype", "PaytypeID", "Paytype",
-         QT_TRANSLATE_NOOP("LookupLists",
-                           "%1: Is not in your Pay Type List,\r\nClick Yes if you want to use it."),
-         false},
-        {"payee", "PayeeID", "Payee",
-         QT_TRANSLATE_NOOP("LookupLists",
-                           "%1: Is not in your Payee List,\r\nClick Yes if you want to use it."),
+         QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Pay Type List,"), false},
+        {"payee", "PayeeID", "Payee", QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Payee List,"),
          true},
-        {"memo", "MemoID", "Memo",
-         QT_TRANSLATE_NOOP("LookupLists",
-                           "%1: Is not in your Memo List,\r\nClick Yes if you want to use it."),
-         true},
+        {"memo", "MemoID", "Memo", QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Memo List,"), true},
         {"category", "CategoryID", "Category",
-         QT_TRANSLATE_NOOP("LookupLists",
-                           "%1: Is not in your Category List,\r\nClick Yes if you want to use it."),
-         false},
+         QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Category List,"), false},
         {"subcategory", "SubcategoryID", "Subcategory",
-         QT_TRANSLATE_NOOP("LookupLists",
-                           "%1: Is not in your Subcategory List,\r\nClick Yes if you want to use it."),
-         false},
+         QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Subcategory List,"), false},
     };
     return metas[static_cast<int>(kind)];
 }
@@ -129,8 +118,9 @@ std::optional<QString> addTypedEntry(db::Database& db, ListKind kind, const QStr
         return std::nullopt;
     }
     if (prompt &&
-        !prompter.askYesNo(
-            QCoreApplication::translate("LookupLists", listMeta(kind).notInListQuestion).arg(typed))) {
+        !prompter.askYesNo(QCoreApplication::translate("LookupLists", listMeta(kind).notInList).arg(typed) +
+                           QStringLiteral("\r\n") +
+                           QCoreApplication::translate("LookupLists", "Click Yes if you want to use it."))) {
         return std::nullopt;
     }
     return addListItem(db, kind, typed, expense);

@@ -19,8 +19,8 @@ struct ListMeta {
     const char* table;
     const char* key;
     const char* name;
-    const char* notInListQuestion; // untranslated; %1 is the name typed
-    bool hasExpense;               // payees and memos belong to expenses or to incomes
+    const char* notInList; // the first line of the not-in-list question, untranslated; %1 is the name typed
+    bool hasExpense;       // payees and memos belong to expenses or to incomes
 };
 
 const ListMeta& listMeta(ListKind kind);

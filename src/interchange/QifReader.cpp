@@ -90,9 +90,10 @@ QStringList chosenLines(const QStringList& lines, Prompter& prompter) {
     for (const Block& b : blocks) {
         const QString type = QString(b.header).remove(QStringLiteral("!Type:"), Qt::CaseInsensitive);
         if (prompter.askYesNo(
-                QCoreApplication::translate(
-                    "QifReader", "Do you want to use transactions for\r\nType: %1\r\nDescription: %2")
-                    .arg(type, b.description))) {
+                QCoreApplication::translate("QifReader", "Do you want to use transactions for") +
+                QStringLiteral("\r\n") + QCoreApplication::translate("QifReader", "Type: %1").arg(type) +
+                QStringLiteral("\r\n") +
+                QCoreApplication::translate("QifReader", "Description: %1").arg(b.description))) {
             return lines.mid(b.start, b.end - b.start + 1);
         }
     }

@@ -16,10 +16,12 @@ Loader::Loader(Folders folders, Prompter& prompter, LoadHooks& hooks, QString fi
       firstUserName_(std::move(firstUserName)) {}
 
 QString Loader::missingDataQuestion(const QString& dataFolder) {
-    return QCoreApplication::translate("Loader",
-                                       "Data files are missing in\r\n%1 \r\nChoose Yes to create an empty "
-                                       "database? \r\nChoose No to close the program")
-        .arg(QDir::toNativeSeparators(dataFolder));
+    // Sentences translated apart: the line breaks and the spaces before them are no text to translate.
+    const QString lineEnd = QStringLiteral(" \r\n");
+    return QCoreApplication::translate("Loader", "Data files are missing in") + QStringLiteral("\r\n") +
+           QDir::toNativeSeparators(dataFolder) + lineEnd +
+           QCoreApplication::translate("Loader", "Choose Yes to create an empty database?") + lineEnd +
+           QCoreApplication::translate("Loader", "Choose No to close the program");
 }
 
 QString untitledFileName() {

@@ -13,8 +13,8 @@
 #include "register/ui/TessavornApp.h"
 #include "register/ui/TfrmMain.h"
 #include "support/LedgerFixture.h"
+#include "support/MarkingTranslator.h"
 #include "support/ModalDriver.h"
-#include "support/PseudoTranslation.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -185,14 +185,14 @@ TEST_F(ListWindows, FirstFieldAndPromptsChosenInThePopUpAreKept) {
 
 // What the windows store stays English while they show translated texts.
 TEST_F(ListWindows, TranslatedNamesAreShownButNeverStored) {
-    test::PseudoTranslation translation;
+    const test::MarkingTranslator marks;
     RegisterCommands commands({*db, file.fileId, user.userId, clock, false});
     {
         TransactionEditor editor = commands.beginAdd({});
         TfrmTransaction dialog(*db, editor, prompter, settings, clock);
         int chosen = 0;
         for (QAction* a : dialog.findChildren<QAction*>()) {
-            if (a->text() == QLatin1String("[Amount]")) {
+            if (a->text() == QStringLiteral("«Amount»")) {
                 a->trigger();
                 ++chosen;
             }
@@ -214,9 +214,9 @@ TEST_F(ListWindows, TranslatedNamesAreShownButNeverStored) {
                                 QStringLiteral("Payee\t25\tPayee\tF\nPayee2\t25\tPhone\tF"));
     {
         TfrmLookupList payees(*db, ListKind::Payee, prompter, settings);
-        EXPECT_EQ(payees.windowTitle(), QStringLiteral("[Payees]"));
+        EXPECT_EQ(payees.windowTitle(), QStringLiteral("«Payees»"));
         QAbstractItemModel* model = payees.grid()->model();
-        EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("[Payee]"));
+        EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("«Payee»"));
         payees.accept();
     }
     const QStringList stored =

@@ -3,7 +3,7 @@
 #include "interchange/OlderReaders.h"
 #include "interchange/QuillEncryption.h"
 #include "platform/prompt/ScriptedPrompter.h"
-#include "support/PseudoTranslation.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -231,14 +231,14 @@ TEST(CsvReader, ReadsHeadersAndBankLayouts) {
 
 // A file's header names are matched in English whatever language the program shows.
 TEST(CsvReader, HeaderNamesDoNotFollowTheLanguage) {
-    test::PseudoTranslation translation;
+    const test::MarkingTranslator marks;
     Reading reading;
     const auto general = reading.file(fixture("general.csv"));
     ASSERT_TRUE(general);
     EXPECT_TRUE(general->layout.visible(StagedColumn::Note1));
     EXPECT_FALSE(general->layout.visible(StagedColumn::Note2));
     EXPECT_EQ(general->layout.title(StagedColumn::Note1), u("Note 1"));
-    EXPECT_EQ(general->layout.shownTitle(StagedColumn::Note1), u("[Note 1]"));
+    EXPECT_EQ(general->layout.shownTitle(StagedColumn::Note1), u("«Note 1»"));
 }
 
 TEST(CsvReader, StopsOnWhatItCannotRead) {

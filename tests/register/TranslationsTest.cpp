@@ -27,12 +27,11 @@ QList<Message> readMessages(const QString& path) {
         } else if (xml.name() == QLatin1String("message")) {
             messages.append({context, {}, {}, true});
         } else if (xml.name() == QLatin1String("source")) {
-            // A carriage return is written as an element (<byte value="xd"/>) inside the text.
-            messages.last().source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages.last().source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             messages.last().finished = type.isEmpty();
-            messages.last().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages.last().translation = xml.readElementText();
         }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
