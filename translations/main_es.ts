@@ -403,10 +403,6 @@
 <context>
     <name>tv::ui::TfrmMain</name>
     <message>
-        <source>No Filter</source>
-        <translation>Sin filtro</translation>
-    </message>
-    <message>
         <source>Tessavorn %1. Updates arrive through your system&apos;s software updates.</source>
         <translation>Tessavorn %1. Las actualizaciones llegan con las actualizaciones de software de su sistema.</translation>
     </message>

@@ -262,6 +262,10 @@ TEST_F(MainWindowTest, TheLanguageMenuTranslatesTheWindowAtOnceAndIsRemembered) 
     EXPECT_EQ(w->actions().action(Cmd::Add)->text(), QStringLiteral("Agregar transacción...\tIns"));
     EXPECT_EQ(w->actions().action(Cmd::Add)->iconText(), QStringLiteral("Agregar"));
     EXPECT_EQ(w->statusText(1), QStringLiteral("Usuario: Ann"));
+    EXPECT_EQ(w->footerText(0), QStringLiteral("Inicial $100.00"));
+    EXPECT_EQ(w->statusText(2), QStringLiteral("Sin filtro"));
+    EXPECT_EQ(w->model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Fecha"));
+    EXPECT_EQ(w->model().rowCount(), 3);
     EXPECT_TRUE(w->actions().action(Cmd::LanguageSpanish)->isChecked());
     EXPECT_EQ(ui::storedLanguage(settings), ui::UiLanguage::Spanish);
 
@@ -271,6 +275,7 @@ TEST_F(MainWindowTest, TheLanguageMenuTranslatesTheWindowAtOnceAndIsRemembered) 
     EXPECT_EQ(w->actions().action(Cmd::Add)->iconText(), QStringLiteral("Add"));
     EXPECT_EQ(w->statusText(1), QStringLiteral("User: Ann"));
     EXPECT_EQ(w->statusText(2), QStringLiteral("No Filter"));
+    EXPECT_EQ(w->footerText(0), QStringLiteral("Beginning $100.00"));
     EXPECT_TRUE(w->actions().action(Cmd::LanguageEnglish)->isChecked());
     EXPECT_EQ(settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Language"), {}),
               QStringLiteral("English"));

@@ -99,7 +99,7 @@ void TfrmMain::buildStatusBar() {
         status_[i]->setMinimumWidth(widths[i] * logicalDpiX() / 96);
         statusBar()->addWidget(status_[i], i == 0 ? 1 : 0);
     }
-    status_[2]->setText(tr("No Filter"));
+    status_[2]->setText(RefreshResult().filterPanel);
 }
 
 void TfrmMain::applySettings() {
@@ -269,9 +269,11 @@ void TfrmMain::retranslate() {
         emit model_.headerDataChanged(Qt::Horizontal, 0, model_.columnCount() - 1);
     }
     if (session_.db && !session_.file.fileId.isEmpty()) {
-        showCurrentFile();
+        showFileCaption();
+        // The totals and the filter panel are texts of the refresh; the rows in memory suffice.
+        guarded(*context_.prompter, [this] { RefreshRegister({}, RowChanges::none()); });
     } else {
-        status_[2]->setText(tr("No Filter"));
+        status_[2]->setText(RefreshResult().filterPanel);
     }
 }
 
@@ -356,10 +358,13 @@ void TfrmMain::fileOpened(const FileRecord& file) {
     show();
 }
 
-void TfrmMain::showCurrentFile() {
-    const FileRecord& file = session_.file;
-    setWindowTitle(tr("Tessavorn - %1").arg(file.fileName));
+void TfrmMain::showFileCaption() {
+    setWindowTitle(tr("Tessavorn - %1").arg(session_.file.fileName));
     status_[1]->setText(tr("User: %1").arg(session_.user.name));
+}
+
+void TfrmMain::showCurrentFile() {
+    showFileCaption();
     // An engine error, or a balance that cannot be held: shown, and the window stays.
     guarded(*context_.prompter, [this] { RefreshRegister(); });
 }

@@ -121,6 +121,7 @@ private:
     void retranslate();
     // Caption, status bar and a recalculation for the current file.
     void showCurrentFile();
+    void showFileCaption();
     // Shows the transaction dialog; true on Ok.
     bool runTransactionDialog(TransactionEditor& editor, bool* repeat);
     // The outcome of a transaction dialog's command, which wrote `changes` unless lists were edited.
