@@ -79,7 +79,8 @@ QString FilterFile::format(const std::vector<RegisterFilter>& filters) {
     return entries.join(QLatin1Char('\n') + kDelimiter + QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-std::vector<RegisterFilter> FilterFile::parse(const QString& text, QStringList* problems) {
+std::vector<RegisterFilter> FilterFile::parse(const QString& text, QStringList* problems,
+                                              QStringList* unreadable) {
     std::vector<RegisterFilter> out;
     QStringList lines;
     const auto finish = [&] {
@@ -89,8 +90,13 @@ std::vector<RegisterFilter> FilterFile::parse(const QString& text, QStringList* 
             QString why;
             if (auto f = parseEntry(lines, name, why)) {
                 out.push_back(std::move(*f));
-            } else if (problems) {
-                *problems << name + QLatin1Char('\t') + why;
+            } else {
+                if (problems) {
+                    *problems << name + QLatin1Char('\t') + why;
+                }
+                if (unreadable) {
+                    *unreadable << lines.join(QLatin1Char('\n'));
+                }
             }
         }
         lines.clear();
@@ -106,28 +112,43 @@ std::vector<RegisterFilter> FilterFile::parse(const QString& text, QStringList* 
     return out;
 }
 
-std::vector<RegisterFilter> FilterFile::read(QStringList* problems) const {
+std::optional<FilterFile::Contents> FilterFile::readContents(QStringList* problems) const {
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+    if (!file.exists()) {
+        return Contents{};
     }
-    if (file.size() > kLargestFile) {
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (!opened || file.size() > kLargestFile) {
         if (problems) {
-            *problems << QLatin1Char('\t') + QCoreApplication::translate(
-                                                 "FilterFile", "the file of saved filters is too large");
+            *problems << QLatin1Char('\t') +
+                             (opened ? QCoreApplication::translate("FilterFile",
+                                                                   "the file of saved filters is too large")
+                                     : QCoreApplication::translate(
+                                           "FilterFile", "the file of saved filters cannot be read"));
         }
-        return {};
+        return std::nullopt;
     }
-    return parse(QString::fromUtf8(file.readAll()), problems);
+    Contents c;
+    c.filters = parse(QString::fromUtf8(file.readAll()), problems, &c.unreadable);
+    return c;
 }
 
-bool FilterFile::write(const std::vector<RegisterFilter>& filters) {
+std::vector<RegisterFilter> FilterFile::read(QStringList* problems) const {
+    auto contents = readContents(problems);
+    return contents ? std::move(contents->filters) : std::vector<RegisterFilter>{};
+}
+
+bool FilterFile::write(const Contents& contents) {
+    QString text = format(contents.filters);
+    for (const QString& entry : contents.unreadable) {
+        text += kDelimiter + QLatin1Char('\n') + entry + QLatin1Char('\n');
+    }
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    file.write(format(filters).toUtf8());
+    file.write(text.toUtf8());
     return file.commit();
 }
 
@@ -171,16 +192,22 @@ bool FilterFile::save(RegisterFilter filter) {
         c = c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') ? QLatin1Char(' ') : c;
     }
     filter.name = filter.name.trimmed();
-    std::vector<RegisterFilter> all = read();
-    std::erase_if(all, [&](const RegisterFilter& f) { return f.name == filter.name; });
-    all.push_back(std::move(filter));
-    return write(all);
+    auto contents = readContents(nullptr);
+    if (!contents) {
+        return false;
+    }
+    std::erase_if(contents->filters, [&](const RegisterFilter& f) { return f.name == filter.name; });
+    contents->filters.push_back(std::move(filter));
+    return write(*contents);
 }
 
 bool FilterFile::remove(const QStringList& names) {
-    std::vector<RegisterFilter> all = read();
-    std::erase_if(all, [&](const RegisterFilter& f) { return names.contains(f.name); });
-    return write(all);
+    auto contents = readContents(nullptr);
+    if (!contents) {
+        return false;
+    }
+    std::erase_if(contents->filters, [&](const RegisterFilter& f) { return names.contains(f.name); });
+    return write(*contents);
 }
 
 QString FilterFile::takeProblem() {

@@ -12,7 +12,8 @@ namespace tv {
 // The saved filters, by name, in one text file ("filter.txt"). Entries are separated by a line
 // "///"; an entry is the lines "Name=<name>", "Match=All" or "Match=Any", and one line
 // "Condition=<field><TAB><text>" for each condition, text escaped as \t, \n and \\.
-// An entry that cannot be read is never applied: loading it gives nothing and says why.
+// An entry that cannot be read is never applied: loading it gives nothing and says why. Saving and
+// deleting keep such entries as they stand, and a file too large to read is never written over.
 class FilterFile final : public SavedFilters {
 public:
     explicit FilterFile(QString path) : path_(std::move(path)) {}
@@ -27,12 +28,20 @@ public:
     QString takeProblem();
 
     static QString format(const std::vector<RegisterFilter>& filters);
-    // The entries of a file's text; those that cannot be read are left out and named in `problems`.
-    static std::vector<RegisterFilter> parse(const QString& text, QStringList* problems = nullptr);
+    // The entries of a file's text; those that cannot be read are left out, named in `problems`
+    // and their lines kept in `unreadable`.
+    static std::vector<RegisterFilter> parse(const QString& text, QStringList* problems = nullptr,
+                                             QStringList* unreadable = nullptr);
 
 private:
+    struct Contents {
+        std::vector<RegisterFilter> filters;
+        QStringList unreadable;
+    };
+    // Nothing when the file is there but cannot be read whole.
+    std::optional<Contents> readContents(QStringList* problems) const;
     std::vector<RegisterFilter> read(QStringList* problems = nullptr) const;
-    bool write(const std::vector<RegisterFilter>& filters);
+    bool write(const Contents& contents);
 
     QString path_;
     QString problem_;

@@ -1,5 +1,6 @@
 #include "register/RegisterFilter.h"
 
+#include "ledger/Clock.h"
 #include "ledger/DateText.h"
 
 #include <QCoreApplication>
@@ -113,7 +114,7 @@ std::optional<QString> sortable(Kind kind, const QString& value) {
         // The written form, or a date typed as the user writes dates.
         QDate d = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
         if (!d.isValid()) {
-            d = parseUserDate(value, QDate::currentDate()).value_or(QDate());
+            d = parseUserDate(value, appClock().today()).value_or(QDate());
         }
         return d.isValid() ? std::optional(d.toString(QStringLiteral("yyyy-MM-dd"))) : std::nullopt;
     }

@@ -121,3 +121,25 @@ TEST(FilterFile, HostileEntriesAreNeverApplied) {
     EXPECT_TRUE(file.takeProblem().startsWith(QStringLiteral("The saved filter 'Odd' cannot be used")));
     EXPECT_TRUE(file.load(QStringLiteral("Fine")).has_value());
 }
+
+TEST(FilterFile, SavingKeepsEntriesItCannotReadAndNeverOverwritesAFileItCannotRead) {
+    test::TestFolder folder;
+    const QString path = folder.file(QStringLiteral("filter.txt"));
+    const QByteArray unreadable = "Name=Later\nCondition=Category\tFood\n";
+    test::writeFile(path, "Name=Fine\nCondition=Memo\tRent\n///\n" + unreadable);
+    FilterFile file(path);
+    ASSERT_TRUE(file.save({QStringLiteral("New"), true, {{QStringLiteral("Payee"), QStringLiteral("A")}}}));
+    ASSERT_TRUE(file.remove({QStringLiteral("Fine")}));
+    EXPECT_EQ(file.names(), QStringList{QStringLiteral("New")});
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains(unreadable));
+
+    const QByteArray huge = "Name=Big\n" + QByteArray(2 << 20, 'x') + '\n';
+    test::writeFile(path, huge);
+    EXPECT_FALSE(file.save({QStringLiteral("New"), true, {}}));
+    EXPECT_FALSE(file.remove({QStringLiteral("Big")}));
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.size(), huge.size());
+}

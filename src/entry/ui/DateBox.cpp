@@ -1,5 +1,6 @@
 #include "entry/ui/DateBox.h"
 
+#include "ledger/Clock.h"
 #include "ledger/DateText.h"
 #include "platform/prompt/Prompter.h"
 
@@ -13,7 +14,7 @@
 namespace tv::ui {
 
 DateBox::DateBox(Prompter& prompter, QWidget* parent)
-    : QLineEdit(parent), prompter_(prompter), today_([] { return QDate::currentDate(); }) {
+    : QLineEdit(parent), prompter_(prompter), today_([] { return appClock().today(); }) {
     setMaxLength(20);
     QAction* calendar = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     calendar->setToolTip(tr("Calendar (Alt+Down)"));

@@ -1,11 +1,13 @@
 #include "entry/ui/TimeBox.h"
 
+#include "ledger/Clock.h"
+
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
 namespace tv::ui {
 
-TimeBox::TimeBox(QWidget* parent) : QLineEdit(parent), now_([] { return QTime::currentTime(); }) {
+TimeBox::TimeBox(QWidget* parent) : QLineEdit(parent), now_([] { return appClock().now().time(); }) {
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^$|^([01]?\\d|2[0-3]):?[0-5]?\\d?$")), this));
     setPlaceholderText(tr("hh:mm"));

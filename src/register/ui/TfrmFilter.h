@@ -24,7 +24,6 @@ public:
 
     RegisterFilter filter() const;
     QLineEdit* conditionBox(const QString& field) const { return boxes_.value(field); }
-    QRadioButton* anyButton() const { return any_; }
     void accept() override;
 
 private:
