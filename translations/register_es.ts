@@ -175,6 +175,10 @@
         <source>The saved filter &apos;%1&apos; cannot be used: %2.</source>
         <translation>No se puede usar el filtro guardado &apos;%1&apos;: %2.</translation>
     </message>
+    <message>
+        <source>the file of saved filters cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InterchangeCommands</name>
@@ -464,41 +468,6 @@
     <message>
         <source>Amount</source>
         <translation>Importe</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsCommands</name>
-    <message>
-        <source>Selected Row Color</source>
-        <translation>Color de la fila seleccionada</translation>
-    </message>
-    <message>
-        <source>Income Text Color</source>
-        <translation>Color del texto de los ingresos</translation>
-    </message>
-    <message>
-        <source>Expense Text Color</source>
-        <translation>Color del texto de los gastos</translation>
-    </message>
-    <message>
-        <source>Negative Balance Text Color</source>
-        <translation>Color del texto de los saldos negativos</translation>
-    </message>
-    <message>
-        <source>Tag Row Color</source>
-        <translation>Color de las filas marcadas</translation>
-    </message>
-    <message>
-        <source>Alternating Row Color</source>
-        <translation>Color de las filas alternas</translation>
-    </message>
-    <message>
-        <source>Grid Background Color</source>
-        <translation>Color de fondo de la cuadrícula</translation>
-    </message>
-    <message>
-        <source>Uncleared Row Color</source>
-        <translation>Color de las filas no conciliadas</translation>
     </message>
 </context>
 <context>

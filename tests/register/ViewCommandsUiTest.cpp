@@ -276,3 +276,33 @@ TEST_F(ViewCommandsUi, TranslatedSortAndSettingsWindowsStoreWhatTheyStoreInEngli
         << "the stored title stays English";
     EXPECT_EQ(w->model().headerData(added, Qt::Horizontal, Qt::DisplayRole), QStringLiteral("«Payee 2»"));
 }
+
+TEST_F(ViewCommandsUi, QuickColourAndFontCommandsChangeOneValueAtOnce) {
+    TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    QString title;
+    QColor answer(1, 2, 3);
+    w->colorChooser = [&](const QColor&, const QString& t) {
+        title = t;
+        return answer;
+    };
+    w->actions().action(Cmd::ColorTag)->trigger();
+    EXPECT_EQ(title, QStringLiteral("Tag Row Color"));
+    EXPECT_EQ(w->settings().colors.tag, answer);
+    const QColor income = w->settings().colors.income;
+    answer = QColor(); // the dialog was cancelled
+    w->actions().action(Cmd::ColorIncome)->trigger();
+    EXPECT_EQ(title, QStringLiteral("Income Text Color"));
+    EXPECT_EQ(w->settings().colors.income, income);
+
+    w->fontChooser = [](const QFont& current, bool* ok) {
+        *ok = true;
+        QFont f = current;
+        f.setPointSize(17);
+        return f;
+    };
+    w->actions().action(Cmd::TitleFont)->trigger();
+    EXPECT_EQ(w->settings().titleFont.size, 17);
+    EXPECT_EQ(settings.ReadSettingFont(QStringLiteral("Main Grid Title Font"), 96, 96).size, 17);
+    EXPECT_NE(w->settings().gridFont.size, 17);
+}

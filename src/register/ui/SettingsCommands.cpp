@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QColorDialog>
-#include <QCoreApplication>
 #include <QFontDialog>
 #include <QLabel>
 #include <QPrinterInfo>
@@ -95,25 +94,16 @@ void TfrmMain::wireSettingsCommands() {
     actions_->wire(Cmd::Settings, [this] { openSettings(); });
     actions_->wire(Cmd::GridFont, [this] { quickFont(false); });
     actions_->wire(Cmd::TitleFont, [this] { quickFont(true); });
-    const std::tuple<Cmd, QColor GridColors::*, const char*> colors[] = {
-        {Cmd::ColorFocus, &GridColors::focus, QT_TRANSLATE_NOOP("SettingsCommands", "Selected Row Color")},
-        {Cmd::ColorIncome, &GridColors::income, QT_TRANSLATE_NOOP("SettingsCommands", "Income Text Color")},
-        {Cmd::ColorExpense, &GridColors::expense,
-         QT_TRANSLATE_NOOP("SettingsCommands", "Expense Text Color")},
-        {Cmd::ColorNegative, &GridColors::negative,
-         QT_TRANSLATE_NOOP("SettingsCommands", "Negative Balance Text Color")},
-        {Cmd::ColorTag, &GridColors::tag, QT_TRANSLATE_NOOP("SettingsCommands", "Tag Row Color")},
-        {Cmd::ColorAlternate, &GridColors::alternate,
-         QT_TRANSLATE_NOOP("SettingsCommands", "Alternating Row Color")},
-        {Cmd::ColorBackground, &GridColors::color,
-         QT_TRANSLATE_NOOP("SettingsCommands", "Grid Background Color")},
-        {Cmd::ColorUncleared, &GridColors::uncleared,
-         QT_TRANSLATE_NOOP("SettingsCommands", "Uncleared Row Color")},
+    const std::pair<Cmd, QColor GridColors::*> colors[] = {
+        {Cmd::ColorFocus, &GridColors::focus},      {Cmd::ColorIncome, &GridColors::income},
+        {Cmd::ColorExpense, &GridColors::expense},  {Cmd::ColorNegative, &GridColors::negative},
+        {Cmd::ColorTag, &GridColors::tag},          {Cmd::ColorAlternate, &GridColors::alternate},
+        {Cmd::ColorBackground, &GridColors::color}, {Cmd::ColorUncleared, &GridColors::uncleared},
     };
-    for (const auto& [cmd, member, title] : colors) {
-        actions_->wire(cmd, [this, member = member, title = title] {
-            quickColor(member, QCoreApplication::translate("SettingsCommands", title));
-        });
+    // The colour dialog is titled as the menu item that opened it.
+    for (const auto& [cmd, member] : colors) {
+        actions_->wire(
+            cmd, [this, cmd = cmd, member = member] { quickColor(member, actions_->action(cmd)->text()); });
     }
 }
 
