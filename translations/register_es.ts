@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>the file of saved filters cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de filtros guardados no se puede leer</translation>
     </message>
 </context>
 <context>
