@@ -54,6 +54,12 @@ GridColors GridColors::defaults() {
     return c;
 }
 
+void GridColors::write(const SettingsStore& s) const {
+    for (const auto& k : kColorKeys) {
+        s.WriteSettingColor(kColors, QString::fromLatin1(k.key), this->*k.member);
+    }
+}
+
 namespace {
 
 GridColors readColors(const SettingsStore& s) {
@@ -108,9 +114,7 @@ void MainSettings::write(const SettingsStore& s, int dpi) const {
     s.WriteSettingString(kGeneral, QStringLiteral("Sort"), sort);
     s.WriteSettingString(kGeneral, QStringLiteral("Filter"), filter);
     if (colorsLoaded) {
-        for (const auto& k : kColorKeys) {
-            s.WriteSettingColor(kColors, QString::fromLatin1(k.key), colors.*k.member);
-        }
+        colors.write(s);
     }
     s.WriteSettingString(QStringLiteral("Register Grid"), QStringLiteral("Columns"), columns);
     s.WriteSettingBool(kGeneral, QStringLiteral("Repeat"), repeat);

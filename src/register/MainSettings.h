@@ -12,6 +12,7 @@ namespace tv {
 struct GridColors {
     QColor focus, income, expense, negative, uncleared, tag, tagText, alternate, color;
     static GridColors defaults();
+    void write(const SettingsStore& s) const;
 };
 
 // Everything the main window reads from the settings when it is created and stores when it closes.

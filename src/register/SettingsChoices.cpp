@@ -166,17 +166,7 @@ void storeSettingsChoices(SettingsChoices c, MainSettings& main, const SettingsS
     store.WriteSettingInteger(kGeneral, QStringLiteral("CalculateBank"), c.calculateBank);
     store.WriteSettingInteger(QStringLiteral("Checks"), QStringLiteral("WordAmountChar"), c.wordAmountChar);
     store.WriteSettingString(kGeneral, QStringLiteral("Printer"), c.printer);
-    for (const auto& [key, color] : {std::pair{"Focus", c.colors.focus},
-                                     {"Income", c.colors.income},
-                                     {"Expense", c.colors.expense},
-                                     {"Negative", c.colors.negative},
-                                     {"Tag", c.colors.tag},
-                                     {"TagText", c.colors.tagText},
-                                     {"Alternate", c.colors.alternate},
-                                     {"Color", c.colors.color},
-                                     {"Uncleared", c.colors.uncleared}}) {
-        store.WriteSettingColor(QStringLiteral("Main Grid Color"), QLatin1String(key), color);
-    }
+    c.colors.write(store);
 }
 
 GridColors defaultGridColors(const GridColors& current) {
