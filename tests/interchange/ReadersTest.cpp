@@ -370,7 +370,6 @@ TEST(OlderReaders, TvkPlainAndEnciphered) {
 TEST(OlderReaders, CipherRoundTripsAndDecipherKnownText) {
     TQuillEncryption quill;
     quill.Key = u("ab");
-    quill.Input = u("0A") + u("62") + u("66"); // seed 10; 'W' = 87: (10+87)%255=97 ^ 'a'(97) = 0 ...
     quill.Action = TQuillEncryption::atEncryption;
     quill.randomSeed = [] { return 10; };
     quill.Input = u("Hi");
