@@ -1,6 +1,7 @@
 // Import and export at the sizes of large bank downloads: TCsv against Python's C csv module on the
 // same 50 MB file, the QIF and OFX readers staging 100,000 transactions, duplicate matching of
-// 100,000 staged rows against a file of 100,000, and Finish without the identifier clock's waits.
+// 100,000 staged rows against a file of 100,000, and Finish of 2,000 rows without the identifier
+// clock's waits.
 #include "BenchFixture.h"
 
 #include "interchange/Csv.h"
@@ -9,6 +10,8 @@
 #include "interchange/Readers.h"
 #include "interchange/StagingTable.h"
 #include "ledger/Clock.h"
+#include "ledger/DataFiles.h"
+#include "ledger/Folders.h"
 #include "platform/prompt/ScriptedPrompter.h"
 
 #include <QCoreApplication>
@@ -184,24 +187,43 @@ void BM_RegisterCandidates100k(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterCandidates100k)->Unit(benchmark::kMillisecond);
 
-// Finish of 2,000 rows on the generated file, with a clock whose 20 ms waits take no time: what is
-// left is Finish's own work per row beside the identifier clock.
+// Finish of 2,000 rows on a fresh copy of the generated file of 100,000 each time, so every
+// iteration adds the same rows and list entries; a clock whose 20 ms waits take no time leaves
+// Finish's own work per row beside the identifier clock.
 void BM_Finish2000(benchmark::State& state) {
     static ManualClock clock{QDateTime(QDate(2031, 1, 1), QTime(9, 0))};
     setAppClock(&clock);
-    bench::Fixture& f = bench::fixture(kRows, "finish");
+    const QString generated = databasePath(bench::fixture(kRows).dir.path());
     ScriptedPrompter prompter;
     NullProgress progress;
     ReadContext context{prompter, progress, QLocale(QLocale::English, QLocale::UnitedStates),
                         QDate(2024, 1, 1)};
     const StagedImport staged = *readImportText(ImportFormat::Qif, qifText(2000), context);
-    StagingTable table(*f.db);
-    table.store(staged);
-    const std::vector<StagedRow> rows = table.rows();
+    const QString fileId = bench::fixture(kRows).fileId;
+    // Made and dropped with the timer stopped; the timer runs when an iteration ends.
+    std::unique_ptr<QTemporaryDir> copy;
+    std::unique_ptr<db::Database> db;
+    std::unique_ptr<StagingTable> table;
+    qint64 added = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(finishImport(*f.db, f.fileId, table.layout(), rows, progress).size());
+        state.PauseTiming();
+        table.reset();
+        db.reset();
+        copy = std::make_unique<QTemporaryDir>();
+        if (!QFile::copy(generated, databasePath(copy->path()))) {
+            state.SkipWithError("the generated file could not be copied");
+            break;
+        }
+        db = openDataFolder(copy->path());
+        table = std::make_unique<StagingTable>(*db);
+        table->store(staged);
+        const std::vector<StagedRow> rows = table->rows();
+        state.ResumeTiming();
+        added += finishImport(*db, fileId, table->layout(), rows, progress).size();
     }
-    state.SetItemsProcessed(state.iterations() * qint64(rows.size()));
+    table.reset();
+    db.reset();
+    state.SetItemsProcessed(added);
     setAppClock(nullptr);
 }
 BENCHMARK(BM_Finish2000)->Unit(benchmark::kMillisecond)->Iterations(3);

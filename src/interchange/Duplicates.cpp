@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <numeric>
 #include <unordered_map>
 
 namespace tv {
@@ -24,11 +25,6 @@ struct KeyHash {
     std::size_t operator()(const Key& k) const noexcept {
         return std::hash<qint64>()(k.raw) ^ (k.expense ? 0x9e3779b97f4a7c15ULL : 0);
     }
-};
-
-// One amount and direction: the candidates ordered by day, with whether each is taken.
-struct Bucket {
-    std::vector<std::pair<qint64, std::size_t>> byDay; // julian day, candidate index
 };
 
 struct TextHash {
@@ -67,21 +63,20 @@ std::vector<RegisterCandidate> registerCandidates(db::Database& db, const QStrin
 
 void markDuplicates(std::vector<StagedRow>& rows, const std::vector<RegisterCandidate>& candidates,
                     const QLocale& locale) {
-    std::unordered_map<Key, Bucket, KeyHash> buckets;
+    // Per amount and direction: julian day and candidate index, ordered by day.
+    std::unordered_map<Key, std::vector<std::pair<qint64, std::size_t>>, KeyHash> buckets;
     buckets.reserve(candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const RegisterCandidate& c = candidates[i];
-        buckets[{c.amount.raw(), c.expense}].byDay.emplace_back(c.date.toJulianDay(), i);
+        buckets[{c.amount.raw(), c.expense}].emplace_back(c.date.toJulianDay(), i);
     }
-    for (auto& [key, bucket] : buckets) {
-        std::sort(bucket.byDay.begin(), bucket.byDay.end());
+    for (auto& [key, byDay] : buckets) {
+        std::sort(byDay.begin(), byDay.end());
     }
     std::vector<bool> taken(candidates.size(), false);
     // Earlier rows choose first, so each keeps the transaction nearest to it.
     std::vector<std::size_t> order(rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
-    }
+    std::iota(order.begin(), order.end(), std::size_t(0));
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return std::pair(rows[a].date.toJulianDay(), rows[a].importId) <
                std::pair(rows[b].date.toJulianDay(), rows[b].importId);
@@ -97,7 +92,7 @@ void markDuplicates(std::vector<StagedRow>& rows, const std::vector<RegisterCand
             continue;
         }
         const qint64 day = row.date.toJulianDay();
-        const auto& byDay = it->second.byDay;
+        const auto& byDay = it->second;
         const std::optional<qint64> check = stagedCheckNo(row.payType);
         const QString payee = row.payee.trimmed();
         // The check numbers decide when both rows have one, else the payees.

@@ -1,5 +1,6 @@
 #include "interchange/Export.h"
 
+#include "entry/Transaction.h"
 #include "interchange/TextCodec.h"
 #include "ledger/DateText.h"
 #include "ledger/SettingsStore.h"
@@ -146,7 +147,7 @@ QStringList allFields(const std::vector<ExportRow>& rows, const Values& v, bool 
 // A check or void keeps its number in the kind; one without a number keeps its pay type's name.
 QString tvkKind(const ExportRow& r) {
     const QString type = olderPayType(r);
-    if ((type == QStringLiteral("Check") || type == QStringLiteral("Void")) && r.checkNo) {
+    if (isCheckOrVoid(type) && r.checkNo) {
         return type == QStringLiteral("Check") ? Values::checkNo(r)
                                                : QStringLiteral("Void ") + Values::checkNo(r);
     }

@@ -5,6 +5,7 @@
 #include "interchange/OlderReaders.h"
 #include "interchange/QifReader.h"
 #include "interchange/TextCodec.h"
+#include "ledger/Schema.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,23 +14,30 @@ namespace tv {
 
 namespace {
 
-void fit(QString& text, int width) {
-    if (text.size() > width) {
-        text.truncate(width);
-    }
-}
-
 // What the staging table's fields can hold, and a pay type on every withdrawal: a staged row with an
 // expense and no pay type would otherwise be added as a deposit.
 void normalise(StagedImport& staged) {
+    using schema::textWidth;
+    const auto payeeTable = QStringLiteral("payee");
+    const auto memoTable = QStringLiteral("memo");
+    const auto registerTable = QStringLiteral("register");
+    const std::pair<QString StagedRow::*, int> widths[] = {
+        {&StagedRow::payType, textWidth(QStringLiteral("paytype"), QStringLiteral("Paytype"))},
+        {&StagedRow::payee, textWidth(payeeTable, QStringLiteral("Payee"))},
+        {&StagedRow::payee2, textWidth(payeeTable, QStringLiteral("Payee2"))},
+        {&StagedRow::payee3, textWidth(payeeTable, QStringLiteral("Payee3"))},
+        {&StagedRow::payee4, textWidth(payeeTable, QStringLiteral("Payee4"))},
+        {&StagedRow::memo, textWidth(memoTable, QStringLiteral("Memo"))},
+        {&StagedRow::description1, textWidth(memoTable, QStringLiteral("Description1"))},
+        {&StagedRow::description2, textWidth(memoTable, QStringLiteral("Description2"))},
+        {&StagedRow::description3, textWidth(memoTable, QStringLiteral("Description3"))},
+        {&StagedRow::category, textWidth(QStringLiteral("category"), QStringLiteral("Category"))},
+        {&StagedRow::note1, textWidth(registerTable, QStringLiteral("Note1"))},
+        {&StagedRow::note2, textWidth(registerTable, QStringLiteral("Note2"))},
+        {&StagedRow::note3, textWidth(registerTable, QStringLiteral("Note3"))}};
     for (StagedRow& r : staged.rows) {
-        fit(r.payType, 30);
-        fit(r.payee, 100);
-        fit(r.memo, 100);
-        fit(r.category, 50);
-        for (QString* t : {&r.payee2, &r.payee3, &r.payee4, &r.note1, &r.note2, &r.note3, &r.description1,
-                           &r.description2, &r.description3}) {
-            fit(*t, 50);
+        for (const auto& [member, width] : widths) {
+            (r.*member).truncate(width);
         }
         if (r.expense && !r.income && r.payType.trimmed().isEmpty()) {
             r.payType = QStringLiteral("Import");

@@ -51,12 +51,6 @@ QByteArray encodeWindows1252(QStringView text) {
     return bytes;
 }
 
-bool isValidUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString ignored = decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
 QString utf8Text(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
@@ -72,7 +66,7 @@ QString decodeText(QByteArrayView bytes) {
                                                             : QStringDecoder::Utf16BE);
         return decoder.decode(bytes.sliced(2));
     }
-    if (isValidUtf8(bytes)) {
+    if (bytes.isValidUtf8()) {
         return utf8Text(bytes);
     }
     return decodeWindows1252(bytes);

@@ -12,7 +12,6 @@ QString decodeWindows1252(QByteArrayView bytes);
 // Characters the code page lacks become "?".
 QByteArray encodeWindows1252(QStringView text);
 
-bool isValidUtf8(QByteArrayView bytes);
 // UTF-8 as it stands: unlike QString::fromUtf8, a leading U+FEFF is kept as a character.
 QString utf8Text(QByteArrayView bytes);
 

@@ -9,7 +9,8 @@ namespace tv {
 QString shortDateFormat(const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy"))) {
-        format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
+        static const QRegularExpression years(QStringLiteral("y+"));
+        format.replace(years, QStringLiteral("yyyy"));
     }
     return format;
 }

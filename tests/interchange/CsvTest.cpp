@@ -223,6 +223,10 @@ TEST(TextCodec, ReadsByMarkThenUtf8ThenWindows1252) {
     EXPECT_EQ(decodeText(QByteArray("\xFE\xFF\0h\0i", 6)), u("hi"));
     EXPECT_EQ(decodeText(QByteArray("caf\xC3\xA9")), u("caf\xC3\xA9"));
     EXPECT_EQ(decodeText(QByteArray("caf\xE9 \x93q\x94")), u("caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D"));
+    // A cut-off sequence, an overlong form and an encoded surrogate are not UTF-8.
+    EXPECT_EQ(decodeText(QByteArray("caf\xC3")), u("caf\xC3\x83"));
+    EXPECT_EQ(decodeText(QByteArray("\xC0\xAF")), u("\xC3\x80\xC2\xAF"));
+    EXPECT_EQ(decodeText(QByteArray("\xED\xA0\x80")), u("\xC3\xAD\xC2\xA0\xE2\x82\xAC"));
     EXPECT_EQ(encodeWindows1252(u("\xE2\x82\xAC"
                                   "1 caf\xC3\xA9 \xE2\x98\x83")),
               QByteArray("\x80"

@@ -131,15 +131,22 @@ TEST(Export, OlderLayoutsInWindows1252AndCommaLayoutsInUtf8) {
 
 TEST(Export, WhatIsWrittenReadsBackTheSame) {
     // Export followed by import keeps dates, direction, amounts, check numbers and the cleared state.
-    const QStringList expected{
-        u("2024-01-05|101|Say \"hi\" Inc|12.50|E|2024-01-05"), u("2024-01-06|Void 102|Nobody|0.00|E|"),
-        u("2024-01-07||Caf\xC3\xA9|1000.00|I|2024-01-07"), u("2024-01-08|Debit Card|Grocer|1234.56|E|"),
-        u("2024-01-09|Check|Unnumbered|6.01|E|")};
+    // The sample rows clear after their dates: .tv3 keeps the clear date, .tvk only a mark, read back
+    // as the row's own date.
+    const QString rest[] = {u("2024-01-05|101|Say \"hi\" Inc|12.50|E|"),
+                            u("2024-01-06|Void 102|Nobody|0.00|E|"), u("2024-01-07||Caf\xC3\xA9|1000.00|I|"),
+                            u("2024-01-08|Debit Card|Grocer|1234.56|E|"),
+                            u("2024-01-09|Check|Unnumbered|6.01|E|")};
+    const QStringList keptClearDate{rest[0] + u("2024-01-07"), rest[1], rest[2] + u("2024-01-08"), rest[3],
+                                    rest[4]};
+    const QStringList markOnly{rest[0] + u("2024-01-05"), rest[1], rest[2] + u("2024-01-07"), rest[3],
+                               rest[4]};
     std::vector<ExportRow> rows = sampleRows();
     rows.push_back(row({2024, 1, 9}, "Check", std::nullopt, "Unnumbered", 601, true, {}, 0));
-    for (const auto& [layout, format] : {std::pair(ExportLayout::TvkWindows, ImportFormat::Tvk),
-                                         std::pair(ExportLayout::TvkMac, ImportFormat::Tvk),
-                                         std::pair(ExportLayout::Tv3, ImportFormat::Tv3)}) {
+    for (const auto& [layout, format, expected] :
+         {std::tuple(ExportLayout::TvkWindows, ImportFormat::Tvk, markOnly),
+          std::tuple(ExportLayout::TvkMac, ImportFormat::Tvk, markOnly),
+          std::tuple(ExportLayout::Tv3, ImportFormat::Tv3, keptClearDate)}) {
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         const QByteArray bytes = exportBytes(layout, exportLines(layout, rows, fileWith(0), false, us));
         ScriptedPrompter prompter;
@@ -150,14 +157,12 @@ TEST(Export, WhatIsWrittenReadsBackTheSame) {
         QStringList got;
         for (const StagedRow& r : staged->rows) {
             const StagedAmount a = stagedAmount(r);
-            // .tv3 keeps the real clear date; .tvk only whether the row cleared.
-            const QDate clear = format == ImportFormat::Tvk || !r.clearDate.isValid() ? r.clearDate : r.date;
             got << QStringList{r.date.toString(Qt::ISODate),
                                r.payType,
                                r.payee,
                                a.amount->toPlainString(2),
                                a.expense ? u("E") : u("I"),
-                               clear.toString(Qt::ISODate)}
+                               r.clearDate.toString(Qt::ISODate)}
                        .join(QLatin1Char('|'));
         }
         EXPECT_EQ(got, expected) << int(layout);

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(ImportWizard, BrowseNextTickAndFinish) {
     TfrmImport wizard(place());
-    QAbstractItemModelTester tester(&wizard.model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(&wizard.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(wizard.windowTitle(), u("Import Wizard"));
     EXPECT_TRUE(wizard.button(u("&Next"))->isVisibleTo(&wizard));
     EXPECT_FALSE(wizard.button(u("Finish"))->isVisibleTo(&wizard));

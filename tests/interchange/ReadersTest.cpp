@@ -370,7 +370,6 @@ TEST(OlderReaders, TvkPlainAndEnciphered) {
 TEST(OlderReaders, CipherRoundTripsAndDecipherKnownText) {
     TQuillEncryption quill;
     quill.Key = u("ab");
-    quill.Input = u("0A") + u("62") + u("66"); // seed 10; 'W' = 87: (10+87)%255=97 ^ 'a'(97) = 0 ...
     quill.Action = TQuillEncryption::atEncryption;
     quill.randomSeed = [] { return 10; };
     quill.Input = u("Hi");
@@ -384,4 +383,24 @@ TEST(OlderReaders, CipherRoundTripsAndDecipherKnownText) {
     quill.Key.clear();
     quill.Execute();
     EXPECT_EQ(quill.Output, u("0A33FE"));
+}
+
+// Every reader's texts are cut to what the lists and the register hold.
+TEST(Readers, LongTextsAreCutToTheirFields) {
+    const QString x(120, QLatin1Char('x'));
+    const QString tvkLine = QStringList{u("1/5/2024"), x, x, x, {}, u("1"), {}, u("o"), {}}.join(QChar(7));
+    const QString qifText = u("!Type:Bank\nD1/5/2024\nT-1\nL") + x + u("\n^\n");
+    const QString csvText = u("Date,Payee 2,Payee 3,Payee 4,Description 1,Description 2,Description 3,"
+                              "Note 1,Note 2,Note 3,Amount\n1/5/2024") +
+                            (u(",") + x).repeated(9) + u(",-1\n");
+    Reading reading;
+    const StagedRow tvk = reading.text(ImportFormat::Tvk, tvkLine).rows.at(0);
+    const StagedRow qif = reading.text(ImportFormat::Qif, qifText).rows.at(0);
+    const StagedRow csv = reading.text(ImportFormat::Csv, csvText).rows.at(0);
+    EXPECT_EQ(
+        (std::vector<qsizetype>{tvk.payType.size(), tvk.payee.size(), tvk.memo.size(), qif.category.size(),
+                                csv.payee2.size(), csv.payee3.size(), csv.payee4.size(),
+                                csv.description1.size(), csv.description2.size(), csv.description3.size(),
+                                csv.note1.size(), csv.note2.size(), csv.note3.size()}),
+        (std::vector<qsizetype>{30, 100, 100, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}));
 }
