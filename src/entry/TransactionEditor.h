@@ -57,7 +57,7 @@ public:
 
     // A typed name that is not in its list: asks when the list's prompt is on, then adds it and
     // puts its identifier into the row. Nothing when refused. "Check" typed as a pay type adds
-    // nothing and chooses the Check pay type.
+    // nothing: it chooses the Check pay type and returns that.
     std::optional<QString> notInList(ListKind kind, const QString& typed, Prompter& prompter);
 
     // Leaving the payee box: the payee memory fills memo and amount of an untouched row.

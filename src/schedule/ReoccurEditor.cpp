@@ -54,10 +54,12 @@ std::optional<ReoccurEditor> ReoccurEditor::beginEdit(db::Database& db, const QS
 
 std::optional<QString> ReoccurEditor::notInList(ListKind kind, const QString& typed, Prompter& prompter) {
     if (kind == ListKind::PayType && typed.trimmed().toUpper() == QLatin1String("CHECK")) {
-        if (const QString check = checkPayTypeId(db_); !check.isEmpty()) {
-            row_.payTypeId = check;
+        const QString check = checkPayTypeId(db_);
+        if (check.isEmpty()) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        row_.payTypeId = check;
+        return check;
     }
     const auto added = addTypedEntry(db_, kind, typed, prompter, settings_.prompt(kind), expense_);
     if (!added) {

@@ -153,6 +153,24 @@ TEST_F(ScheduleWindows, IncomeDisablesThePayTypeAndEditKeepsTheTemplate) {
     EXPECT_EQ(loadReoccur(*db, salary.reoccurId)->expense, false) << "Cancel discards";
 }
 
+TEST_F(ScheduleWindows, CheckTypedInAnyCaseAsPayTypeIsStored) {
+    const QString id = addTemplate(rent(QStringLiteral("Monthly"), today().addDays(4)));
+    TfrmReoccurList* w = list();
+    test::whenModal<TfrmReoccur>([](TfrmReoccur* d) {
+        LookupCombo* payType = d->box(ListKind::PayType);
+        EXPECT_EQ(payType->currentText(), QStringLiteral("Online"));
+        type(payType, QStringLiteral("cHECK"));
+        EXPECT_EQ(payType->currentText(), QStringLiteral("Check"));
+        d->accept();
+        if (d->isVisible()) {
+            d->reject();
+        }
+    });
+    w->editTemplate();
+    EXPECT_TRUE(prompter.shown().empty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(loadReoccur(*db, id)->payTypeId, checkPayTypeId(*db));
+}
+
 TEST_F(ScheduleWindows, ATranslatedRuleIsShownButTheEnglishOneIsStored) {
     const QString id = addTemplate(rent(QStringLiteral("Biweekly"), today().addDays(4)));
     const test::MarkingTranslator marks;
