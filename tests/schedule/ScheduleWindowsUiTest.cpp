@@ -31,7 +31,8 @@ namespace {
 class ScheduleWindows : public test::ScheduleFixture {
 protected:
     TfrmReoccurList* list() {
-        list_ = std::make_unique<TfrmReoccurList>(*db, user.userId, user.name, prompter, settings, clock);
+        list_ = std::make_unique<TfrmReoccurList>(*db, user.userId, user.name, prompter, settings, clock,
+                                                  EntrySettings{});
         return list_.get();
     }
     std::unique_ptr<TfrmDue> due() {
