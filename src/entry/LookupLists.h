@@ -45,4 +45,21 @@ QString addListItem(db::Database& db, ListKind kind, const QString& name, bool e
 std::optional<QString> addTypedEntry(db::Database& db, ListKind kind, const QString& typed,
                                      Prompter& prompter, bool prompt, bool expense);
 
+// The field of a transaction or template row that holds its entry of `kind`.
+template <class Row> QString& lookupId(Row& row, ListKind kind) {
+    switch (kind) {
+    case ListKind::PayType:
+        return row.payTypeId;
+    case ListKind::Payee:
+        return row.payeeId;
+    case ListKind::Memo:
+        return row.memoId;
+    case ListKind::Category:
+        return row.categoryId;
+    case ListKind::Subcategory:
+        break;
+    }
+    return row.subcategoryId;
+}
+
 } // namespace tv

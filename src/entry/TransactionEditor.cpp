@@ -77,35 +77,7 @@ void TransactionEditor::payTypeLeft(const Clock& clock) {
 }
 
 std::optional<QString> TransactionEditor::notInList(ListKind kind, const QString& typed, Prompter& prompter) {
-    if (kind == ListKind::PayType && typed.trimmed().toUpper() == QLatin1String("CHECK")) {
-        if (const QString check = checkPayTypeId(db_); !check.isEmpty()) {
-            row_.payTypeId = check;
-        }
-        return std::nullopt;
-    }
-    const auto added = addTypedEntry(db_, kind, typed, prompter, settings_.prompt(kind), expense_);
-    if (!added) {
-        return std::nullopt;
-    }
-    const QString id = *added;
-    switch (kind) {
-    case ListKind::PayType:
-        row_.payTypeId = id;
-        break;
-    case ListKind::Payee:
-        row_.payeeId = id;
-        break;
-    case ListKind::Memo:
-        row_.memoId = id;
-        break;
-    case ListKind::Category:
-        row_.categoryId = id;
-        break;
-    case ListKind::Subcategory:
-        row_.subcategoryId = id;
-        break;
-    }
-    return id;
+    return takeTypedName(db_, row_, kind, typed, prompter, settings_.prompt(kind), expense_);
 }
 
 void TransactionEditor::payeeLeft(const QString& payeeText) {

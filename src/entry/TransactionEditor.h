@@ -25,6 +25,26 @@ struct EntrySettings {
     void setPrompt(ListKind kind, bool on);
 };
 
+// A typed name that is not in its list, in the transaction dialog and the template editor: asks when
+// `prompt` is on, then adds it and puts its identifier into the row. Nothing when refused. "Check"
+// typed as a pay type adds nothing: it chooses the Check pay type and returns that.
+template <class Row>
+std::optional<QString> takeTypedName(db::Database& db, Row& row, ListKind kind, const QString& typed,
+                                     Prompter& prompter, bool prompt, bool expense) {
+    std::optional<QString> id;
+    if (kind == ListKind::PayType && typed.trimmed().toUpper() == QLatin1String("CHECK")) {
+        if (const QString check = checkPayTypeId(db); !check.isEmpty()) {
+            id = check;
+        }
+    } else {
+        id = addTypedEntry(db, kind, typed, prompter, prompt, expense);
+    }
+    if (id) {
+        lookupId(row, kind) = *id;
+    }
+    return id;
+}
+
 // Every rule of the transaction dialog, without a widget: the expense/income and pay-type rules,
 // the not-in-list entry, payee autofill, the Ok checks with the payee memory, and the completion
 // of the row that the opening command does after Ok.
@@ -55,9 +75,7 @@ public:
     QDate clearedDate;
     QTime clearedTime;
 
-    // A typed name that is not in its list: asks when the list's prompt is on, then adds it and
-    // puts its identifier into the row. Nothing when refused. "Check" typed as a pay type adds
-    // nothing and chooses the Check pay type.
+    // takeTypedName with the list's prompt switch.
     std::optional<QString> notInList(ListKind kind, const QString& typed, Prompter& prompter);
 
     // Leaving the payee box: the payee memory fills memo and amount of an untouched row.

@@ -53,19 +53,7 @@ std::optional<ReoccurEditor> ReoccurEditor::beginEdit(db::Database& db, const QS
 }
 
 std::optional<QString> ReoccurEditor::notInList(ListKind kind, const QString& typed, Prompter& prompter) {
-    if (kind == ListKind::PayType && typed.trimmed().toUpper() == QLatin1String("CHECK")) {
-        if (const QString check = checkPayTypeId(db_); !check.isEmpty()) {
-            row_.payTypeId = check;
-        }
-        return std::nullopt;
-    }
-    const auto added = addTypedEntry(db_, kind, typed, prompter, settings_.prompt(kind), expense_);
-    if (!added) {
-        return std::nullopt;
-    }
-    QString* fields[] = {&row_.payTypeId, &row_.payeeId, &row_.memoId, &row_.categoryId, &row_.subcategoryId};
-    *fields[static_cast<int>(kind)] = *added;
-    return added;
+    return takeTypedName(db_, row_, kind, typed, prompter, settings_.prompt(kind), expense_);
 }
 
 void ReoccurEditor::payeeLeft(const QString& payeeText) {

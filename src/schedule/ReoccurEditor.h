@@ -41,7 +41,7 @@ public:
     void setExpense(bool expense) { expense_ = expense; }
     bool payTypeEnabled() const { return expense_; }
 
-    // A typed name that is not in its list, as in the transaction dialog. Returns the new entry.
+    // takeTypedName with the list's prompt switch, as in the transaction dialog.
     std::optional<QString> notInList(ListKind kind, const QString& typed, Prompter& prompter);
     // Leaving the payee box: the payee memory replaces memo and amount, whatever the template holds.
     void payeeLeft(const QString& payeeText);

@@ -75,21 +75,6 @@ bool isPostedRepeat(const QString& repeat) {
     return isRepeatValue(repeat) && repeat != kRepeatDisabled;
 }
 
-QDate addMonthsClamped(const QDate& date, int months) {
-    int year = date.year();
-    int month = date.month() + months;
-    if (month > 12) {
-        year += (month - 1) / 12;
-        month = month % 12 == 0 ? 12 : month % 12;
-    }
-    const int day = qMin(date.day(), QDate(year, month, 1).daysInMonth());
-    return QDate(year, month, day);
-}
-
-QDate addYearClamped(const QDate& date) {
-    return addMonthsClamped(date, 12);
-}
-
 int weekOfMonth(const QDate& date) {
     const QDate thursday = date.addDays(4 - date.dayOfWeek());
     return (thursday.day() - 1) / 7 + 1;
@@ -103,11 +88,12 @@ std::optional<QDate> nextOccurrence(const QDate& date, const QString& repeat) {
     if (rule->days > 0) {
         return date.addDays(rule->days);
     }
+    // Qt cuts the day to the end of a shorter month (31 January + 1 month is 28 February).
     if (rule->months > 0) {
-        return addMonthsClamped(date, rule->months);
+        return date.addMonths(rule->months);
     }
     if (rule->year) {
-        return addYearClamped(date);
+        return date.addYears(1);
     }
     if (rule->week > 0) {
         return sameWeekdayInWeek(date, rule->week);

@@ -23,10 +23,6 @@ bool isPostedRepeat(const QString& repeat);
 // The occurrence that follows `date`; nothing for "Once", "Disabled" and any text that is no rule.
 std::optional<QDate> nextOccurrence(const QDate& date, const QString& repeat);
 
-// Months added with the day kept, or cut to the last day of a shorter month.
-QDate addMonthsClamped(const QDate& date, int months);
-// One year on; 29 February becomes 28 February outside leap years.
-QDate addYearClamped(const QDate& date);
 // Weeks run Monday to Sunday and belong to the month of their Thursday; this is the week's number
 // within that month (1 to 5).
 int weekOfMonth(const QDate& date);

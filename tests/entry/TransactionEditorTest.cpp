@@ -59,7 +59,7 @@ TEST_F(EditorTest, OkChecksInOrderAndIncomeDropsPayTypeAndNumber) {
 TEST_F(EditorTest, NotInListAddsAsTypedAsksWhenPromptedAndNeverAddsCheck) {
     TransactionEditor e = commands().beginAdd({});
     const auto before = listItems(*db, ListKind::PayType).size();
-    EXPECT_FALSE(e.notInList(ListKind::PayType, QStringLiteral("  cHeCk "), prompter).has_value());
+    EXPECT_EQ(e.notInList(ListKind::PayType, QStringLiteral("  cHeCk "), prompter), QStringLiteral("Check"));
     EXPECT_EQ(listItems(*db, ListKind::PayType).size(), before);
     EXPECT_EQ(e.row().payTypeId, QStringLiteral("Check"));
     EXPECT_FALSE(e.notInList(ListKind::Payee, QStringLiteral("   "), prompter).has_value());

@@ -55,11 +55,11 @@ TEST_F(PostingPass, DaysOfNoticeCountOncePerPass) {
     const QString two = addTemplate(rent(QStringLiteral("Monthly"), today().addDays(3), 2));
     EXPECT_EQ(pass(), 1);
     EXPECT_EQ(dueDates(), QStringList{iso(today().addDays(3))});
-    EXPECT_EQ(nextDate(three), addMonthsClamped(today().addDays(3), 1));
+    EXPECT_EQ(nextDate(three), today().addDays(3).addMonths(1));
     EXPECT_EQ(nextDate(two), today().addDays(3));
     clock.set(clock.now().addDays(1));
     EXPECT_EQ(pass(), 1) << "two days of notice: due the next day";
-    EXPECT_EQ(nextDate(two), addMonthsClamped(today().addDays(2), 1));
+    EXPECT_EQ(nextDate(two), today().addDays(2).addMonths(1));
 
     // Ten days of notice on a weekly rule would reach the following week too; it waits for its pass.
     const QString weekly = addTemplate(rent(QStringLiteral("Weekly"), today().addDays(3), 10));

@@ -1,4 +1,6 @@
 #include "entry/Transaction.h"
+#include "entry/ui/LookupCombo.h"
+#include "entry/ui/MoneyBox.h"
 #include "entry/ui/TfrmTransaction.h"
 #include "ledger/SettingsStore.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -9,6 +11,7 @@
 #include "schedule/ScheduleFixture.h"
 #include "schedule/ScheduleGridModel.h"
 #include "schedule/ui/TfrmDue.h"
+#include "schedule/ui/TfrmReoccur.h"
 #include "schedule/ui/TfrmReoccurList.h"
 #include "support/ModalDriver.h"
 #include "support/ProgramStart.h"
@@ -19,6 +22,7 @@
 
 using namespace tv;
 using ui::Cmd;
+using ui::LookupCombo;
 
 namespace {
 
@@ -133,4 +137,36 @@ TEST_F(PostingUi, ClosingWithoutTicksMarksReviewedSoTheWindowStaysAway) {
     w->actions().action(Cmd::Due)->trigger();
     EXPECT_EQ(w->model().rowCount(), 1);
     EXPECT_EQ(dueRows(), 0);
+}
+
+TEST_F(PostingUi, TheTemplateEditorFollowsTheAutofillSettings) {
+    const QString memo = addListItem(*db, ListKind::Memo, QStringLiteral("Flat 3"));
+    storePayeeMemory(*db, user.userId, payee(QStringLiteral("Landlord")), memo, Money::fromCents(1234), true,
+                     true);
+    const struct {
+        bool memo, amount;
+    } cases[] = {{true, true}, {false, false}, {true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "memo " << c.memo << ", amount " << c.amount);
+        start.reset();
+        settings.WriteSettingBool(QStringLiteral("General"), QStringLiteral("Autofill Memo"), c.memo);
+        settings.WriteSettingBool(QStringLiteral("General"), QStringLiteral("Autofill Amount"), c.amount);
+        ui::TfrmMain* w = open();
+        ASSERT_NE(w, nullptr);
+        test::whenModal<ui::TfrmReoccurList>([&](ui::TfrmReoccurList* list) {
+            test::whenModal<ui::TfrmReoccur>([&](ui::TfrmReoccur* d) {
+                LookupCombo* payeeBox = d->box(ListKind::Payee);
+                payeeBox->setEditText(QStringLiteral("Landlord"));
+                payeeBox->commitText();
+                EXPECT_EQ(d->box(ListKind::Memo)->currentText(),
+                          c.memo ? QStringLiteral("Flat 3") : QString());
+                EXPECT_EQ(d->amountBox()->input().value, c.amount ? Money::fromCents(1234) : Money());
+                d->reject();
+            });
+            list->addTemplate();
+            list->reject();
+        });
+        w->actions().action(Cmd::Reoccur)->trigger();
+    }
+    EXPECT_TRUE(prompter.shown().empty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
 }

@@ -156,6 +156,6 @@ TEST_F(ReoccurEditorTest, TypedNamesAskForPayeesAndMemosButNotForTheOtherLists) 
                      QStringLiteral("Monthly fee: Is not in your Memo List,\r\nClick Yes if you want to use "
                                     "it.")}));
     e.row().payTypeId = payTypeId(QStringLiteral("Online"));
-    EXPECT_FALSE(e.notInList(ListKind::PayType, QStringLiteral(" cHeCk "), prompter).has_value());
+    EXPECT_EQ(e.notInList(ListKind::PayType, QStringLiteral(" cHeCk "), prompter), checkPayTypeId(*db));
     EXPECT_EQ(e.row().payTypeId, checkPayTypeId(*db));
 }

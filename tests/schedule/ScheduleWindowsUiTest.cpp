@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -31,7 +32,8 @@ namespace {
 class ScheduleWindows : public test::ScheduleFixture {
 protected:
     TfrmReoccurList* list() {
-        list_ = std::make_unique<TfrmReoccurList>(*db, user.userId, user.name, prompter, settings, clock);
+        list_ = std::make_unique<TfrmReoccurList>(*db, user.userId, user.name, prompter, settings, clock,
+                                                  EntrySettings{});
         return list_.get();
     }
     std::unique_ptr<TfrmDue> due() {
@@ -153,6 +155,24 @@ TEST_F(ScheduleWindows, IncomeDisablesThePayTypeAndEditKeepsTheTemplate) {
     EXPECT_EQ(loadReoccur(*db, salary.reoccurId)->expense, false) << "Cancel discards";
 }
 
+TEST_F(ScheduleWindows, CheckTypedInAnyCaseAsPayTypeIsStored) {
+    const QString id = addTemplate(rent(QStringLiteral("Monthly"), today().addDays(4)));
+    TfrmReoccurList* w = list();
+    test::whenModal<TfrmReoccur>([](TfrmReoccur* d) {
+        LookupCombo* payType = d->box(ListKind::PayType);
+        EXPECT_EQ(payType->currentText(), QStringLiteral("Online"));
+        type(payType, QStringLiteral("cHECK"));
+        EXPECT_EQ(payType->currentText(), QStringLiteral("Check"));
+        d->accept();
+        if (d->isVisible()) {
+            d->reject();
+        }
+    });
+    w->editTemplate();
+    EXPECT_TRUE(prompter.shown().empty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(loadReoccur(*db, id)->payTypeId, checkPayTypeId(*db));
+}
+
 TEST_F(ScheduleWindows, ATranslatedRuleIsShownButTheEnglishOneIsStored) {
     const QString id = addTemplate(rent(QStringLiteral("Biweekly"), today().addDays(4)));
     const test::MarkingTranslator marks;
@@ -218,6 +238,45 @@ TEST_F(ScheduleWindows, TitlesSortUpThenDownWithTheirArrowAndDeleteAsks) {
     w->accept();
     EXPECT_EQ(settings.ReadSettingInteger(QStringLiteral("Reoccur"), QStringLiteral("Width"), 0),
               700 * 96 / w->logicalDpiY());
+}
+
+TEST_F(ScheduleWindows, TheSortArrowLeavesEveryTitleWhole) {
+    addTemplate(rent(QStringLiteral("Monthly"), today().addDays(2)));
+    // The arrow grows with the title's height, the style's margins do not.
+    for (const char* size : {"10", "20"}) {
+        settings.WriteSettingString(QStringLiteral("Main Grid Font"), QStringLiteral("Size"),
+                                    QString::fromLatin1(size));
+        TfrmReoccurList* w = list();
+        w->resize(2400, 400);
+        w->show();
+        SortHeader* header = w->header();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const auto section = [&](int column, int arrow) {
+            header->setArrow(arrow, true);
+            return header
+                ->grab(QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                             header->height()))
+                .toImage();
+        };
+        // The last title stretches to the grid's edge.
+        for (int c = 0; c + 1 < header->count(); ++c) {
+            const QString title = header->model()->headerData(c, Qt::Horizontal).toString();
+            SCOPED_TRACE(title.toStdString() + " at " + size);
+            const QImage plain = section(c, -1);
+            const QImage arrow = section(c, c);
+            int arrowLeft = -1;
+            for (int x = 0; x < plain.width() && arrowLeft < 0; ++x) {
+                for (int y = 0; y < plain.height(); ++y) {
+                    if (plain.pixel(x, y) != arrow.pixel(x, y)) {
+                        arrowLeft = x;
+                        break;
+                    }
+                }
+            }
+            ASSERT_GE(arrowLeft, 0);
+            EXPECT_GT(arrowLeft, margin + header->fontMetrics().horizontalAdvance(title));
+        }
+    }
 }
 
 TEST_F(ScheduleWindows, DueGridTicksByClickCtrlClickAndTheViewCommands) {

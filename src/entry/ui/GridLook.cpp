@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -73,6 +74,33 @@ void setUpListGrid(QTableView* grid, const SettingsStore& settings) {
     p.setColor(QPalette::HighlightedText, Qt::black);
     grid->setPalette(p);
     grid->setAlternatingRowColors(true);
+}
+
+void paintSortArrow(QPainter& painter, const QRect& section, bool ascending, int level,
+                    const QPalette& palette, const QFont& font) {
+    const int size = qMax(6, section.height() / 3);
+    const int right = section.right() - 2;
+    const QPoint c(right - size / 2 - (level > 1 ? size : 0), section.center().y());
+    const int tip = ascending ? -size / 2 : size / 2;
+    const int base = ascending ? size / 3 : -size / 3;
+    const QPolygon triangle{QPoint(c.x() - size / 2, c.y() + base), QPoint(c.x() + size / 2, c.y() + base),
+                            QPoint(c.x(), c.y() + tip)};
+    painter.save();
+    // The style leaves the painter clipped to nothing once it has drawn the title.
+    painter.setClipRect(section);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette.color(QPalette::ButtonText));
+    painter.drawPolygon(triangle);
+    if (level > 1) {
+        painter.setPen(palette.color(QPalette::ButtonText));
+        QFont small = font;
+        small.setPointSizeF(small.pointSizeF() * 0.7);
+        painter.setFont(small);
+        painter.drawText(QRect(right - size, section.top(), size, section.height()), Qt::AlignCenter,
+                         QString::number(level));
+    }
+    painter.restore();
 }
 
 } // namespace tv::ui

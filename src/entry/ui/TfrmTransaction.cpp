@@ -150,10 +150,6 @@ QWidget* TfrmTransaction::buildLookups() {
                 readControls(false);
                 answer.id = editor_.notInList(kind, typed, prompter_);
                 reopenList(kind);
-                if (!answer.id && kind == ListKind::PayType) {
-                    box(kind)->setCurrentId(editor_.row().payTypeId);
-                    updateEnabling();
-                }
             });
             return answer;
         });

@@ -1,5 +1,6 @@
 #include "register/ui/RegisterGrid.h"
 
+#include "entry/ui/GridLook.h"
 #include "ledger/DateText.h"
 #include "register/CellColors.h"
 #include "register/RegisterModel.h"
@@ -35,35 +36,7 @@ void RegisterHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     if (arrow < 0 || arrow >= kNoSortArrow) {
         return;
     }
-    const bool ascending = arrow % 2 == 0;
-    const int level = arrow / 2 + 1;
-    const int size = qMax(6, rect.height() / 3);
-    const int right = rect.right() - 2;
-    const QPoint c(right - size / 2 - (level > 1 ? size : 0), rect.center().y());
-    QPolygon triangle;
-    if (ascending) {
-        triangle << QPoint(c.x() - size / 2, c.y() + size / 3) << QPoint(c.x() + size / 2, c.y() + size / 3)
-                 << QPoint(c.x(), c.y() - size / 2);
-    } else {
-        triangle << QPoint(c.x() - size / 2, c.y() - size / 3) << QPoint(c.x() + size / 2, c.y() - size / 3)
-                 << QPoint(c.x(), c.y() + size / 2);
-    }
-    painter->save();
-    // The style leaves the painter clipped to nothing once it has drawn the title.
-    painter->setClipRect(rect);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(palette().color(QPalette::ButtonText));
-    painter->drawPolygon(triangle);
-    if (level > 1) {
-        painter->setPen(palette().color(QPalette::ButtonText));
-        QFont f = font();
-        f.setPointSizeF(f.pointSizeF() * 0.7);
-        painter->setFont(f);
-        painter->drawText(QRect(right - size, rect.top(), size, rect.height()), Qt::AlignCenter,
-                          QString::number(level));
-    }
-    painter->restore();
+    paintSortArrow(*painter, rect, arrow % 2 == 0, arrow / 2 + 1, palette(), font());
 }
 
 RegisterGrid::RegisterGrid(RegisterModel* model, QWidget* parent)

@@ -81,7 +81,7 @@ void TfrmMain::openReoccurList() {
     }
     runner_.run([this] {
         TfrmReoccurList window(*session_.db, session_.user.userId, session_.user.name, *context_.prompter,
-                               *context_.settings, appClock(), this);
+                               *context_.settings, appClock(), entrySettings(), this);
         window.exec();
         // A list window opened from the editor may have renamed what the register shows.
         if (window.listsOpened()) {

@@ -31,7 +31,7 @@ public:
         int sum = 0;
         for (int c = 0; c < count; ++c) {
             wanted[std::size_t(c)] =
-                qMax(header->sectionSizeHint(c),
+                qMax(header->sectionSizeHint(c) + kArrowRoom,
                      static_cast<const QAbstractItemView*>(grid_)->sizeHintForColumn(c)) +
                 4;
             sum += wanted[std::size_t(c)];

@@ -1,6 +1,6 @@
 #include "schedule/ui/SortHeader.h"
 
-#include <QPainter>
+#include "entry/ui/GridLook.h"
 
 namespace tv::ui {
 
@@ -21,20 +21,7 @@ void SortHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     if (logicalIndex != column_) {
         return;
     }
-    const int size = qMax(6, rect.height() / 3);
-    const QPoint c(rect.right() - 2 - size / 2, rect.center().y());
-    const int tip = ascending_ ? -size / 2 : size / 2;
-    const int base = ascending_ ? size / 3 : -size / 3;
-    const QPolygon triangle{QPoint(c.x() - size / 2, c.y() + base), QPoint(c.x() + size / 2, c.y() + base),
-                            QPoint(c.x(), c.y() + tip)};
-    painter->save();
-    // The style leaves the painter clipped to nothing once it has drawn the title.
-    painter->setClipRect(rect);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(palette().color(QPalette::ButtonText));
-    painter->drawPolygon(triangle);
-    painter->restore();
+    paintSortArrow(*painter, rect, ascending_, 1, palette(), font());
 }
 
 } // namespace tv::ui

@@ -49,7 +49,6 @@ public:
     QComboBox* repeatBox() const { return repeat_; }
     QSpinBox* daysBeforeBox() const { return daysBefore_; }
     QComboBox* fileBox() const { return file_; }
-    QCheckBox* taxBox() const { return tax_; }
     QRadioButton* expenseButton() const { return expense_; }
     QRadioButton* incomeButton() const { return income_; }
     QPushButton* editButton(ListKind kind) const;

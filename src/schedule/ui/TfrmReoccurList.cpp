@@ -36,9 +36,9 @@ QStringList titles() {
 
 TfrmReoccurList::TfrmReoccurList(db::Database& db, QString userId, const QString& userName,
                                  Prompter& prompter, const SettingsStore& settings, const Clock& clock,
-                                 QWidget* parent)
+                                 EntrySettings entrySettings, QWidget* parent)
     : QDialog(parent), db_(db), userId_(std::move(userId)), prompter_(prompter), settings_(settings),
-      clock_(clock),
+      clock_(clock), entrySettings_(entrySettings),
       model_(new ScheduleGridModel(
           titles(), {static_cast<int>(ReoccurColumn::DaysBefore), static_cast<int>(ReoccurColumn::Amount)},
           this)),
@@ -130,7 +130,7 @@ bool TfrmReoccurList::runEditor(ReoccurEditor& editor) {
 
 void TfrmReoccurList::addTemplate() {
     guarded(prompter_, [&] {
-        ReoccurEditor editor = ReoccurEditor::beginAdd(db_, userId_, clock_.today(), EntrySettings{});
+        ReoccurEditor editor = ReoccurEditor::beginAdd(db_, userId_, clock_.today(), entrySettings_);
         const bool stored = runEditor(editor);
         reload(stored ? editor.row().reoccurId : currentId());
     });
@@ -142,7 +142,7 @@ void TfrmReoccurList::editTemplate() {
         return;
     }
     guarded(prompter_, [&] {
-        if (auto editor = ReoccurEditor::beginEdit(db_, userId_, id, EntrySettings{})) {
+        if (auto editor = ReoccurEditor::beginEdit(db_, userId_, id, entrySettings_)) {
             runEditor(*editor);
         }
         reload(id);

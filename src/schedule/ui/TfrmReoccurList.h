@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/TransactionEditor.h"
 #include "schedule/Reoccur.h"
 
 #include <QDialog>
@@ -27,8 +28,10 @@ class SortHeader;
 class TfrmReoccurList final : public QDialog {
     Q_OBJECT
 public:
+    // `entrySettings`: the user's autofill choices, which the template editor follows too.
     TfrmReoccurList(db::Database& db, QString userId, const QString& userName, Prompter& prompter,
-                    const SettingsStore& settings, const Clock& clock, QWidget* parent = nullptr);
+                    const SettingsStore& settings, const Clock& clock, EntrySettings entrySettings,
+                    QWidget* parent = nullptr);
     ~TfrmReoccurList() override;
 
     void addTemplate();
@@ -59,6 +62,7 @@ private:
     Prompter& prompter_;
     const SettingsStore& settings_;
     const Clock& clock_;
+    EntrySettings entrySettings_;
     ScheduleGridModel* model_;
     QTableView* grid_;
     SortHeader* header_;
