@@ -40,6 +40,42 @@
         <source>An unexpected error occurred.</source>
         <translation>Se produjo un error inesperado.</translation>
     </message>
+    <message>
+        <source>The checkbook database could not be opened.</source>
+        <translation>No se pudo abrir la base de datos de la chequera.</translation>
+    </message>
+    <message>
+        <source>The checkbook could not be read.</source>
+        <translation>No se pudo leer la chequera.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved.</source>
+        <translation>No se pudo guardar el cambio.</translation>
+    </message>
+    <message>
+        <source>Another program is using the checkbook; close it or try again.</source>
+        <translation>Otro programa está usando la chequera; ciérrelo o inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The disk is full or cannot be written.</source>
+        <translation>El disco está lleno o no se puede escribir en él.</translation>
+    </message>
+    <message>
+        <source>The checkbook&apos;s file or folder cannot be written; check its permissions.</source>
+        <translation>No se puede escribir en el archivo o la carpeta de la chequera; revise sus permisos.</translation>
+    </message>
+    <message>
+        <source>The checkbook database is damaged.</source>
+        <translation>La base de datos de la chequera está dañada.</translation>
+    </message>
+    <message>
+        <source>A record with the same key already exists.</source>
+        <translation>Ya existe un registro con la misma clave.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Detalles: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportSession</name>

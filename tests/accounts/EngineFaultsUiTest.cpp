@@ -89,6 +89,20 @@ protected:
             }
         }
     }
+    static QString reasonOf(Fault f) {
+        switch (f) {
+        case Fault::ReadOnly:
+            return QStringLiteral(
+                "cannot be written; check its permissions.\n\nDetails: attempt to write a readonly");
+        case Fault::Locked:
+            return QStringLiteral("Another program is using the checkbook; close it or try "
+                                  "again.\n\nDetails: database is locked");
+        case Fault::Full:
+            return QStringLiteral(
+                "The disk is full or cannot be written.\n\nDetails: database or disk is full");
+        }
+        return {};
+    }
     // Deleting and updating in place need no new page, so a full file lets them through.
     static bool failsUnder(Trigger t, Fault f) {
         return f != Fault::Full || t == Trigger::NewLookupName || t == Trigger::TransactionOk ||
@@ -179,8 +193,13 @@ TEST_P(EngineFaults, ShowTheMessageAndKeepWhatWasTyped) {
         break;
     }
     }
-    EXPECT_EQ(prompter.texts(Kind::Error).size(), fails ? 1 : 0)
-        << prompter.texts().join(QLatin1Char('|')).toStdString();
+    const QStringList shown = prompter.texts(Kind::Error);
+    ASSERT_EQ(shown.size(), fails ? 1 : 0) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    if (fails) {
+        // What could not be done and why in the user's words come first, the engine's words last.
+        EXPECT_TRUE(shown[0].contains(reasonOf(fault))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("could not be"))) << shown[0].toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TriggersTimesFaults, EngineFaults,

@@ -224,8 +224,11 @@ TEST(CommandRunner, RestartsTheTimerAndShowsEngineErrors) {
         throw db::DbError(QStringLiteral("attempt to write a readonly database"), 8);
     });
     EXPECT_TRUE(timer.isActive());
-    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
-              QStringList{QStringLiteral("attempt to write a readonly database")});
+    EXPECT_EQ(
+        prompter.texts(ScriptedPrompter::Kind::Error),
+        QStringList{QStringLiteral("The change could not be saved. The checkbook's file or folder cannot be "
+                                   "written; check its permissions.\n\nDetails: attempt to write a "
+                                   "readonly database")});
 
     // A total that cannot be held, raised by the work or by the recalculation, is shown the same way.
     runner.run([]() -> ui::CommandOutcome {

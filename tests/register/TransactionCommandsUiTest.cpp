@@ -172,7 +172,8 @@ TEST_F(CommandsUi, AFailingWriteShowsTheEngineMessageAndKeepsTheRegister) {
     w->grid()->selectVisibleRow(0);
     w->actions().action(Cmd::Tag)->trigger();
     EXPECT_EQ(prompter.texts(Kind::Error),
-              QStringList{QStringLiteral("attempt to write a readonly database")});
+              QStringList{QStringLiteral(
+                  "The change could not be saved.\n\nDetails: attempt to write a readonly database")});
     EXPECT_EQ(w->model().rowCount(), 1);
     EXPECT_TRUE(w->postingTimer().isActive());
 }

@@ -76,7 +76,7 @@ Database::Database(const QString& path, Mode mode) : path_(path) {
             db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        throw DbError(message + QStringLiteral(": ") + path, rc);
+        throw DbError(message + QStringLiteral(": ") + path, rc, DbOperation::Open);
     }
     try {
         configure();
@@ -99,7 +99,8 @@ Database::~Database() {
 
 void Database::configure() {
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
+    // A busy database is retried for a while before the user hears of it.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     sqlite3_create_collation(db_, kNoCaseCollation, SQLITE_UTF8, nullptr, &noCaseCompare);
     sqlite3_create_collation(db_, kRecordIdCollation, SQLITE_UTF8, nullptr, &recordIdCompare);
     // A damaged or foreign file is reported here, at open, not at the first command.
@@ -148,8 +149,8 @@ bool Database::columnExists(const QString& table, const QString& column) {
     return st.step();
 }
 
-void Database::raise(int code) const {
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(db_)), code);
+void Database::raise(int code, DbOperation operation) const {
+    throw DbError(QString::fromUtf8(sqlite3_errmsg(db_)), code, operation);
 }
 
 } // namespace tv::db

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/DbError.h"
+
 #include <QString>
 #include <memory>
 
@@ -13,6 +15,8 @@ class Statement;
 inline constexpr const char* kNoCaseCollation = "UNOCASE";
 // The collation that orders record identifiers by the moment they encode (see RecordIdOrder.h).
 inline constexpr const char* kRecordIdCollation = "TVID";
+// How long a statement waits for another connection to let go of the database.
+inline constexpr int kBusyTimeoutMs = 5000;
 
 // One connection to a data folder's database, with the in-memory database "Memory" attached.
 class Database {
@@ -34,7 +38,7 @@ public:
     QString path() const { return path_; }
     sqlite3* handle() const { return db_; }
 
-    [[noreturn]] void raise(int code) const;
+    [[noreturn]] void raise(int code, DbOperation operation = DbOperation::Write) const;
 
 private:
     Database() = default;

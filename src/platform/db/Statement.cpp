@@ -57,12 +57,22 @@ QTime timeFromSql(const QString& text) {
     return parseTime(latin.constData(), latin.size());
 }
 
+namespace {
+
+bool readsOnly(const QString& sql) {
+    const QString head = sql.trimmed().left(6);
+    return head.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+           head.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 Statement::Statement(Database& db, const QString& sql) : db_(&db) {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db.handle(), utf8.constData(), int(utf8.size()), &st_, &tail);
     if (rc != SQLITE_OK) {
-        db.raise(rc);
+        db.raise(rc, readsOnly(sql) ? DbOperation::Read : DbOperation::Write);
     }
     if (st_ == nullptr) {
         throw DbError(QStringLiteral("Empty SQL statement"), SQLITE_MISUSE);
@@ -129,8 +139,9 @@ bool Statement::step() {
     if (rc == SQLITE_DONE) {
         return false;
     }
+    const DbOperation operation = sqlite3_stmt_readonly(st_) ? DbOperation::Read : DbOperation::Write;
     sqlite3_reset(st_);
-    db_->raise(rc);
+    db_->raise(rc, operation);
 }
 
 void Statement::run() {

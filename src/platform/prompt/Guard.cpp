@@ -1,11 +1,74 @@
 #include "platform/prompt/Guard.h"
 
+#include "platform/db/DbError.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
 #include <exception>
+#include <sqlite3.h>
 
 namespace tv {
+
+namespace {
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("Guard", text);
+}
+
+const char* whatFailed(db::DbOperation operation) {
+    switch (operation) {
+    case db::DbOperation::Open:
+        return QT_TRANSLATE_NOOP("Guard", "The checkbook database could not be opened.");
+    case db::DbOperation::Read:
+        return QT_TRANSLATE_NOOP("Guard", "The checkbook could not be read.");
+    case db::DbOperation::Write:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("Guard", "The change could not be saved.");
+}
+
+const char* why(int code) {
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QT_TRANSLATE_NOOP("Guard", "Another program is using the checkbook; close it or try again.");
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+        return QT_TRANSLATE_NOOP("Guard", "The disk is full or cannot be written.");
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return QT_TRANSLATE_NOOP("Guard",
+                                 "The checkbook's file or folder cannot be written; check its permissions.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QT_TRANSLATE_NOOP("Guard", "The checkbook database is damaged.");
+    default:
+        return nullptr;
+    }
+}
+
+const char* whyExtended(int code) {
+    if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE) {
+        return QT_TRANSLATE_NOOP("Guard", "A record with the same key already exists.");
+    }
+    return why(code);
+}
+
+} // namespace
+
+QString errorMessage(const std::exception& e) {
+    const auto* engine = dynamic_cast<const db::DbError*>(&e);
+    if (!engine) {
+        return unexpectedErrorText(e.what());
+    }
+    QString text = translated(whatFailed(engine->operation()));
+    if (const char* reason = whyExtended(engine->code())) {
+        text += QLatin1Char(' ') + translated(reason);
+    }
+    return text + QStringLiteral("\n\n") +
+           QCoreApplication::translate("Guard", "Details: %1").arg(engine->message());
+}
 
 QString unexpectedErrorText(const char* what) {
     const QString text = QString::fromUtf8(what ? what : "");
@@ -18,7 +81,7 @@ bool guarded(Prompter& prompter, const std::function<void()>& work) noexcept {
         work();
         return true;
     } catch (const std::exception& e) {
-        message = unexpectedErrorText(e.what());
+        message = errorMessage(e);
     } catch (...) {
         message = unexpectedErrorText(nullptr);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 namespace tv {
@@ -14,5 +15,9 @@ bool guarded(Prompter& prompter, const std::function<void()>& work) noexcept;
 
 // The text shown for an exception that is not one of ours.
 QString unexpectedErrorText(const char* what);
+
+// What the user reads for a failure: for an engine error, what could not be done, why in plain
+// words, and the engine's own text last; for anything else its own text.
+QString errorMessage(const std::exception& e);
 
 } // namespace tv

@@ -9,7 +9,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        DialogPrompter().error(unexpectedErrorText(e.what()));
+        DialogPrompter().error(errorMessage(e));
     } catch (...) {
         DialogPrompter().error(unexpectedErrorText(nullptr));
     }

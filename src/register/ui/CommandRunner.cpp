@@ -1,5 +1,6 @@
 #include "register/ui/CommandRunner.h"
 
+#include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QTimer>
@@ -25,13 +26,19 @@ void CommandRunner::run(const std::function<CommandOutcome()>& work) {
             refresh_(outcome.selectRegisterId, outcome.changes);
         }
     } catch (const std::exception& e) {
-        // Engine errors and totals that cannot be held both carry their text.
-        prompter_.error(QString::fromUtf8(e.what()));
-        try {
-            refresh_({}, RowChanges::everything());
-        } catch (const std::exception&) {
-            // The first message says what went wrong; the grid keeps its rows.
-        }
+        prompter_.error(errorMessage(e));
+        refreshAfterError();
+    } catch (...) {
+        prompter_.error(unexpectedErrorText(nullptr));
+        refreshAfterError();
+    }
+}
+
+void CommandRunner::refreshAfterError() noexcept {
+    try {
+        refresh_({}, RowChanges::everything());
+    } catch (...) {
+        // The first message says what went wrong; the grid keeps its rows.
     }
 }
 

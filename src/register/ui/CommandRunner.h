@@ -33,6 +33,8 @@ public:
     void run(const std::function<CommandOutcome()>& work);
 
 private:
+    void refreshAfterError() noexcept;
+
     QTimer& timer_;
     Prompter& prompter_;
     Refresh refresh_;
