@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 using namespace tv;
 using namespace tv::ui;
@@ -159,6 +160,30 @@ TEST_F(ListWindows, TypingCompletesToAnEntryCaseSensitively) {
     EXPECT_FALSE(box.commitText()) << "a small g matches nothing: the not-in-list rule refuses it here";
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(box.currentId(), grocer) << "a refused text leaves the previous choice";
+}
+
+TEST_F(ListWindows, AnEntryTypedInFullWinsOverALongerOne) {
+    // Longer names first, so a first-match completion would pick them.
+    const struct {
+        QString longer, exact;
+    } cases[] = {{QStringLiteral("Payee 51"), QStringLiteral("Payee 5")},
+                 {QStringLiteral("Shell Gas"), QStringLiteral("Shell")}};
+    for (const auto& c : cases) {
+        addListItem(*db, ListKind::Payee, c.longer);
+        const QString exact = addListItem(*db, ListKind::Payee, c.exact);
+        std::vector<ListItem> items = listItems(*db, ListKind::Payee);
+        std::stable_sort(items.begin(), items.end(),
+                         [](const ListItem& a, const ListItem& b) { return a.name.size() > b.name.size(); });
+        LookupCombo box(ListKind::Payee);
+        box.setItems(items);
+        box.show();
+        box.activateWindow();
+        box.lineEdit()->setFocus();
+        QTest::keyClicks(box.lineEdit(), c.exact);
+        EXPECT_EQ(box.currentText(), c.exact);
+        EXPECT_TRUE(box.commitText());
+        EXPECT_EQ(box.currentId(), exact) << c.exact.toStdString();
+    }
 }
 
 TEST_F(ListWindows, FirstFieldAndPromptsChosenInThePopUpAreKept) {

@@ -77,6 +77,10 @@ void LookupCombo::completeTyped(const QString& typed) {
     if (typed.isEmpty() || deleting) {
         return;
     }
+    // An entry named exactly as typed wins: "Shell" must not become "Shell Gas" on Tab.
+    if (findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
+        return;
+    }
     for (int i = 0; i < count(); ++i) {
         const QString name = itemText(i);
         if (name.startsWith(typed, Qt::CaseSensitive) && name.size() > typed.size()) {
