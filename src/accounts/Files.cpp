@@ -77,12 +77,14 @@ QString tooLarge(const FileRecord& f) {
 
 std::vector<FileRecord> CheckbookFiles::computeBalances() const {
     std::vector<FileRecord> files = filesOfUser(db_, userId_);
-    // Deposits carry no pay type: only rows of pay type "Void" stay out of this balance.
+    // The register's own balance: every row counts, deposits without a pay type and void incomes
+    // included; only a void expense changes nothing.
     db::Statement sum(db_,
-                      QStringLiteral("SELECT ifnull(sum(CASE WHEN Register.Expense THEN -Register.Amount "
-                                     "ELSE Register.Amount END), 0) FROM Register\n"
+                      QStringLiteral("SELECT ifnull(sum(CASE WHEN ifnull(Register.Expense, 0) = 0 THEN "
+                                     "Register.Amount WHEN Paytype.PayType IS 'Void' THEN 0 "
+                                     "ELSE -Register.Amount END), 0) FROM Register\n"
                                      "LEFT OUTER JOIN Paytype ON (Paytype.PayTypeID = Register.PayTypeID)\n"
-                                     "WHERE (Register.FileID = :FileID)\nAND Paytype.PayType IS NOT 'Void'"));
+                                     "WHERE (Register.FileID = :FileID)"));
     db::Statement store(db_, QStringLiteral("UPDATE \"file\" SET Balance = :b WHERE FileID = :id"));
     db::Transaction tx(db_);
     for (FileRecord& f : files) {

@@ -139,16 +139,21 @@ TEST_F(AccountsTest, FileNamesDefaultAndStayUniquePerUser) {
     EXPECT_FALSE(files.prepare(blank, clock).has_value()) << "a file does not clash with itself";
 }
 
-TEST_F(AccountsTest, BalancesCountDepositsButNotVoidsAndDeleteTakesEverything) {
+TEST_F(AccountsTest, BalancesAreTheRegistersAndDeleteTakesEverything) {
     CheckbookFiles files(*db, user.userId);
     db->exec(QStringLiteral("UPDATE \"file\" SET BeginBal = 100000"));
     transaction(file.fileId, 5000, false); // deposit, no pay type
     transaction(file.fileId, 2000, true, QStringLiteral("Check"));
-    transaction(file.fileId, 999, true, QStringLiteral("Void"));
-    transaction(file.fileId, 777, false, QStringLiteral("Void"));
+    transaction(file.fileId, 999, true, QStringLiteral("Void"));  // changes neither balance
+    transaction(file.fileId, 777, false, QStringLiteral("Void")); // a void income counts, as in the register
+    transaction(file.fileId, 300, true);                          // an expense without a pay type
+    transaction(file.fileId, 40, false, QStringLiteral("gone"));  // a pay type that names no row
+    // Expense stored as NULL by another tool reads as an income, as the register reads it.
+    db->exec(QStringLiteral("INSERT INTO register (RegisterID, FileID, Amount) VALUES ('n', '%1', 10000)")
+                 .arg(file.fileId));
     const auto balances = files.computeBalances();
     ASSERT_EQ(balances.size(), 1u);
-    EXPECT_EQ(balances.front().balance, Money::fromCents(1000 + 50 * 100 - 2000));
+    EXPECT_EQ(balances.front().balance, Money::fromCents(1000 + 5000 - 2000 + 777 - 300 + 40 + 100));
     EXPECT_EQ(fileById(*db, file.fileId)->balance, balances.front().balance);
 
     db->exec(QStringLiteral(
