@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>TessavornStart</name>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;: the disk may be full or the file cannot be written. Changed settings will not be kept.</source>
+        <translation>No se pudo guardar la configuración en &quot;%1&quot;: puede que el disco esté lleno o que no se pueda escribir en el archivo. Los cambios de la configuración no se conservarán.</translation>
+    </message>
+</context>
+<context>
     <name>tv::ui::MainActions</name>
     <message>
         <source>Toolbar</source>

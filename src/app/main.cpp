@@ -6,8 +6,12 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <sys/stat.h>
 
 int main(int argc, char* argv[]) {
+    // Everything the program writes (settings, saved filters, exports, the lock, the engine's
+    // journals) is the user's alone.
+    ::umask(077);
     tv::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavorn"));
     QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));

@@ -1,5 +1,7 @@
 #include "interchange/TextCodec.h"
 
+#include "ledger/Folders.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
@@ -89,6 +91,7 @@ void writeWholeFile(const QString& fileName, const QByteArray& bytes) {
                                      .arg(fileName, file.errorString())
                                      .toStdString());
     }
+    keepToOwner(fileName);
 }
 
 } // namespace tv

@@ -68,6 +68,14 @@ bool makePrivateFolder(const QString& path) {
            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+void keepToOwner(const QString& file) {
+    const QFile::Permissions keep = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QFile::Permissions now = QFile::permissions(file);
+    if ((now & ~keep).toInt() != 0) {
+        QFile::setPermissions(file, now & keep);
+    }
+}
+
 QString databasePath(const QString& dataFolder) {
     return withTrailingSeparator(dataFolder) + QStringLiteral("tessavorn.db");
 }

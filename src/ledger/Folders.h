@@ -39,6 +39,8 @@ Folders resolveFolders(const QString& programFolder, bool programWritable, const
 // The database file of a data folder.
 // Makes a folder that only its owner may enter (an existing one is left as it is).
 bool makePrivateFolder(const QString& path);
+// Takes away every right of group and other users from a file the program wrote.
+void keepToOwner(const QString& file);
 
 QString databasePath(const QString& dataFolder);
 

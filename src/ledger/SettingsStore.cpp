@@ -1,7 +1,14 @@
 #include "ledger/SettingsStore.h"
 
+#include "ledger/Folders.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -158,10 +165,40 @@ bool SettingsStore::ReadSettingBool(const QString& section, const QString& key, 
 
 void SettingsStore::WriteSettingString(const QString& section, const QString& key,
                                        const QString& value) const {
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        makePrivateFolder(folder);
+    }
     QSettings s(path_, QSettings::IniFormat);
     const QString stored = locateKey(s, section, key);
     s.setValue(stored.isEmpty() ? key : stored, value);
     s.sync();
+    if (s.status() != QSettings::NoError) {
+        writeFailed();
+        return;
+    }
+    keepToOwner(path_);
+}
+
+void SettingsStore::setWriteFailureHandler(std::function<void()> handler) const {
+    failure_->handler = std::move(handler);
+    failure_->told = false;
+}
+
+void SettingsStore::writeFailed() const {
+    if (failure_->told || !failure_->handler) {
+        return;
+    }
+    failure_->told = true;
+    failure_->handler();
+}
+
+void SettingsStore::makePrivate() const {
+    keepToOwner(path_);
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (QFileInfo(folder).isDir()) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 void SettingsStore::WriteSettingInteger(const QString& section, const QString& key, int value) const {
@@ -220,7 +257,18 @@ void SettingsStore::WriteSettingColor(const QString& section, const QString& key
 }
 
 int SettingsStore::ReadWindowSize(const QString& section, const QString& key, int def, int dpi) const {
-    return mulDiv(ReadSettingInteger(section, key, def), dpi, 96);
+    const int size = mulDiv(ReadSettingInteger(section, key, def), dpi, 96);
+    if (size <= 0) {
+        return mulDiv(def, dpi, 96);
+    }
+    // A size stored on a larger screen, or by hand, stays within the largest screen there is now.
+    const bool height = key.compare(QLatin1String("Height"), Qt::CaseInsensitive) == 0;
+    int largest = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSize area = screen->availableGeometry().size();
+        largest = std::max(largest, height ? area.height() : area.width());
+    }
+    return largest > 0 ? std::min(size, largest) : size;
 }
 
 void SettingsStore::WriteWindowSize(const QString& section, const QString& key, int value, int dpi) const {

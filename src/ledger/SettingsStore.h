@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -21,11 +24,16 @@ struct SettingFont {
 };
 
 // The per-user store of sections and text values. Section and key names are case-insensitive;
-// every failure of a read gives the default and every failed write is dropped. Each call opens
-// and closes the store, so two programs see each other's writes at the next read.
+// every failure of a read gives the default and a failed write is dropped, told once to the
+// handler. Each call opens and closes the store, so two programs see each other's writes at the
+// next read. The file and a folder made for it are their owner's alone.
 class SettingsStore {
 public:
     explicit SettingsStore(QString iniPath);
+    // Called at the first write that fails; copies of this store share it.
+    void setWriteFailureHandler(std::function<void()> handler) const;
+    // Takes group and other users' rights from the file and its folder, as older versions left them.
+    void makePrivate() const;
     // The user's configuration folder + "Tessavorn/Tessavorn.ini".
     static QString defaultPath();
     QString path() const { return path_; }
@@ -52,7 +60,14 @@ public:
     void WriteWindowSize(const QString& section, const QString& key, int value, int dpi) const;
 
 private:
+    struct WriteFailure {
+        std::function<void()> handler;
+        bool told = false;
+    };
+    void writeFailed() const;
+
     QString path_;
+    std::shared_ptr<WriteFailure> failure_ = std::make_shared<WriteFailure>();
 };
 
 // Delphi-style MulDiv: a * b / c rounded to nearest, 0 when c is 0.

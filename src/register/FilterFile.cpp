@@ -1,5 +1,7 @@
 #include "register/FilterFile.h"
 
+#include "ledger/Folders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -143,13 +145,17 @@ bool FilterFile::write(const Contents& contents) {
     for (const QString& entry : contents.unreadable) {
         text += kDelimiter + QLatin1Char('\n') + entry + QLatin1Char('\n');
     }
-    QDir().mkpath(QFileInfo(path_).absolutePath());
+    makePrivateFolder(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
     file.write(text.toUtf8());
-    return file.commit();
+    if (!file.commit()) {
+        return false;
+    }
+    keepToOwner(path_);
+    return true;
 }
 
 QStringList FilterFile::names() const {

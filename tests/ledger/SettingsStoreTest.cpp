@@ -1,9 +1,17 @@
 #include "ledger/SettingsStore.h"
 #include "support/TestFolder.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using tv::SettingsStore;
+
+constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
@@ -52,11 +60,63 @@ TEST_F(SettingsStoreTest, UnreadableFileGivesDefaultsAndWritesAreDropped) {
               QStringLiteral("d"));
 }
 
-TEST_F(SettingsStoreTest, WindowSizesAreKeptAsFor96Dpi) {
-    store.WriteWindowSize(QStringLiteral("Main"), QStringLiteral("Height"), 1050, 144);
-    EXPECT_EQ(store.ReadSettingInteger(QStringLiteral("Main"), QStringLiteral("Height"), 0), 700);
-    EXPECT_EQ(store.ReadWindowSize(QStringLiteral("Main"), QStringLiteral("Height"), 0, 144), 1050);
+TEST_F(SettingsStoreTest, AFailedWriteIsToldOnceAndDropped) {
+    // A folder that is a file: no user, root included, can write below it.
+    tv::test::writeFile(store.path(), QByteArray("x"));
+    SettingsStore blocked(store.path() + QStringLiteral("/Tessavorn.ini"));
+    int told = 0;
+    blocked.setWriteFailureHandler([&] { ++told; });
+    const SettingsStore copy = blocked;
+    copy.WriteSettingInteger(general, QStringLiteral("Timer"), 1);
+    blocked.WriteSettingInteger(general, QStringLiteral("Timer"), 2);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(blocked.ReadSettingInteger(general, QStringLiteral("Timer"), 5000), 5000);
+
+    int toldGood = 0;
+    store.setWriteFailureHandler([&] { ++toldGood; });
+    QFile::remove(store.path());
+    store.WriteSettingInteger(general, QStringLiteral("Timer"), 3);
+    EXPECT_EQ(toldGood, 0);
+}
+
+TEST_F(SettingsStoreTest, TheFileAndAFolderMadeForItAreTheOwnersAlone) {
+    const mode_t before = ::umask(022);
+    const QString configFolder = folder.file(QStringLiteral("config/Tessavorn"));
+    SettingsStore fresh(configFolder + QStringLiteral("/Tessavorn.ini"));
+    fresh.WriteSettingInteger(general, QStringLiteral("Timer"), 1);
+    EXPECT_EQ(QFileInfo(fresh.path()).permissions() & kOthers, QFile::Permissions());
+    EXPECT_EQ(QFileInfo(configFolder).permissions() & kOthers, QFile::Permissions());
+
+    // Left readable by an older version: taken back at start.
+    QFile::setPermissions(fresh.path(),
+                          QFile::permissions(fresh.path()) | QFile::ReadOther | QFile::ReadGroup);
+    QFile::setPermissions(configFolder,
+                          QFile::permissions(configFolder) | QFile::ExeOther | QFile::ReadOther);
+    fresh.makePrivate();
+    EXPECT_EQ(QFileInfo(fresh.path()).permissions() & kOthers, QFile::Permissions());
+    EXPECT_EQ(QFileInfo(configFolder).permissions() & kOthers, QFile::Permissions());
+    ::umask(before);
+}
+
+TEST_F(SettingsStoreTest, WindowSizesAreKeptAsFor96DpiAndFitTheScreen) {
+    store.WriteWindowSize(QStringLiteral("Main"), QStringLiteral("Height"), 450, 144);
+    EXPECT_EQ(store.ReadSettingInteger(QStringLiteral("Main"), QStringLiteral("Height"), 0), 300);
+    EXPECT_EQ(store.ReadWindowSize(QStringLiteral("Main"), QStringLiteral("Height"), 0, 144), 450);
     EXPECT_EQ(store.ReadWindowSize(QStringLiteral("Files"), QStringLiteral("Width"), 600, 120), 750);
+
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const struct {
+        const char* stored;
+        int width;
+    } cases[] = {{"-400", 600}, {"0", 600}, {"1000000", screen.width()}, {"2147483647", screen.width()}};
+    for (const auto& c : cases) {
+        store.WriteSettingString(QStringLiteral("Files"), QStringLiteral("Width"), QLatin1String(c.stored));
+        EXPECT_EQ(store.ReadWindowSize(QStringLiteral("Files"), QStringLiteral("Width"), 600, 96), c.width)
+            << c.stored;
+    }
+    store.WriteSettingString(QStringLiteral("Files"), QStringLiteral("Height"), QStringLiteral("99999"));
+    EXPECT_EQ(store.ReadWindowSize(QStringLiteral("Files"), QStringLiteral("Height"), 400, 96),
+              screen.height());
 }
 
 TEST_F(SettingsStoreTest, FontDefaultsAndRoundTrip) {

@@ -10,10 +10,17 @@
 #include "register/ui/TfrmMain.h"
 #include "support/TestFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
+#include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tv;
 using Kind = ScriptedPrompter::Kind;
@@ -97,6 +104,53 @@ TEST_F(StartTest, ASecondCopyIsRefusedButADeadOnesLockIsNot) {
     EXPECT_EQ(prompter.texts(Kind::YesNo).size(), 1) << "the start went past the lock to the data question";
 }
 
+TEST_F(StartTest, ALockNamingAnotherUsersProcessIsNotTrusted) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a process of another user can only be made by root";
+    }
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+            ::pause();
+        }
+        ::_exit(1);
+    }
+    QThread::msleep(100); // the child has given up root by now
+    test::writeFile(env().lockFolder + QStringLiteral("/tessavorn.lock"),
+                    QByteArray::number(other) + "\ntessavorn\n" + QSysInfo::machineHostName().toUtf8() +
+                        "\n");
+    {
+        InstanceLock lock(env().lockFolder, env().programName);
+        EXPECT_TRUE(lock.acquired());
+    }
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+}
+
+TEST_F(StartTest, TheLockLivesInAFolderOnlyTheUserCanWrite) {
+    const QString home = tmp.path() + QStringLiteral("home");
+    const QString fallback = home + QStringLiteral("/.local/state/Tessavorn");
+    const QString own = tmp.path() + QStringLiteral("own-runtime");
+    const QString shared = tmp.path() + QStringLiteral("shared");
+    QDir().mkpath(own);
+    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(shared);
+    ::chmod(QFile::encodeName(shared).constData(), 01777); // as /tmp
+    const struct {
+        QString runtime;
+        QString expected;
+    } cases[] = {{own, own},
+                 {shared, fallback},
+                 {QString(), fallback},
+                 {tmp.path() + QStringLiteral("none"), fallback}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(lockFolder(c.runtime, home), c.expected) << c.runtime.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(fallback).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 TEST_F(StartTest, DamagedDatabaseShowsTheEngineMessageAndTheWindowStays) {
     test::writeFile(databasePath(dataFolder()), QByteArray(8192, '\x42'));
     ui::TessavornStart start(env(), settings, prompter);
@@ -127,4 +181,29 @@ TEST_F(StartTest, ClosingStoresSettingsAndTheUsersFile) {
               QStringLiteral("clMoneyGreen"));
     auto db = openDataFolder(dataFolder());
     EXPECT_EQ(allUsers(*db).front().fileId, w->session().file.fileId);
+}
+
+TEST_F(StartTest, UnsavedSettingsAndAnUnreadableActiveFilterAreToldOnce) {
+    ASSERT_EQ(CreateDataFilesFromResources(dataFolder(), QStringLiteral("Ann")), QString());
+    // The saved-filter file is a folder: it cannot be read, so the active filter cannot be applied.
+    QDir().mkpath(tmp.path() + QStringLiteral("bin/filter.txt"));
+    settings.WriteSettingString(QStringLiteral("General"), QStringLiteral("Filter"), QStringLiteral("Rent"));
+    ui::TessavornStart start(env(), settings, prompter);
+    ui::TfrmMain* w = start.start();
+    ASSERT_NE(w, nullptr);
+    const QStringList atStart = prompter.texts(Kind::Error);
+    ASSERT_EQ(atStart.size(), 1);
+    EXPECT_TRUE(atStart[0].startsWith(QStringLiteral("The saved filter 'Rent' cannot be used")))
+        << atStart[0].toStdString();
+    EXPECT_EQ(w->model().rowCount(), int(w->model().allRows().size()));
+
+    // Every later write fails (the settings file became a folder): one message, however many writes.
+    QFile::remove(settings.path());
+    QDir().mkpath(settings.path() + QStringLiteral("/x"));
+    w->resize(900, 640);
+    w->close();
+    const QStringList errors = prompter.texts(Kind::Error);
+    ASSERT_EQ(errors.size(), 2) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("The settings could not be saved")))
+        << errors[1].toStdString();
 }

@@ -7,6 +7,7 @@
 #include "register/ui/TfrmMain.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -47,6 +48,7 @@ TfrmMain* TessavornStart::start() {
         prompter_.error(alreadyRunningText());
         return nullptr;
     }
+    watchSettingsWrites();
     // The engine keeps its working files in the temp folder.
     qputenv("SQLITE_TMPDIR", folders.temp.toLocal8Bit());
     TfrmMain::Context context{folders, &settings_, &prompter_, cl, env_.firstUserName, {}};
@@ -56,6 +58,17 @@ TfrmMain* TessavornStart::start() {
         return nullptr;
     }
     return held_->window.get();
+}
+
+void TessavornStart::watchSettingsWrites() {
+    settings_.makePrivate();
+    settings_.setWriteFailureHandler([this] {
+        prompter_.error(
+            QCoreApplication::translate("TessavornStart",
+                                        "The settings could not be saved to \"%1\": the disk may be full or "
+                                        "the file cannot be written. Changed settings will not be kept.")
+                .arg(QDir::toNativeSeparators(settings_.path())));
+    });
 }
 
 } // namespace tv::ui

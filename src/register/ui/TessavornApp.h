@@ -37,6 +37,9 @@ public:
     TfrmMain* start();
 
 private:
+    // Settings are the user's alone, and a write that fails is told once.
+    void watchSettingsWrites();
+
     AppEnvironment env_;
     const SettingsStore& settings_;
     Prompter& prompter_;

@@ -105,7 +105,11 @@ void TfrmMain::buildStatusBar() {
 void TfrmMain::applySettings() {
     // Stored placement that no longer fits the screen is brought back onto it.
     QRect placed(settings_.left, settings_.top, settings_.width, settings_.height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QScreen* screen = QGuiApplication::screenAt(placed.center());
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen) {
         const QRect area = screen->availableGeometry();
         placed.setSize(placed.size().boundedTo(area.size()).expandedTo(QSize(320, 240)));
         placed.moveLeft(qBound(area.left(), placed.left(), qMax(area.left(), area.right() - placed.width())));
@@ -345,8 +349,12 @@ bool TfrmMain::Load() {
         }
     } catch (const std::exception& e) {
         show();
-        context_.prompter->error(unexpectedErrorText(e.what()));
+        context_.prompter->error(errorMessage(e));
         return true;
+    }
+    // The active filter could not be applied: the register shows every row, and the user hears why.
+    if (const QString problem = filterFile_->takeProblem(); !problem.isEmpty()) {
+        context_.prompter->error(problem);
     }
     postingTimer_.start();
     return true;
