@@ -15,7 +15,9 @@ namespace tv {
 
 namespace {
 
-QStringList postedTemplates(db::Database& db, const PostingScope& scope) {
+// The current user's templates for the open file (or none) whose rule moves and whose first
+// occurrence has come, less its days of notice.
+std::vector<ReoccurRecord> reachedTemplates(db::Database& db, const PostingScope& scope, const QDate& today) {
     db::Statement st(db, QStringLiteral("SELECT ReoccurID, \"Repeat\" FROM reoccur WHERE UserID = :user "
                                         "AND (FileID = :file OR FileID IS NULL) "
                                         "ORDER BY ReoccurID COLLATE TVID"));
@@ -27,7 +29,14 @@ QStringList postedTemplates(db::Database& db, const PostingScope& scope) {
             ids << st.text(0);
         }
     }
-    return ids;
+    std::vector<ReoccurRecord> reached;
+    for (const QString& id : ids) {
+        const auto t = loadReoccur(db, id);
+        if (t && t->nextDate.isValid() && today >= t->nextDate.addDays(-t->daysBefore.value_or(0))) {
+            reached.push_back(*t);
+        }
+    }
+    return reached;
 }
 
 // The due rows of a pass: one prepared insert, identifiers without a wait per row.
@@ -68,13 +77,7 @@ private:
 // One template: a due row for each occurrence reached, then the date moved on.
 int postTemplate(db::Database& db, DueWriter& writer, ReoccurRecord t, const PostingScope& scope,
                  const QDate& today) {
-    if (!t.nextDate.isValid()) {
-        return 0;
-    }
     QDate due = t.nextDate.addDays(-t.daysBefore.value_or(0));
-    if (today < due) {
-        return 0;
-    }
     // A template kept without a file posts into the file that is open, where its rows are seen.
     const QString fileId = t.fileId.isEmpty() ? scope.fileId : t.fileId;
     db::Transaction tx(db);
@@ -120,8 +123,8 @@ void showStep(Progress& progress, qsizetype done, qsizetype total, int& shown) {
 } // namespace
 
 int runPostingPass(db::Database& db, const PostingScope& scope, const QDate& today, Progress& progress) {
-    const QStringList ids = postedTemplates(db, scope);
-    if (ids.isEmpty()) {
+    const std::vector<ReoccurRecord> templates = reachedTemplates(db, scope, today);
+    if (templates.empty()) {
         return 0;
     }
     // One commit for the pass: a commit waits for the disk, and a pass may post thousands of rows.
@@ -130,11 +133,9 @@ int runPostingPass(db::Database& db, const PostingScope& scope, const QDate& tod
     progress.setStatus(QCoreApplication::translate("PostingPass", "Posting due transactions"));
     int made = 0;
     int shown = -1;
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        if (const auto t = loadReoccur(db, ids[i]); t && isPostedRepeat(t->repeat)) {
-            made += postOrSkip(db, writer, *t, scope, today);
-        }
-        showStep(progress, i + 1, ids.size(), shown);
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        made += postOrSkip(db, writer, templates[i], scope, today);
+        showStep(progress, qsizetype(i + 1), qsizetype(templates.size()), shown);
     }
     writer.recordIds();
     tx.commit();

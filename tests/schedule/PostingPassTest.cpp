@@ -115,6 +115,15 @@ TEST_F(PostingPass, ATemplateIsPostedWholeOrNotAtAllAndTheOthersGoOn) {
     EXPECT_EQ(pass(), 3);
 }
 
+TEST_F(PostingPass, APassWithNothingDueTakesNoWriteLock) {
+    addTemplate(rent(QStringLiteral("Monthly"), today().addDays(5)));
+    const auto other = openDataFolder(tmp.path()); // another program writing the data folder
+    other->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    db->exec(QStringLiteral("PRAGMA busy_timeout = 20"));
+    EXPECT_EQ(pass(), 0);
+    other->exec(QStringLiteral("ROLLBACK"));
+}
+
 // Records what a pass reports.
 struct RecordedProgress : Progress {
     void setPercent(int percent) override { percents << percent; }
