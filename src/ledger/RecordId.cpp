@@ -199,6 +199,11 @@ QString RecordIdGenerator::take() {
     return recordIdOfSlot(*last_);
 }
 
+QString RecordIdGenerator::takeFollowing() {
+    last_ = last_ ? *last_ + 1 : nextSlot();
+    return recordIdOfSlot(*last_);
+}
+
 void RecordIdGenerator::resume(db::Database& db) {
     std::optional<qint64> highest = recordedMark(db);
     for (const schema::Table& t : schema::tables()) {

@@ -34,6 +34,8 @@ public:
     // An identifier of a batch: no wait, so consecutive calls take consecutive slots, ahead of the
     // clock when they must.
     QString take();
+    // The slot after the last one, without reading the clock (it costs a look at the time zone).
+    QString takeFollowing();
     // Never hands out an identifier at or below the highest one the database holds or recorded.
     void resume(db::Database& db);
     // Records the last identifier handed out in the database, inside the caller's transaction.
@@ -59,9 +61,11 @@ class RecordIdBatch {
 public:
     explicit RecordIdBatch(db::Database& db, RecordIdGenerator& generator = recordIds())
         : db_(db), generator_(generator) {}
+    // The first identifier from the clock, the others in the slots after it.
     QString next() {
+        const bool first = !taken_;
         taken_ = true;
-        return generator_.take();
+        return first ? generator_.take() : generator_.takeFollowing();
     }
     void record() const;
 
