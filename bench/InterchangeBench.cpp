@@ -1,18 +1,20 @@
 // Import and export at the sizes of large bank downloads: TCsv against Python's C csv module on the
 // same 50 MB file, the QIF and OFX readers staging 100,000 transactions, duplicate matching of
-// 100,000 staged rows against a file of 100,000, and Finish of 2,000 rows without the identifier
-// clock's waits.
+// 100,000 staged rows against a file of 100,000, and Finish and Save Transactions As of 10,000 rows
+// on the real clock.
 #include "BenchFixture.h"
 
 #include "interchange/Csv.h"
 #include "interchange/Duplicates.h"
 #include "interchange/ImportFinish.h"
 #include "interchange/Readers.h"
+#include "interchange/SaveAs.h"
 #include "interchange/StagingTable.h"
-#include "ledger/Clock.h"
 #include "ledger/DataFiles.h"
 #include "ledger/Folders.h"
+#include "platform/db/Statement.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "register/RefreshRegister.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -187,46 +189,107 @@ void BM_RegisterCandidates100k(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterCandidates100k)->Unit(benchmark::kMillisecond);
 
-// Finish of 2,000 rows on a fresh copy of the generated file of 100,000 each time, so every
-// iteration adds the same rows and list entries; a clock whose 20 ms waits take no time leaves
-// Finish's own work per row beside the identifier clock.
-void BM_Finish2000(benchmark::State& state) {
-    static ManualClock clock{QDateTime(QDate(2031, 1, 1), QTime(9, 0))};
-    setAppClock(&clock);
-    const QString generated = databasePath(bench::fixture(kRows).dir.path());
+// A fresh copy of the generated file of 100,000 for each iteration, so every iteration writes the
+// same rows and list entries. Made and dropped with the timer stopped.
+struct FileCopy {
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<db::Database> db;
+
+    bool make() {
+        dir = std::make_unique<QTemporaryDir>();
+        if (!QFile::copy(databasePath(bench::fixture(kRows).dir.path()), databasePath(dir->path()))) {
+            return false;
+        }
+        db = openDataFolder(dir->path());
+        return true;
+    }
+};
+
+// Finish of a download of 10,000 rows (500 new payees, 300 memos, 20 categories) into the file of
+// 100,000, on the real clock: what the user waits for after pressing Finish, with the register read
+// again when `refresh` is set, as the main window then does.
+void BM_Finish10000(benchmark::State& state) {
+    const bool refresh = state.range(0) != 0;
     ScriptedPrompter prompter;
     NullProgress progress;
     ReadContext context{prompter, progress, QLocale(QLocale::English, QLocale::UnitedStates),
                         QDate(2024, 1, 1)};
-    const StagedImport staged = *readImportText(ImportFormat::Qif, qifText(2000), context);
+    const StagedImport staged = *readImportText(ImportFormat::Qif, qifText(10000), context);
     const QString fileId = bench::fixture(kRows).fileId;
-    // Made and dropped with the timer stopped; the timer runs when an iteration ends.
-    std::unique_ptr<QTemporaryDir> copy;
-    std::unique_ptr<db::Database> db;
-    std::unique_ptr<StagingTable> table;
     qint64 added = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        table.reset();
-        db.reset();
-        copy = std::make_unique<QTemporaryDir>();
-        if (!QFile::copy(generated, databasePath(copy->path()))) {
+        FileCopy copy;
+        if (!copy.make()) {
             state.SkipWithError("the generated file could not be copied");
             break;
         }
-        db = openDataFolder(copy->path());
-        table = std::make_unique<StagingTable>(*db);
+        auto table = std::make_unique<StagingTable>(*copy.db);
         table->store(staged);
         const std::vector<StagedRow> rows = table->rows();
+        RefreshSettings settings;
+        RegisterModel model;
         state.ResumeTiming();
-        added += finishImport(*db, fileId, table->layout(), rows, progress).size();
+        added += finishImport(*copy.db, fileId, table->layout(), rows, progress).size();
+        if (refresh) {
+            benchmark::DoNotOptimize(RefreshRegister(*copy.db, fileId, settings, model, nullptr).totals);
+        }
+        state.PauseTiming();
+        table.reset();
+        copy.db.reset();
+        state.ResumeTiming();
     }
-    table.reset();
-    db.reset();
     state.SetItemsProcessed(added);
-    setAppClock(nullptr);
 }
-BENCHMARK(BM_Finish2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Finish10000)->ArgName("refresh")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Save Transactions As of 10,000 shown rows into a new file of the file of 100,000, on the real
+// clock, with the new file's register read as the main window then shows it.
+void BM_SaveAs10000(benchmark::State& state) {
+    NullProgress progress;
+    const bench::Fixture& f = bench::fixture(kRows);
+    qint64 saved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FileCopy copy;
+        if (!copy.make()) {
+            state.SkipWithError("the generated file could not be copied");
+            break;
+        }
+        std::vector<ExportRow> rows;
+        db::Statement st(*copy.db,
+                         QStringLiteral("SELECT PayTypeID, PayeeID, MemoID, TransDate, CheckNo, Amount, "
+                                        "ClearDate, Expense, Tag, Print FROM register "
+                                        "WHERE FileID = :f ORDER BY TransDate DESC LIMIT 10000"));
+        st.bind(":f", f.fileId);
+        while (st.step()) {
+            ExportRow r;
+            r.payTypeId = st.text(0);
+            r.payeeId = st.text(1);
+            r.memoId = st.text(2);
+            r.transDate = st.date(3);
+            r.checkNo = st.isNull(4) ? std::nullopt : std::optional<qint64>(st.int64(4));
+            r.amount = Money::fromRaw(st.int64(5));
+            r.clearDate = st.date(6);
+            r.expense = st.boolean(7);
+            r.tag = st.boolean(8);
+            r.print = st.boolean(9).value_or(false);
+            rows.push_back(r);
+        }
+        FileRecord file{{}, f.user.userId, QStringLiteral("Copy"), QDate(2024, 1, 1), {}, {}};
+        RefreshSettings settings;
+        RegisterModel model;
+        state.ResumeTiming();
+        saveTransactionsAs(*copy.db, file, rows, progress);
+        benchmark::DoNotOptimize(RefreshRegister(*copy.db, file.fileId, settings, model, nullptr).totals);
+        saved += qint64(rows.size());
+        state.PauseTiming();
+        copy.db.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(saved);
+}
+BENCHMARK(BM_SaveAs10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

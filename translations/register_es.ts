@@ -194,6 +194,10 @@
         <source>Save Transactions As</source>
         <translation>Guardar transacciones como</translation>
     </message>
+    <message>
+        <source>The transactions could not be saved as the new file &quot;%1&quot;: %2</source>
+        <translation>No se pudieron guardar las transacciones como el archivo nuevo &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainCommands</name>
@@ -223,6 +227,13 @@
     <message>
         <source>Use Add/Remove Programs in Control Panel to Install it.</source>
         <translation>Use Agregar o quitar programas en el Panel de control para instalarla.</translation>
+    </message>
+</context>
+<context>
+    <name>PostingPass</name>
+    <message>
+        <source>Posting due transactions</source>
+        <translation>Registrando las transacciones vencidas</translation>
     </message>
 </context>
 <context>
@@ -433,6 +444,10 @@
     <message>
         <source>View Due Transactions</source>
         <translation>Ver las transacciones vencidas</translation>
+    </message>
+    <message>
+        <source>Reoccurring Transactions</source>
+        <translation>Transacciones periódicas</translation>
     </message>
 </context>
 <context>

@@ -90,9 +90,10 @@ std::optional<ListItem> listItem(db::Database& db, ListKind kind, const QString&
     return readItem(st);
 }
 
-QString addListItem(db::Database& db, ListKind kind, const QString& name, bool expense) {
+QString addListItem(db::Database& db, ListKind kind, const QString& name, bool expense,
+                    const QString& given) {
     const ListMeta& m = listMeta(kind);
-    const QString id = NewRecordID();
+    const QString id = given.isEmpty() ? NewRecordID() : given;
     QString sql = QStringLiteral("INSERT INTO \"%1\" (%2, %3")
                       .arg(QLatin1String(m.table), QLatin1String(m.key), QLatin1String(m.name));
     if (m.hasExpense) {

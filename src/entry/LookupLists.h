@@ -37,8 +37,10 @@ struct ListItem {
 // The list in name order without regard to case; payees and memos of one kind when `expense` is given.
 std::vector<ListItem> listItems(db::Database& db, ListKind kind, std::optional<bool> expense = std::nullopt);
 std::optional<ListItem> listItem(db::Database& db, ListKind kind, const QString& id);
-// Inserts an entry with a new identifier and the name exactly as given; returns the identifier.
-QString addListItem(db::Database& db, ListKind kind, const QString& name, bool expense = true);
+// Inserts an entry with the name exactly as given and returns its identifier: `id` when given (one
+// of a batch), else a new one.
+QString addListItem(db::Database& db, ListKind kind, const QString& name, bool expense = true,
+                    const QString& id = {});
 
 // A name typed into a box that is not in its list: nothing when blank; with the list's prompt on,
 // asks first; then adds it as typed. Returns the new identifier, or nothing when refused.

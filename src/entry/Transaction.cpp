@@ -73,9 +73,19 @@ std::optional<TransactionRecord> loadTransaction(db::Database& db, const QString
 }
 
 void insertTransaction(db::Database& db, const TransactionRecord& row) {
-    db::Statement st(db, QStringLiteral("INSERT INTO register (%1) VALUES (%2)").arg(kColumns, kValues));
-    bindAll(st, row);
-    st.run();
+    TransactionInserter(db).insert(row);
+}
+
+TransactionInserter::TransactionInserter(db::Database& db)
+    : st_(std::make_unique<db::Statement>(
+          db, QStringLiteral("INSERT INTO register (%1) VALUES (%2)").arg(kColumns, kValues))) {}
+
+TransactionInserter::~TransactionInserter() = default;
+
+void TransactionInserter::insert(const TransactionRecord& row) {
+    st_->reset();
+    bindAll(*st_, row);
+    st_->run();
 }
 
 void updateTransaction(db::Database& db, const TransactionRecord& row) {
@@ -101,6 +111,30 @@ qint64 NextCheckNo(db::Database& db, const QString& fileId, bool byDate) {
         return st.int64(0) + 1;
     }
     return 1;
+}
+
+CheckNumbering::CheckNumbering(db::Database& db, const QString& fileId, bool byDate) : byDate_(byDate) {
+    db::Statement st(
+        db, byDate ? QStringLiteral("SELECT CheckNo, TransDate FROM register WHERE FileID = :f AND "
+                                    "CheckNo IS NOT NULL ORDER BY TransDate DESC, CheckNo DESC LIMIT 1")
+                   : QStringLiteral("SELECT max(CheckNo), NULL FROM register WHERE FileID = :f"));
+    st.bind(":f", fileId);
+    if (st.step() && !st.isNull(0)) {
+        last_ = st.int64(0);
+        lastDate_ = st.date(1);
+    }
+}
+
+qint64 CheckNumbering::take(const QDate& transDate) {
+    const qint64 number = last_ + 1;
+    // By date, the number counts only when its row comes first in (TransDate DESC, CheckNo DESC);
+    // a row without a date comes last, as an invalid date compares below every other.
+    const bool counts = !byDate_ || !lastDate_ || transDate >= *lastDate_;
+    if (counts) {
+        last_ = number;
+        lastDate_ = transDate;
+    }
+    return number;
 }
 
 QString defaultPayTypeId(db::Database& db) {

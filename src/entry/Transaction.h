@@ -5,11 +5,13 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <memory>
 #include <optional>
 
 namespace tv::db {
 class Database;
-}
+class Statement;
+} // namespace tv::db
 
 namespace tv {
 
@@ -32,11 +34,35 @@ struct TransactionRecord {
 
 std::optional<TransactionRecord> loadTransaction(db::Database& db, const QString& registerId);
 void insertTransaction(db::Database& db, const TransactionRecord& row);
+
+// Inserts many rows through one prepared statement, for writes of thousands of rows.
+class TransactionInserter {
+public:
+    explicit TransactionInserter(db::Database& db);
+    ~TransactionInserter();
+    void insert(const TransactionRecord& row);
+
+private:
+    std::unique_ptr<db::Statement> st_;
+};
 void updateTransaction(db::Database& db, const TransactionRecord& row);
 
 // The next check number of a file: one more than the last check number by number order (or by
 // date order with `byDate`), 1 when the file has none.
 qint64 NextCheckNo(db::Database& db, const QString& fileId, bool byDate);
+
+// NextCheckNo for many checks entered one after another: the file is read once, and each number
+// handed out counts as entered on its date, as NextCheckNo would find it after the insert.
+class CheckNumbering {
+public:
+    CheckNumbering(db::Database& db, const QString& fileId, bool byDate);
+    qint64 take(const QDate& transDate);
+
+private:
+    bool byDate_;
+    std::optional<QDate> lastDate_; // the date of the row whose number counts, when there is one
+    qint64 last_ = 0;
+};
 
 // The pay type proposed for a new transaction: the one marked Default, else the first by name.
 QString defaultPayTypeId(db::Database& db);

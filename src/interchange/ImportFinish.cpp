@@ -23,7 +23,7 @@ QString nameKey(const QString& name) {
 // One lookup list by name without regard to case, read once and kept up to date as entries are added.
 class NameIndex {
 public:
-    NameIndex(db::Database& db, ListKind kind) : db_(db), kind_(kind) {
+    NameIndex(db::Database& db, ListKind kind, RecordIdBatch& ids) : db_(db), kind_(kind), newIds_(ids) {
         const ListMeta& m = listMeta(kind);
         db::Statement st(db, QStringLiteral("SELECT %1, %2 FROM \"%3\" ORDER BY %1")
                                  .arg(QLatin1String(m.key), QLatin1String(m.name), QLatin1String(m.table)));
@@ -44,7 +44,7 @@ public:
         if (const auto id = find(name)) {
             return *id;
         }
-        const QString id = addListItem(db_, kind_, name, expense);
+        const QString id = addListItem(db_, kind_, name, expense, newIds_.next());
         ids_.insert(nameKey(name), id);
         return id;
     }
@@ -54,6 +54,7 @@ public:
 private:
     db::Database& db_;
     ListKind kind_;
+    RecordIdBatch& newIds_;
     QHash<QString, QString> ids_;
     QString first_;
 };
@@ -61,14 +62,15 @@ private:
 class Finisher {
 public:
     Finisher(db::Database& db, QString fileId, const StagingLayout& layout)
-        : db_(db), fileId_(std::move(fileId)), layout_(layout), payees_(db, ListKind::Payee),
-          memos_(db, ListKind::Memo), categories_(db, ListKind::Category), payTypes_(db, ListKind::PayType) {}
+        : db_(db), fileId_(std::move(fileId)), layout_(layout), ids_(db), inserter_(db),
+          payees_(db, ListKind::Payee, ids_), memos_(db, ListKind::Memo, ids_),
+          categories_(db, ListKind::Category, ids_), payTypes_(db, ListKind::PayType, ids_) {}
 
     QString add(const StagedRow& s) {
         const QString p = s.payType.trimmed();
         const bool expense = !p.isEmpty();
         TransactionRecord r;
-        r.registerId = NewRecordID();
+        r.registerId = ids_.next();
         r.fileId = fileId_;
         r.transDate = s.date;
         r.tag = true;
@@ -90,9 +92,12 @@ public:
         if (layout_.has(StagedColumn::Note1)) {
             notes(s, r);
         }
-        insertTransaction(db_, r);
+        inserter_.insert(r);
         return r.registerId;
     }
+
+    // Before the commit: the next start must not hand out these identifiers again.
+    void recordIds() const { ids_.record(); }
 
 private:
     void amount(const StagedRow& s, const QString& p, TransactionRecord& r) {
@@ -165,6 +170,8 @@ private:
     db::Database& db_;
     QString fileId_;
     const StagingLayout& layout_;
+    RecordIdBatch ids_;
+    TransactionInserter inserter_;
     NameIndex payees_, memos_, categories_, payTypes_;
 };
 
@@ -186,6 +193,7 @@ QStringList finishImport(db::Database& db, const QString& fileId, const StagingL
             steps.step();
         }
     }
+    finisher.recordIds();
     tx.commit();
     return added;
 }

@@ -15,10 +15,12 @@ void saveTransactionsAs(db::Database& db, FileRecord& file, const std::vector<Ex
     db::Transaction tx(db);
     FileRecord made = file;
     insertFile(db, made);
+    RecordIdBatch ids(db);
+    TransactionInserter inserter(db);
     PercentSteps steps(progress, QCoreApplication::translate("PercentSteps", "Saving"), qint64(rows.size()));
     for (const ExportRow& r : rows) {
         TransactionRecord copy;
-        copy.registerId = NewRecordID();
+        copy.registerId = ids.next();
         copy.fileId = made.fileId;
         copy.payTypeId = r.payTypeId;
         copy.payeeId = r.payeeId;
@@ -30,9 +32,10 @@ void saveTransactionsAs(db::Database& db, FileRecord& file, const std::vector<Ex
         copy.expense = r.expense;
         copy.tag = r.tag;
         copy.print = r.print;
-        insertTransaction(db, copy);
+        inserter.insert(copy);
         steps.step();
     }
+    ids.record();
     tx.commit();
     file = made;
 }

@@ -60,7 +60,10 @@ bool registerDataPresent(const QString& dataFolder) {
 }
 
 std::unique_ptr<db::Database> openDataFolder(const QString& dataFolder) {
-    return std::make_unique<db::Database>(databasePath(dataFolder), db::Database::Mode::OpenExisting);
+    auto db = std::make_unique<db::Database>(databasePath(dataFolder), db::Database::Mode::OpenExisting);
+    // Identifiers handed out ahead of the clock before this start must not come again.
+    recordIds().resume(*db);
+    return db;
 }
 
 void seedNewTables(db::Database& db, const QStringList& created, const QString& firstUserName) {

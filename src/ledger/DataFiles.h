@@ -13,7 +13,8 @@ namespace tv {
 // be read raises the engine's error.
 bool registerDataPresent(const QString& dataFolder);
 
-// Opens an existing data folder's database; raises the engine's error when it cannot.
+// Opens an existing data folder's database and resumes the identifiers after the highest it holds;
+// raises the engine's error when it cannot.
 std::unique_ptr<db::Database> openDataFolder(const QString& dataFolder);
 
 // Creates the data folder and every missing table with its starting rows, all or nothing.

@@ -8,6 +8,7 @@
 #include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace tv {
 
@@ -166,20 +167,29 @@ std::vector<TransactionRecord> DueReview::tickedTransactions(const QDate& today)
 
 QStringList DueReview::close(const QDate& today, bool checkNoDate) {
     db::Transaction tx(db_);
+    RecordIdBatch ids(db_);
+    TransactionInserter inserter(db_);
+    // Numbered one by one, so that each check counts the one entered before it.
+    CheckNumbering numbers(db_, scope_.fileId, checkNoDate);
+    QHash<QString, bool> numbered;
     QStringList entered;
     for (TransactionRecord& r : tickedTransactions(today)) {
-        r.registerId = NewRecordID();
-        // Numbered one by one, so that each check counts the one entered before it.
-        if (isCheckOrVoid(payTypeName(db_, r.payTypeId))) {
-            r.checkNo = NextCheckNo(db_, scope_.fileId, checkNoDate);
+        r.registerId = ids.next();
+        auto known = numbered.constFind(r.payTypeId);
+        if (known == numbered.cend()) {
+            known = numbered.insert(r.payTypeId, isCheckOrVoid(payTypeName(db_, r.payTypeId)));
         }
-        insertTransaction(db_, r);
+        if (*known) {
+            r.checkNo = numbers.take(r.transDate);
+        }
+        inserter.insert(r);
         entered << r.registerId;
     }
     db_.exec(QStringLiteral(
         "DELETE FROM due WHERE DueID IN (SELECT DueID FROM Memory.duememory WHERE \"Select\" = 1)"));
     db_.exec(QStringLiteral("UPDATE due SET Reviewed = 1 WHERE DueID IN (SELECT DueID FROM "
                             "Memory.duememory WHERE \"Select\" IS NOT 1 AND Reviewed IS NOT 1)"));
+    ids.record();
     tx.commit();
     return entered;
 }

@@ -3,6 +3,7 @@
 #include "interchange/SaveAs.h"
 #include "interchange/TextCodec.h"
 #include "ledger/SettingsStore.h"
+#include "platform/db/RecordIdOrder.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/LedgerFixture.h"
 
@@ -229,4 +230,26 @@ TEST_F(ExportCommand, SaveAsCopiesTheRowsIntoANewFile) {
     EXPECT_ANY_THROW(saveTransactionsAs(*db, failed, rows, progress));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM \"file\" WHERE FileName = 'Failed'")), u("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM register")), u("4"));
+}
+
+TEST_F(ExportCommand, SaveAsOfThousandsWaitsOnlyForTheNewFilesIdentifier) {
+    std::vector<ExportRow> rows;
+    for (int i = 0; i < 2000; ++i) {
+        rows.push_back(sampleRows()[std::size_t(i % 4)]);
+    }
+    FileRecord copy{{}, user.userId, u("Copy"), QDate(2024, 2, 1), {}, {}};
+    NullProgress progress;
+    const QDateTime before = clock.now();
+    saveTransactionsAs(*db, copy, rows, progress);
+    EXPECT_LE(before.msecsTo(clock.now()), 20);
+    QStringList ids;
+    db::Statement st(*db, QStringLiteral("SELECT RegisterID FROM register WHERE FileID = :f ORDER BY rowid"));
+    st.bind(":f", copy.fileId);
+    while (st.step()) {
+        ids << st.text(0);
+    }
+    ASSERT_EQ(ids.size(), 2000);
+    EXPECT_TRUE(std::adjacent_find(ids.begin(), ids.end(), [](const QString& a, const QString& b) {
+                    return !db::recordIdLess(a, b);
+                }) == ids.end());
 }

@@ -105,3 +105,31 @@ TEST_F(ExportUi, SaveAsMakesTheCopyTheOpenFile) {
     w->actions().action(Cmd::SaveAs)->trigger();
     EXPECT_EQ(w->windowTitle(), u("Tessavorn - Only Amy"));
 }
+
+TEST_F(ExportUi, ASaveAsThatCannotWriteKeepsTheDialogAndItsName) {
+    TfrmMain* w = open();
+    w->session().db->exec(QStringLiteral("PRAGMA query_only = 1")); // the database cannot be written
+    bool keptOpen = false;
+    QString keptName;
+    test::whenModal<TfrmFile>([&](TfrmFile* d) {
+        d->nameBox()->setText(u("Copy"));
+        d->accept();
+        keptOpen = d->isVisible();
+        keptName = d->nameBox()->text();
+        d->reject();
+    });
+    w->actions().action(Cmd::SaveAs)->trigger();
+    EXPECT_TRUE(keptOpen);
+    EXPECT_EQ(keptName, u("Copy"));
+    using Kind = ScriptedPrompter::Kind;
+    ASSERT_EQ(prompter.texts(Kind::Error).size(), 1);
+    EXPECT_TRUE(prompter.texts(Kind::Error)
+                    .first()
+                    .startsWith(u("The transactions could not be saved as the new file \"Copy\": attempt to "
+                                  "write a readonly database")))
+        << prompter.texts(Kind::Error).first().toStdString();
+    EXPECT_EQ(w->windowTitle(), u("Tessavorn - Checking"));
+    db::Statement files(*w->session().db, QStringLiteral("SELECT count(*) FROM \"file\""));
+    files.step();
+    EXPECT_EQ(files.int64(0), 1);
+}

@@ -2,7 +2,9 @@
 #include "interchange/Duplicates.h"
 #include "interchange/Readers.h"
 #include "interchange/StagingTable.h"
+#include "ledger/RecordId.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordIdOrder.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/LedgerFixture.h"
 
@@ -168,6 +170,26 @@ TEST_F(ImportFinish, QifRowsOverlappingTheRegister) {
     }
     EXPECT_EQ(marks, (QStringList{u("1/2/2024  Landlord Inc"), u("1/8/2024  new shop"), u("ticked"),
                                   u("ticked"), u("ticked")}));
+}
+
+TEST_F(ImportFinish, ThreeHundredRowsWaitForNoIdentifierAndKeepTheirOrder) {
+    QString qif = u("!Type:Bank\n");
+    for (int i = 0; i < 300; ++i) {
+        qif += QStringLiteral("D1/%1/2024\nT-%2.00\nPPayee %3\nMMemo %3\nLCategory %3\n^\n")
+                   .arg(1 + i / 12)
+                   .arg(i + 1)
+                   .arg(i);
+    }
+    const QDateTime before = clock.now();
+    const QStringList added = finish(stage(ImportFormat::Qif, qif));
+    EXPECT_EQ(clock.now(), before) << "no wait per row or per new list entry";
+    ASSERT_EQ(added.size(), 300);
+    EXPECT_TRUE(std::adjacent_find(added.begin(), added.end(), [](const QString& a, const QString& b) {
+                    return !db::recordIdLess(a, b);
+                }) == added.end());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(DISTINCT PayeeID) FROM register")), u("300"));
+    EXPECT_TRUE(db::recordIdLess(added.last(), NewRecordID()))
+        << "a single identifier comes after the batch's";
 }
 
 TEST(Duplicates, ChecksDecideBeforePayeesAndEachMatchIsUsedOnce) {

@@ -1,5 +1,6 @@
 #include "ledger/RecordId.h"
 #include "ledger/Clock.h"
+#include "platform/db/RecordIdOrder.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -44,15 +45,16 @@ TEST(RecordId, TwoInARowDifferAndAreTwentyMillisecondsApart) {
     EXPECT_EQ(second, QStringLiteral("zlQbq7Bd"));
 }
 
-TEST(RecordId, WaitsWhileTheClockStandsOnTheLastValue) {
-    // A clock that only moves when slept on: the same 20 ms slot must be left before a new id.
+TEST(RecordId, AClockSetBackStillGivesALaterIdentifier) {
     tv::ManualClock clock(at(2024, 3, 7, 14, 5, 9, 0));
     tv::RecordIdGenerator gen(&clock);
     const QString a = gen.next();
-    clock.set(at(2024, 3, 7, 14, 5, 9, 5)); // same slot as before
+    clock.set(at(2024, 3, 7, 14, 5, 9, 5)); // back into the slot just handed out
     const QString b = gen.next();
-    EXPECT_NE(a, b);
-    EXPECT_GE(at(2024, 3, 7, 14, 5, 9, 0).msecsTo(clock.now()), 40);
+    clock.set(at(2024, 3, 6, 10, 0)); // a day back
+    const QString c = gen.next();
+    EXPECT_TRUE(tv::db::recordIdLess(a, b)) << qPrintable(a + u' ' + b);
+    EXPECT_TRUE(tv::db::recordIdLess(b, c)) << qPrintable(b + u' ' + c);
 }
 
 TEST(RecordId, RealClockGivesDistinctIdsAtLeastTwentyMsApart) {

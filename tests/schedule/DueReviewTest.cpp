@@ -1,6 +1,8 @@
 #include "schedule/DueReview.h"
 #include "entry/Transaction.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordIdOrder.h"
+#include "platform/db/Transaction.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "schedule/ScheduleFixture.h"
 #include "schedule/ScheduleGridModel.h"
@@ -190,4 +192,54 @@ TEST(ScheduleGridModel, TicksColoursAndAlignment) {
     EXPECT_EQ(model.index(1, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_TRUE(model.index(0, 7).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     EXPECT_EQ(model.rowOf(QStringLiteral("zlQbq7Bd")), 1);
+}
+
+TEST_F(DueReviewTest, ClosingThousandsWaitsForNoIdentifierAndNumbersChecksOn) {
+    addCheck(1040);
+    db::Transaction tx(*db); // one commit for the setup
+    for (int i = 0; i < 1000; ++i) {
+        addDue({.date = today().addDays(-i / 10),
+                .payType = i % 2 ? QStringLiteral("Check") : QStringLiteral("ATM")});
+    }
+    tx.commit();
+    DueReview review(*db, scope());
+    review.setAllSelected(DueView::All, true);
+    const QDateTime before = clock.now();
+    const QStringList entered = review.close(today(), false);
+    EXPECT_EQ(clock.now(), before) << "no wait per identifier";
+    ASSERT_EQ(entered.size(), 1000);
+    EXPECT_TRUE(std::adjacent_find(entered.begin(), entered.end(), [](const QString& a, const QString& b) {
+                    return !db::recordIdLess(a, b);
+                }) == entered.end());
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT min(CheckNo) || '-' || max(CheckNo) || '-' || count(DISTINCT CheckNo) "
+                              "FROM register WHERE CheckNo > 1040")),
+        QStringLiteral("1041-1540-500"));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM due")), 0);
+}
+
+// The closing numbers its checks from one reading of the file; each number must be what NextCheckNo
+// would have said at that point, by number and by date, with due dates before and after the file's
+// last check.
+TEST_F(DueReviewTest, CheckNumberingFollowsNextCheckNoRowByRow) {
+    const int offsets[] = {-40, -30, -5, -30, 0, -60, 0, 3};
+    for (const bool byDate : {false, true}) {
+        db->exec(QStringLiteral("DELETE FROM register"));
+        addCheck(1040); // dated 30 days ago
+        addCheck(7);
+        CheckNumbering numbering(*db, file.fileId, byDate);
+        for (const int offset : offsets) {
+            const QDate date = today().addDays(offset);
+            const qint64 expected = NextCheckNo(*db, file.fileId, byDate);
+            const qint64 got = numbering.take(date);
+            EXPECT_EQ(got, expected) << "by date " << byDate << ", offset " << offset;
+            TransactionRecord r;
+            r.registerId = NewRecordID();
+            r.fileId = file.fileId;
+            r.transDate = date;
+            r.checkNo = got;
+            r.amount = Money::fromCents(100);
+            insertTransaction(*db, r);
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #include "schedule/PostingPass.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordIdOrder.h"
+#include "platform/prompt/Prompter.h"
 #include "schedule/RepeatRule.h"
 #include "schedule/ScheduleFixture.h"
 
@@ -97,12 +99,62 @@ TEST_F(PostingPass, ATemplateWithoutAFilePostsIntoTheOpenFile) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT FileID FROM due")), file.fileId);
 }
 
-TEST_F(PostingPass, ATemplateIsPostedWholeOrNotAtAll) {
-    const QString id = addTemplate(rent(QStringLiteral("Weekly"), today().addDays(-14)));
+TEST_F(PostingPass, ATemplateIsPostedWholeOrNotAtAllAndTheOthersGoOn) {
+    const QString refused = addTemplate(rent(QStringLiteral("Weekly"), today().addDays(-14)));
+    ReoccurRecord other = rent(QStringLiteral("Monthly"), today().addDays(-1));
+    other.payeeId = payee(QStringLiteral("Phone company"));
+    const QString posted = addTemplate(other);
     db->exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON due WHEN NEW.DueDate = '%1' "
                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                  .arg(iso(today())));
-    EXPECT_THROW(pass(), db::DbError);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM due")), 0);
-    EXPECT_EQ(nextDate(id), today().addDays(-14));
+    EXPECT_EQ(pass(), 1);
+    EXPECT_EQ(dueDates(), QStringList{iso(today().addDays(-1))});
+    EXPECT_EQ(nextDate(refused), today().addDays(-14)) << "left for the next pass";
+    EXPECT_EQ(nextDate(posted), today().addDays(-1).addMonths(1));
+    db->exec(QStringLiteral("DROP TRIGGER refuse"));
+    EXPECT_EQ(pass(), 3);
+}
+
+TEST_F(PostingPass, APassWithNothingDueTakesNoWriteLock) {
+    addTemplate(rent(QStringLiteral("Monthly"), today().addDays(5)));
+    const auto other = openDataFolder(tmp.path()); // another program writing the data folder
+    other->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    db->exec(QStringLiteral("PRAGMA busy_timeout = 20"));
+    EXPECT_EQ(pass(), 0);
+    other->exec(QStringLiteral("ROLLBACK"));
+}
+
+// Records what a pass reports.
+struct RecordedProgress : Progress {
+    void setPercent(int percent) override { percents << percent; }
+    void setStatus(const QString& text) override { statuses << text; }
+    QList<int> percents;
+    QStringList statuses;
+};
+
+TEST_F(PostingPass, ThousandsOfRowsWaitForNoIdentifierAndFollowTheOrderTheyWereMade) {
+    for (int i = 0; i < 20; ++i) {
+        ReoccurRecord r = rent(QStringLiteral("Weekly"), today().addYears(-3));
+        r.payeeId = payee(QStringLiteral("Payee %1").arg(i));
+        addTemplate(r);
+    }
+    const QDateTime before = clock.now();
+    RecordedProgress progress;
+    const int made = runPostingPass(*db, scope(), today(), progress);
+    EXPECT_EQ(made, 20 * 157);
+    EXPECT_EQ(clock.now(), before) << "no wait per identifier";
+    EXPECT_EQ(progress.percents.last(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.percents.begin(), progress.percents.end()));
+    EXPECT_EQ(progress.statuses, QStringList{QStringLiteral("Posting due transactions")});
+    // The order the rows were written in is the table's own (rowid) order.
+    QStringList ids;
+    db::Statement st(*db, QStringLiteral("SELECT DueID FROM due ORDER BY rowid"));
+    while (st.step()) {
+        ids << st.text(0);
+    }
+    ASSERT_EQ(ids.size(), made);
+    EXPECT_TRUE(std::adjacent_find(ids.begin(), ids.end(), [](const QString& a, const QString& b) {
+                    return !db::recordIdLess(a, b);
+                }) == ids.end());
+    EXPECT_TRUE(db::recordIdLess(ids.last(), NewRecordID())) << "a single identifier comes after the pass's";
 }

@@ -53,6 +53,9 @@ void TfrmFile::accept() {
         }
         passed = true;
     });
+    if (passed && save_) {
+        passed = guarded(prompter_, [&] { save_(f); });
+    }
     if (passed) {
         file_ = f;
         QDialog::accept();

@@ -3,6 +3,7 @@
 #include "ledger/Records.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 
@@ -28,6 +29,9 @@ public:
              QWidget* parent = nullptr);
 
     FileRecord file() const { return file_; }
+    // Writes the file on Ok, before the dialog closes: when it fails, the message is shown and the
+    // dialog stays open with what the user typed.
+    void setSave(std::function<void(FileRecord&)> save) { save_ = std::move(save); }
     QLineEdit* nameBox() const { return name_; }
     MoneyBox* beginBox() const { return begin_; }
     void accept() override;
@@ -43,6 +47,7 @@ private:
     QLineEdit* name_;
     DateBox* date_;
     MoneyBox* begin_;
+    std::function<void(FileRecord&)> save_;
 };
 
 } // namespace tv::ui

@@ -39,4 +39,35 @@ QString TfrmProgress::status() const {
     return status_->text();
 }
 
+LateProgress::LateProgress(QWidget* parent, QString caption, int delayMs)
+    : parent_(parent), caption_(std::move(caption)), delayMs_(delayMs) {
+    started_.start();
+}
+
+LateProgress::~LateProgress() = default;
+
+bool LateProgress::shownNow() {
+    if (!window_ && started_.elapsed() >= delayMs_) {
+        window_ = std::make_unique<TfrmProgress>(parent_, caption_);
+        window_->setStatus(status_);
+        window_->show();
+    }
+    return window_ != nullptr;
+}
+
+void LateProgress::setPercent(int percent) {
+    if (shownNow()) {
+        window_->setPercent(percent);
+    } else {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void LateProgress::setStatus(const QString& text) {
+    status_ = text;
+    if (shownNow()) {
+        window_->setStatus(text);
+    }
+}
+
 } // namespace tv::ui

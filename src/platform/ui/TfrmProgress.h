@@ -3,6 +3,8 @@
 #include "platform/prompt/Prompter.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -23,6 +25,28 @@ public:
 private:
     QProgressBar* bar_;
     QLabel* status_;
+};
+
+// Progress of work that is mostly quick: the progress window comes up only once the work has run for
+// `delayMs`, and is closed when this goes. Until then the other windows still repaint at each step.
+class LateProgress final : public Progress {
+public:
+    LateProgress(QWidget* parent, QString caption, int delayMs = 400);
+    ~LateProgress() override;
+
+    void setPercent(int percent) override;
+    void setStatus(const QString& text) override;
+    const TfrmProgress* window() const { return window_.get(); }
+
+private:
+    bool shownNow();
+
+    QWidget* parent_;
+    QString caption_;
+    int delayMs_;
+    QElapsedTimer started_;
+    QString status_;
+    std::unique_ptr<TfrmProgress> window_;
 };
 
 } // namespace tv::ui

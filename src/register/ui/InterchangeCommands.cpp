@@ -4,6 +4,7 @@
 #include "interchange/SaveAs.h"
 #include "interchange/ui/TfrmImport.h"
 #include "ledger/Clock.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/TfrmProgress.h"
 #include "register/ui/TfrmMain.h"
 
@@ -52,6 +53,12 @@ std::vector<ExportRow> shownRows(const RegisterModel& model) {
     return rows;
 }
 
+QString saveAsFailure(const FileRecord& file, const db::DbError& e) {
+    return QCoreApplication::translate("InterchangeCommands",
+                                       "The transactions could not be saved as the new file \"%1\": %2")
+        .arg(file.fileName, QString::fromUtf8(e.what()));
+}
+
 } // namespace
 
 void TfrmMain::wireInterchangeCommands() {
@@ -91,14 +98,19 @@ void TfrmMain::wireInterchangeCommands() {
             TfrmFile dialog(*session_.db, fresh, *context_.prompter, appClock(), this);
             const QString title = QCoreApplication::translate("InterchangeCommands", "Save Transactions As");
             dialog.setWindowTitle(title);
+            dialog.setSave([this, &dialog, &title](FileRecord& file) {
+                TfrmProgress progress(&dialog, title);
+                progress.show();
+                try {
+                    saveTransactionsAs(*session_.db, file, shownRows(model_), progress);
+                } catch (const db::DbError& e) {
+                    throw db::DbError(saveAsFailure(file, e), e.code());
+                }
+            });
             if (dialog.exec() != QDialog::Accepted) {
                 return CommandOutcome{};
             }
-            FileRecord file = dialog.file();
-            TfrmProgress progress(this, title);
-            progress.show();
-            saveTransactionsAs(*session_.db, file, shownRows(model_), progress);
-            progress.hide();
+            const FileRecord file = dialog.file();
             session_.file = file;
             showCurrentFile();
             return CommandOutcome{};

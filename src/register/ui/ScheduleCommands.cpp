@@ -2,6 +2,7 @@
 // reoccurring transactions and the due window.
 #include "ledger/Clock.h"
 #include "ledger/SettingsStore.h"
+#include "platform/ui/TfrmProgress.h"
 #include "register/ui/TfrmMain.h"
 #include "schedule/DueReview.h"
 #include "schedule/PostingPass.h"
@@ -45,7 +46,9 @@ void TfrmMain::postingTick() {
     } done{posting_};
     bool due = false;
     try {
-        runPostingPass(*session_.db, scopeOf(session_), appClock().today());
+        LateProgress progress(this,
+                              QCoreApplication::translate("ScheduleCommands", "Reoccurring Transactions"));
+        runPostingPass(*session_.db, scopeOf(session_), appClock().today(), progress);
         due = hasUnreviewedDue(*session_.db, scopeOf(session_));
     } catch (const std::exception&) {
         // The pass shows no messages; each template it could not post is tried again at the next tick.
