@@ -13,6 +13,7 @@ struct GridColors {
     QColor focus, income, expense, negative, uncleared, tag, tagText, alternate, color;
     static GridColors defaults();
     void write(const SettingsStore& s) const;
+    friend bool operator==(const GridColors&, const GridColors&) = default;
 };
 
 // Everything the main window reads from the settings when it is created and stores when it closes.

@@ -169,6 +169,20 @@ void storeSettingsChoices(SettingsChoices c, MainSettings& main, const SettingsS
     c.colors.write(store);
 }
 
+SettingsEffect settingsEffect(const SettingsChoices& opened, const SettingsChoices& chosen) {
+    SettingsChoices others = opened;
+    others.columns = chosen.columns;
+    SettingsEffect e;
+    e.store = !(others == chosen);
+    e.look = opened.colors != chosen.colors || opened.indicator != chosen.indicator ||
+             opened.proportional != chosen.proportional;
+    e.balances = opened.calculateBalance != chosen.calculateBalance ||
+                 opened.calculateBank != chosen.calculateBank ||
+                 opened.noBankRunClearedEmpty != chosen.noBankRunClearedEmpty ||
+                 opened.calculatedOnlyUnhidden != chosen.calculatedOnlyUnhidden;
+    return e;
+}
+
 GridColors defaultGridColors(const GridColors& current) {
     GridColors d = GridColors::defaults();
     d.tagText = current.tagText;

@@ -23,7 +23,16 @@ struct SettingsChoices {
     bool titleSort = false;
     int calculateBalance = 0, calculateBank = 0;
     bool noBankRunClearedEmpty = false, calculatedOnlyUnhidden = false, proportional = true, noTheme = false;
+    friend bool operator==(const SettingsChoices&, const SettingsChoices&) = default;
 };
+
+// What closing the settings window changes besides the columns, so that only that is done again.
+struct SettingsEffect {
+    bool store = false;    // a value differs from what the window opened with
+    bool look = false;     // colours, indicator or shared widths: the grid is repainted
+    bool balances = false; // a calculation setting: the balances are computed again
+};
+SettingsEffect settingsEffect(const SettingsChoices& opened, const SettingsChoices& chosen);
 
 // The column list as the dialog opens it: the visible columns' titles ticked, in their order, then
 // unticked the titles of the fixed set that are not listed yet.
