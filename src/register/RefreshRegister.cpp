@@ -185,6 +185,7 @@ RefreshResult resort(db::Database& db, const QString& fileId, const RefreshSetti
     source.placeable = true;
     const RegisterOrder order(source.orderByLine);
     RefreshResult result = startResult(settings, source);
+    result.rowsMerged = true; // nothing was read
     const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
     try {
         model.updateRows([&](std::vector<RegisterRow>& rows) {

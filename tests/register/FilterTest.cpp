@@ -80,7 +80,8 @@ TEST(RegisterFilter, PercentSignsInTheDataAndLetterCaseInComparisons) {
     } cases[] = {
         {"50% Off Store", "50%", true}, // the typed "%" is a wildcard that also covers a "%"
         {"50% Off Store", "%Off%", true},
-        {"50% Off Store", "50% Off", true},
+        {"50% Off Store", "50% Off%", true},
+        {"50% Off Store", "50% Off", false}, // a pattern holds for the whole text
         {"%Club", "%", true},
         {"%Club", "%c%", true},
         {"Acme", "50%", false},

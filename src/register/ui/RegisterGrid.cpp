@@ -127,9 +127,11 @@ int RegisterGrid::contentWidth(int logical) const {
         sample = Money::fromCents(9'999'999'999LL).toCurrency(locale);
     }
     const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
-    const int title = header_->fontMetrics().horizontalAdvance(
-        model_->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString());
-    return qMax(fontMetrics().horizontalAdvance(sample), title) + padding;
+    // The title whole as the style draws it (its margins included), with room for the sort arrow
+    // and its level number, which paintSortArrow sizes by the title's height.
+    const int arrowRoom = 2 * qMax(6, header_->sizeHint().height() / 3) + 4;
+    const int title = header_->sectionSizeHint(logical) + arrowRoom;
+    return qMax(fontMetrics().horizontalAdvance(sample) + padding, title);
 }
 
 void RegisterGrid::layoutColumns() {
@@ -156,11 +158,15 @@ std::vector<int> RegisterGrid::columnPixels() const {
         px[i] = qMax(px[i], least[i]);
         slack += px[i] - least[i];
     }
-    // Shared widths: what the narrow date and money columns needed comes from the others' room.
+    // Shared widths: what the narrow columns needed comes from the others' room, to the last pixel
+    // (shares rounded down one by one would leave the sum wider than the grid, which then scrolls).
     if (proportional_ && deficit > 0 && slack > 0) {
-        const int take = qMin(deficit, slack);
+        const qint64 take = qMin(deficit, slack);
+        qint64 room = 0;
         for (std::size_t i = 0; i < px.size(); ++i) {
-            px[i] -= int(qint64(px[i] - least[i]) * take / slack);
+            const qint64 before = room * take / slack;
+            room += px[i] - least[i];
+            px[i] -= int(room * take / slack - before);
         }
     }
     return px;
@@ -187,6 +193,14 @@ void RegisterGrid::paintEvent(QPaintEvent* event) {
     painter.setBrush(Qt::NoBrush);
     const QRect frame(first.topLeft(), QPoint(last.right(), first.bottom()));
     painter.drawRect(frame.adjusted(1, 1, -1, -1));
+}
+
+void RegisterGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // Titles in another language need other least widths.
+    if (event->type() == QEvent::LanguageChange) {
+        layoutColumns();
+    }
 }
 
 void RegisterGrid::resizeEvent(QResizeEvent* event) {
