@@ -180,7 +180,10 @@ TEST_F(ViewCommandsUi, AFilterThatCannotBeSavedKeepsWhatWasTypedAndTheFilterInFo
 
 TEST_F(ViewCommandsUi, TheFilterWindowsHelpTextIsReadable) {
     TfrmFilter dialog({}, prompter);
-    auto* help = dialog.findChild<QLabel*>(QStringLiteral("lblSyntax"));
+    QLabel* help = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        help = label->text().contains(QStringLiteral("stands for any text")) ? label : help;
+    }
     ASSERT_NE(help, nullptr);
     help->resize(help->sizeHint());
     const QImage image = help->grab().toImage();

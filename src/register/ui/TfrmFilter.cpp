@@ -58,7 +58,6 @@ TfrmFilter::TfrmFilter(const RegisterFilter& current, Prompter& prompter, QWidge
     layout->addLayout(match);
     auto* help = new QLabel(syntax, this);
     help->setWordWrap(true);
-    help->setObjectName(QStringLiteral("lblSyntax"));
     layout->addWidget(help);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* clear = buttons->addButton(tr("Clear"), QDialogButtonBox::ResetRole);
