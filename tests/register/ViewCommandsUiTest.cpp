@@ -211,8 +211,9 @@ TEST_F(ViewCommandsUi, SortOkWhileTheDatabaseIsLockedKeepsAndStoresTheOldOrder) 
     w->session().db->exec(QStringLiteral("PRAGMA busy_timeout = 20"));
     const auto sortByPayeeDescending = [](TfrmSort* d) {
         d->descendingButton()->setChecked(true);
-        d->availableList()->setCurrentItem(
-            d->availableList()->findItems(QStringLiteral("Payee"), Qt::MatchExactly).front());
+        const auto payee = d->availableList()->findItems(QStringLiteral("Payee"), Qt::MatchExactly);
+        ASSERT_EQ(payee.size(), 1) << "the window opens on the order in force";
+        d->availableList()->setCurrentItem(payee.front());
         d->addField();
         d->accept();
     };
