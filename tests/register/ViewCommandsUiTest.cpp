@@ -212,7 +212,11 @@ TEST_F(ViewCommandsUi, SortOkWhileTheDatabaseIsLockedKeepsAndStoresTheOldOrder) 
     const auto sortByPayeeDescending = [](TfrmSort* d) {
         d->descendingButton()->setChecked(true);
         const auto payee = d->availableList()->findItems(QStringLiteral("Payee"), Qt::MatchExactly);
-        ASSERT_EQ(payee.size(), 1) << "the window opens on the order in force";
+        if (payee.size() != 1) {
+            ADD_FAILURE() << "the window opens on the order in force";
+            d->reject();
+            return;
+        }
         d->availableList()->setCurrentItem(payee.front());
         d->addField();
         d->accept();
