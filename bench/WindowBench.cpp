@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -62,9 +63,17 @@ struct Program {
     }
 };
 
-Program& program() {
-    static Program p;
+// Made on first use and ended before the application object.
+std::unique_ptr<Program>& running() {
+    static std::unique_ptr<Program> p;
     return p;
+}
+
+Program& program() {
+    if (!running()) {
+        running() = std::make_unique<Program>();
+    }
+    return *running();
 }
 
 // Runs `drive` on the dialog once it shows; it returns the moment Ok or Cancel was pressed.
@@ -108,7 +117,7 @@ void BM_SettingsOkColumnChange(benchmark::State& state) {
         }));
     }
 }
-BENCHMARK(BM_SettingsOkColumnChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_SettingsOkColumnChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 void BM_SettingsOkColourChange(benchmark::State& state) {
     Program& p = program();
@@ -124,7 +133,7 @@ void BM_SettingsOkColourChange(benchmark::State& state) {
     }
     p.window->colorChooser = nullptr;
 }
-BENCHMARK(BM_SettingsOkColourChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_SettingsOkColourChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 void BM_SettingsCancel(benchmark::State& state) {
     for (auto _ : state) {
@@ -132,7 +141,7 @@ void BM_SettingsCancel(benchmark::State& state) {
             timeCommand<TfrmSettings>(Cmd::Settings, [](TfrmSettings* d) { return press(d, false); }));
     }
 }
-BENCHMARK(BM_SettingsCancel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_SettingsCancel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 void BM_SortOk(benchmark::State& state) {
     for (auto _ : state) {
@@ -156,7 +165,7 @@ void BM_SortOk(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(program().window->model().rowCount());
 }
-BENCHMARK(BM_SortOk)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_SortOk)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace
 
@@ -167,5 +176,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    running().reset();
     return 0;
 }

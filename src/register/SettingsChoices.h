@@ -44,8 +44,9 @@ std::vector<GridColumn> rebuildColumns(const std::vector<std::pair<QString, bool
 
 SettingsChoices readSettingsChoices(const MainSettings& main, const SettingsStore& store,
                                     const std::vector<GridColumn>& visible);
-// Takes over every value but the columns into the main window's settings and stores them. Colours
-// that name no colour become the ones the grid can show.
+// Takes over every value but the columns into the main window's settings and stores them (writing
+// only those the store does not hold yet). Colours that name no colour become the ones the grid can
+// show.
 void storeSettingsChoices(SettingsChoices choices, MainSettings& main, const SettingsStore& store);
 
 // The colours the "Default" item sets (Tag Text keeps its colour).
