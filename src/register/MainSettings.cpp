@@ -54,9 +54,12 @@ GridColors GridColors::defaults() {
     return c;
 }
 
-void GridColors::write(const SettingsStore& s) const {
+void GridColors::write(const SettingsStore& s, bool changedOnly) const {
     for (const auto& k : kColorKeys) {
-        s.WriteSettingColor(kColors, QString::fromLatin1(k.key), this->*k.member);
+        const QString key = QString::fromLatin1(k.key);
+        if (!changedOnly || s.ReadSettingColor(kColors, key, QString()) != this->*k.member) {
+            s.WriteSettingColor(kColors, key, this->*k.member);
+        }
     }
 }
 

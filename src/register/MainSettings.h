@@ -12,7 +12,9 @@ namespace tv {
 struct GridColors {
     QColor focus, income, expense, negative, uncleared, tag, tagText, alternate, color;
     static GridColors defaults();
-    void write(const SettingsStore& s) const;
+    // Writes the colours; with `changedOnly`, only those the store does not hold yet.
+    void write(const SettingsStore& s, bool changedOnly = false) const;
+    friend bool operator==(const GridColors&, const GridColors&) = default;
 };
 
 // Everything the main window reads from the settings when it is created and stores when it closes.

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "register/RegisterOrder.h"
 #include "register/RegisterView.h"
+#include "register/SortOrder.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -21,6 +22,22 @@ std::optional<RowFilter> savedFilter(SavedFilters* filters, const QString& name)
         return std::nullopt;
     }
     return filters->load(name.trimmed());
+}
+
+// The columns a sort order can name from the sort window or a title: their stored forms are
+// checked as rows are read, so that a new sort can be followed in memory.
+const ViewColumnSet& sortableColumns() {
+    static const ViewColumnSet columns = [] {
+        ViewColumnSet out;
+        out.set(std::size_t(ViewColumn::RegisterID));
+        for (const SortField& f : sortFields()) {
+            if (const auto c = viewColumnOf(f.expression)) {
+                out.set(std::size_t(*c));
+            }
+        }
+        return out;
+    }();
+    return columns;
 }
 
 bool viewOrderMode(int mode) {
@@ -145,6 +162,45 @@ bool onlyFilterChanged(const RegisterSource& src, const QString& fileId, const R
            engineSetsEveryRow(s, false);
 }
 
+// Only the sort differs from what the rows were read with, and the rows in memory can follow it.
+bool onlySortChanged(const RegisterSource& src, const QString& fileId, const RefreshSettings& s,
+                     const RowChanges& changes) {
+    if (!changes.known || !changes.written.isEmpty() || !changes.deleted.isEmpty() || changes.tagAll ||
+        src.fileId.isEmpty() || src.fileId != fileId || src.filterName != s.filterName.trimmed()) {
+        return false;
+    }
+    const QString line = BuildRegisterOrderBy(s.sort);
+    const RegisterOrder order(line);
+    const std::vector<ViewColumn> columns = order.columns();
+    return line != src.orderByLine && order.placeable() &&
+           std::all_of(columns.begin(), columns.end(),
+                       [&](ViewColumn c) { return src.orderable[std::size_t(c)]; }) &&
+           (engineSetsEveryRow(s, src.filterActive) || src.storedDerived);
+}
+
+RefreshResult resort(db::Database& db, const QString& fileId, const RefreshSettings& settings,
+                     RegisterModel& model, const QLocale& locale) {
+    RegisterSource source = model.source();
+    source.orderByLine = BuildRegisterOrderBy(settings.sort);
+    source.placeable = true;
+    const RegisterOrder order(source.orderByLine);
+    RefreshResult result = startResult(settings, source);
+    result.rowsMerged = true; // nothing was read
+    const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
+    try {
+        model.updateRows([&](std::vector<RegisterRow>& rows) {
+            std::sort(rows.begin(), rows.end(),
+                      [&](const auto& a, const auto& b) { return order.less(a, b); });
+            calculate(db, file, fileId, settings, rows, model.filter(), locale, result);
+        });
+    } catch (...) {
+        model.forgetSource();
+        throw;
+    }
+    model.setSource(std::move(source));
+    return result;
+}
+
 RefreshResult refilter(db::Database& db, const QString& fileId, const RefreshSettings& settings,
                        RegisterModel& model, SavedFilters* filters, const QLocale& locale) {
     const std::optional<RowFilter> filter = savedFilter(filters, settings.filterName);
@@ -178,8 +234,11 @@ RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const Ref
 
     // The view is closed while it reloads, as the grid shows no half-read rows.
     std::vector<RegisterRow> rows = model.takeRows();
-    loadRegisterView(db, fileId, result.orderByLine, rows, {order.columns(), source.storedDerived});
+    ViewColumnSet irregular;
+    loadRegisterView(db, fileId, result.orderByLine, rows,
+                     {order.columns(), source.storedDerived, sortableColumns(), &irregular});
     source.placeable = order.placeable() && !anyIrregular(rows);
+    source.orderable = sortableColumns() & ~irregular;
     const RowFilter rowFilter = filter.value_or(RowFilter());
     try {
         calculate(db, file, fileId, settings, rows, rowFilter, locale, result);
@@ -200,13 +259,23 @@ RefreshResult RefreshChangedRows(db::Database& db, const QString& fileId, const 
     if (onlyFilterChanged(source, fileId, settings, changes)) {
         return refilter(db, fileId, settings, model, filters, locale);
     }
+    if (onlySortChanged(source, fileId, settings, changes)) {
+        return resort(db, fileId, settings, model, locale);
+    }
     if (!canMerge(source, fileId, settings, changes)) {
         return RefreshRegister(db, fileId, settings, model, filters, locale);
     }
     std::vector<RegisterRow> fresh;
-    loadRegisterRows(db, fileId, changes.written, fresh, {order.columns(), source.storedDerived});
+    ViewColumnSet irregular;
+    loadRegisterRows(db, fileId, changes.written, fresh,
+                     {order.columns(), source.storedDerived, sortableColumns(), &irregular});
     if (anyIrregular(fresh)) {
         return RefreshRegister(db, fileId, settings, model, filters, locale);
+    }
+    if (irregular.any()) {
+        RegisterSource narrower = source;
+        narrower.orderable &= ~irregular;
+        model.setSource(std::move(narrower));
     }
     const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
     RefreshResult result = startResult(settings, source);

@@ -37,7 +37,8 @@ struct RefreshResult {
     bool filterActive = false;
     bool moveEnabled = true;
     QString orderByLine;
-    // Only the written transactions were read; otherwise the whole register was.
+    // Only the written transactions were read (none for a new sort followed in memory); otherwise
+    // the whole register was.
     bool rowsMerged = false;
 };
 

@@ -73,15 +73,16 @@ QString valueText(const RegisterRow& r, const QString& field) {
     }
 }
 
-// "%" any run, "_" one character; no backtracking blow-up on long texts.
+// "%" any run, "_" one character; no backtracking blow-up on long texts. A "%" is a wildcard even
+// where the text holds a "%" itself, as LIKE reads it.
 bool like(QStringView text, QStringView pattern) {
     qsizetype t = 0, p = 0, starP = -1, starT = 0;
     while (t < text.size()) {
-        if (p < pattern.size() &&
-            (pattern[p] == QLatin1Char('_') || pattern[p].toCaseFolded() == text[t].toCaseFolded())) {
-            ++t, ++p;
-        } else if (p < pattern.size() && pattern[p] == QLatin1Char('%')) {
+        if (p < pattern.size() && pattern[p] == QLatin1Char('%')) {
             starP = p++, starT = t;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == QLatin1Char('_') || pattern[p].toCaseFolded() == text[t].toCaseFolded())) {
+            ++t, ++p;
         } else if (starP >= 0) {
             p = starP + 1, t = ++starT;
         } else {
@@ -168,17 +169,23 @@ std::optional<Alternatives> readCondition(const FilterCondition& c) {
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression andWord(QStringLiteral("\\s+and\\s+"),
                                             QRegularExpression::CaseInsensitiveOption);
+    // Blank parts take no part: a blank term would match every value.
     Alternatives out;
     for (const QString& alternative : c.text.split(orWord, Qt::SkipEmptyParts)) {
         std::vector<Term> terms;
         for (const QString& t : alternative.split(andWord, Qt::SkipEmptyParts)) {
+            if (t.trimmed().isEmpty()) {
+                continue;
+            }
             auto term = readTerm(f->kind, t);
             if (!term) {
                 return std::nullopt;
             }
             terms.push_back(*term);
         }
-        out.push_back(std::move(terms));
+        if (!terms.empty()) {
+            out.push_back(std::move(terms));
+        }
     }
     return out;
 }
@@ -197,8 +204,10 @@ bool holds(const Term& term, Kind kind, const QString& value) {
     if (value.isEmpty()) {
         return false;
     }
+    // Every other match ignores letter case; so do comparisons (written numbers, dates and times
+    // have none).
     const QString v = *sortable(kind, value);
-    const int c = v.compare(term.value);
+    const int c = v.compare(term.value, Qt::CaseInsensitive);
     switch (term.op) {
     case Term::Less:
         return c < 0;
@@ -256,15 +265,18 @@ RowFilter makeRowFilter(const RegisterFilter& filter) {
     };
     std::vector<Compiled> compiled;
     for (const FilterCondition& c : filter.conditions) {
-        if (auto a = readCondition(c)) {
+        if (auto a = readCondition(c); a && !a->empty()) {
             compiled.push_back({c.field, info(c.field)->kind, std::move(*a)});
         }
+    }
+    if (compiled.empty()) {
+        return {};
     }
     const bool all = filter.matchAll;
     return [compiled = std::move(compiled), all](const RegisterRow& row) {
         for (const Compiled& c : compiled) {
             const QString value = valueText(row, c.field);
-            bool any = c.alternatives.empty();
+            bool any = false;
             for (const auto& terms : c.alternatives) {
                 if (std::all_of(terms.begin(), terms.end(),
                                 [&](const Term& t) { return holds(t, c.kind, value); })) {

@@ -3,6 +3,7 @@
 #include "register/ColumnList.h"
 #include "register/MainSettings.h"
 #include "register/RegisterRow.h"
+#include "register/RegisterView.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>
@@ -22,6 +23,8 @@ struct RegisterSource {
     bool filterActive = false;
     bool storedDerived = true; // the stored derived values were read
     bool placeable = false;    // the order can place every row in memory
+    // Columns whose every stored value orders as it reads: another order on them needs no read.
+    ViewColumnSet orderable;
 };
 
 // The register grid's model: every row of the view in view order; a filter hides rows without a
@@ -48,6 +51,7 @@ public:
     const RegisterSource& source() const { return source_; }
     // After a failed merge the rows are read whole again.
     void forgetSource() { source_ = {}; }
+    void setSource(RegisterSource source) { source_ = std::move(source); }
     void setColors(const GridColors& colors);
     const GridColors& colors() const { return colors_; }
 

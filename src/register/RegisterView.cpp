@@ -141,11 +141,17 @@ QString textOf(const db::Statement& st, ViewColumn column) {
 // the lookup's key), so the texts of an identifier are read once and later rows only look it up.
 class RowReader {
 public:
-    explicit RowReader(const ViewReadOptions& options) : storedDerived_(options.storedDerived) {
+    explicit RowReader(const ViewReadOptions& options)
+        : storedDerived_(options.storedDerived), surveyed_(options.surveyed), irregular_(options.irregular) {
         for (ViewColumn c : options.checked) {
             checked_[std::size_t(c)] = true;
             if (!isLookupText(c)) {
                 rowChecked_.push_back(c);
+            }
+        }
+        for (std::size_t c = 0; c < surveyed_.size() && irregular_; ++c) {
+            if (surveyed_[c] && !isLookupText(ViewColumn(c))) {
+                rowSurveyed_.push_back(ViewColumn(c));
             }
         }
     }
@@ -177,6 +183,9 @@ public:
         for (ViewColumn c : rowChecked_) {
             r.irregular = r.irregular || !regular(st, c);
         }
+        for (ViewColumn c : rowSurveyed_) {
+            survey(st, c);
+        }
     }
 
 private:
@@ -188,6 +197,12 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
     };
+
+    void survey(const db::Statement& st, ViewColumn c) {
+        if (irregular_ && surveyed_[std::size_t(c)] && !(*irregular_)[std::size_t(c)] && !regular(st, c)) {
+            irregular_->set(std::size_t(c));
+        }
+    }
 
     static bool flag(const db::Statement& st, ViewColumn c, RegisterRow::NullFlag null, RegisterRow& r) {
         const std::optional<bool> v = st.boolean(int(c));
@@ -227,6 +242,7 @@ private:
                 const ViewColumn c = cols.texts[std::size_t(i)];
                 names.text[std::size_t(i)] = textOf(st, c);
                 irregular = irregular || (checked_[std::size_t(c)] && !regular(st, c));
+                survey(st, c);
             }
             it = seen.emplace(std::string(id), Seen{internLookupNames(names), irregular}).first;
         }
@@ -238,6 +254,9 @@ private:
     std::array<bool, std::size_t(ViewColumn::Count)> checked_{};
     // Checked columns of the transaction itself; a lookup's texts are checked once per identifier.
     std::vector<ViewColumn> rowChecked_;
+    ViewColumnSet surveyed_;
+    ViewColumnSet* irregular_;
+    std::vector<ViewColumn> rowSurveyed_;
     std::array<std::unordered_map<std::string, Seen, Hash, std::equal_to<>>, std::size(kLookupColumns)> seen_;
 };
 

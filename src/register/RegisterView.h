@@ -3,6 +3,7 @@
 #include "register/RegisterRow.h"
 
 #include <QStringList>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,9 @@ ColumnKind viewColumnKind(ViewColumn column);
 // The column a "Table.Field" of an ORDER BY line names (letter case aside), when the view selects it.
 std::optional<ViewColumn> viewColumnOf(const QString& tableDotField);
 
+// A set of the view's columns.
+using ViewColumnSet = std::bitset<std::size_t(ViewColumn::Count)>;
+
 // How rows are read from the view.
 struct ViewReadOptions {
     // Columns whose stored form must order as their value here does (the order's columns); a
@@ -83,6 +87,11 @@ struct ViewReadOptions {
     // The stored IncomeCalc, ExpenseCalc, Balance and Bank; needed only when the balance engine
     // leaves some rows as they were read.
     bool storedDerived = true;
+    // Columns whose stored form is checked without marking the row, so that another order can be
+    // followed in memory later; those where some row's does not order as its value are added to
+    // `*irregular`.
+    ViewColumnSet surveyed;
+    ViewColumnSet* irregular = nullptr;
 };
 
 // Runs the view with the given ORDER BY line for one checkbook file into `rows`, whose storage is

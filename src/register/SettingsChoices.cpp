@@ -1,6 +1,7 @@
 #include "register/SettingsChoices.h"
 
 #include <QCoreApplication>
+#include <tuple>
 
 namespace tv {
 
@@ -142,6 +143,7 @@ void storeSettingsChoices(SettingsChoices c, MainSettings& main, const SettingsS
     main.noBankRunClearedEmpty = c.noBankRunClearedEmpty;
     main.calculatedOnlyUnhidden = c.calculatedOnlyUnhidden;
     main.proportionalColumnResize = c.proportional;
+    // Each write reaches the disk: a value the store already holds is not written again.
     const std::pair<const char*, bool> flags[] = {
         {"Indicator", c.indicator},
         {"Automatic Backup", c.automaticBackup},
@@ -155,18 +157,47 @@ void storeSettingsChoices(SettingsChoices c, MainSettings& main, const SettingsS
         {"Calculated Only Unhidden", c.calculatedOnlyUnhidden},
         {"Proportional Column Resize", c.proportional},
         {"NoTheme", c.noTheme},
+        {kPromptKeys[0], c.newEntryPrompts[0]},
+        {kPromptKeys[1], c.newEntryPrompts[1]},
+        {kPromptKeys[2], c.newEntryPrompts[2]},
+        {kPromptKeys[3], c.newEntryPrompts[3]},
+        {kPromptKeys[4], c.newEntryPrompts[4]},
     };
     for (const auto& [key, on] : flags) {
-        store.WriteSettingBool(kGeneral, QLatin1String(key), on);
+        if (store.ReadSettingBool(kGeneral, QLatin1String(key), !on) != on) {
+            store.WriteSettingBool(kGeneral, QLatin1String(key), on);
+        }
     }
-    for (std::size_t i = 0; i < c.newEntryPrompts.size(); ++i) {
-        store.WriteSettingBool(kGeneral, QLatin1String(kPromptKeys[i]), c.newEntryPrompts[i]);
+    const std::tuple<const char*, const char*, int> numbers[] = {
+        {"General", "CalculateBalance", c.calculateBalance},
+        {"General", "CalculateBank", c.calculateBank},
+        {"Checks", "WordAmountChar", c.wordAmountChar},
+    };
+    for (const auto& [section, key, value] : numbers) {
+        if (store.ReadSettingInteger(QLatin1String(section), QLatin1String(key), value + 1) != value) {
+            store.WriteSettingInteger(QLatin1String(section), QLatin1String(key), value);
+        }
     }
-    store.WriteSettingInteger(kGeneral, QStringLiteral("CalculateBalance"), c.calculateBalance);
-    store.WriteSettingInteger(kGeneral, QStringLiteral("CalculateBank"), c.calculateBank);
-    store.WriteSettingInteger(QStringLiteral("Checks"), QStringLiteral("WordAmountChar"), c.wordAmountChar);
-    store.WriteSettingString(kGeneral, QStringLiteral("Printer"), c.printer);
-    c.colors.write(store);
+    // A missing key reads as this, which no printer is called.
+    const QString missing(QChar(u'\u0001'));
+    if (store.ReadSettingString(kGeneral, QStringLiteral("Printer"), missing) != c.printer) {
+        store.WriteSettingString(kGeneral, QStringLiteral("Printer"), c.printer);
+    }
+    c.colors.write(store, true);
+}
+
+SettingsEffect settingsEffect(const SettingsChoices& opened, const SettingsChoices& chosen) {
+    SettingsChoices others = opened;
+    others.columns = chosen.columns;
+    SettingsEffect e;
+    e.store = !(others == chosen);
+    e.look = opened.colors != chosen.colors || opened.indicator != chosen.indicator ||
+             opened.proportional != chosen.proportional;
+    e.balances = opened.calculateBalance != chosen.calculateBalance ||
+                 opened.calculateBank != chosen.calculateBank ||
+                 opened.noBankRunClearedEmpty != chosen.noBankRunClearedEmpty ||
+                 opened.calculatedOnlyUnhidden != chosen.calculatedOnlyUnhidden;
+    return e;
 }
 
 GridColors defaultGridColors(const GridColors& current) {

@@ -23,7 +23,16 @@ struct SettingsChoices {
     bool titleSort = false;
     int calculateBalance = 0, calculateBank = 0;
     bool noBankRunClearedEmpty = false, calculatedOnlyUnhidden = false, proportional = true, noTheme = false;
+    friend bool operator==(const SettingsChoices&, const SettingsChoices&) = default;
 };
+
+// What closing the settings window changes besides the columns, so that only that is done again.
+struct SettingsEffect {
+    bool store = false;    // a value differs from what the window opened with
+    bool look = false;     // colours, indicator or shared widths: the grid is repainted
+    bool balances = false; // a calculation setting: the balances are computed again
+};
+SettingsEffect settingsEffect(const SettingsChoices& opened, const SettingsChoices& chosen);
 
 // The column list as the dialog opens it: the visible columns' titles ticked, in their order, then
 // unticked the titles of the fixed set that are not listed yet.
@@ -35,8 +44,9 @@ std::vector<GridColumn> rebuildColumns(const std::vector<std::pair<QString, bool
 
 SettingsChoices readSettingsChoices(const MainSettings& main, const SettingsStore& store,
                                     const std::vector<GridColumn>& visible);
-// Takes over every value but the columns into the main window's settings and stores them. Colours
-// that name no colour become the ones the grid can show.
+// Takes over every value but the columns into the main window's settings and stores them (writing
+// only those the store does not hold yet). Colours that name no colour become the ones the grid can
+// show.
 void storeSettingsChoices(SettingsChoices choices, MainSettings& main, const SettingsStore& store);
 
 // The colours the "Default" item sets (Tag Text keeps its colour).

@@ -342,6 +342,40 @@ TEST_F(ChangedRowsTest, DeletedRowsGoAndOtherReadsFallBackToTheWholeRegister) {
     EXPECT_FALSE(r.rowsMerged);
 }
 
+TEST_F(ChangedRowsTest, ANewSortIsFollowedInMemoryUnlessAStoredValueOrdersOtherwise) {
+    seed();
+    RefreshSettings s;
+    s.filterName = QStringLiteral("Untagged");
+    both(s, RowChanges::everything());
+    const char* const sorts[] = {
+        "\"Payee.Payee= ASC\";\"Register.TransDate= DESC\"",
+        "\"Register.Amount= DESC\"",
+        "\"Register.ClearDate= ASC\";\"Register.ClearTime= DESC\"",
+        "\"Paytype.PayType= DESC\";\"Register.CheckNo= ASC\"",
+        "\"Memo.Memo= ASC\";\"Register.TransTime= ASC\"",
+        "Register.RegisterID= ASC",
+    };
+    for (const char* sort : sorts) {
+        s.sort = QLatin1String(sort);
+        EXPECT_TRUE(both(s, RowChanges::none()).rowsMerged) << sort;
+        // The rows put in order in memory still take a command's rows where the query puts them.
+        EXPECT_TRUE(both(s, commands().toggleTag(QStringLiteral("zaOVc22e"))).rowsMerged) << sort;
+    }
+    s.calc.balanceMode = 1;
+    s.sort = QLatin1String(sorts[1]);
+    EXPECT_TRUE(both(s, RowChanges::none()).rowsMerged) << "bottom to top";
+
+    // A date the view orders as text is placed by the query; other columns can still be followed.
+    db->exec(QStringLiteral("UPDATE register SET TransDate = '2024-3-9' WHERE RegisterID = 'zaOVc22b'"));
+    both(s, RowChanges::everything());
+    s.sort = QLatin1String(sorts[0]);
+    EXPECT_FALSE(both(s, RowChanges::none()).rowsMerged);
+    s.sort = QLatin1String(sorts[1]);
+    EXPECT_TRUE(both(s, RowChanges::none()).rowsMerged);
+    s.sort = QStringLiteral("\"Register.Note1= ASC\"");
+    EXPECT_FALSE(both(s, RowChanges::none()).rowsMerged) << "a column no sort window offers";
+}
+
 TEST(RegisterOrder, WhichLinesCanBeFollowedInMemory) {
     struct Case {
         const char* sort;

@@ -22,7 +22,8 @@ RegisterRow row(const char* payee, qint64 cents, QDate date, bool expense = true
 bool passes(const std::vector<FilterCondition>& conditions, const RegisterRow& r, bool all = true) {
     RegisterFilter f{QStringLiteral("t"), all, conditions};
     EXPECT_EQ(filterProblem(f), QString());
-    return makeRowFilter(f)(r);
+    const RowFilter keeps = makeRowFilter(f);
+    return !keeps || keeps(r);
 }
 
 } // namespace
@@ -69,6 +70,48 @@ TEST(RegisterFilter, ConditionsMatchAsWritten) {
     EXPECT_FALSE(passes(bigA, row("Acme", 5000, QDate(2024, 1, 5))));
     EXPECT_TRUE(passes(bigA, row("Acme", 5000, QDate(2024, 1, 5)), false));
     EXPECT_FALSE(passes(bigA, row("Bank", 5000, QDate(2024, 1, 5)), false));
+}
+
+TEST(RegisterFilter, PercentSignsInTheDataAndLetterCaseInComparisons) {
+    struct Case {
+        const char* payee;
+        const char* text;
+        bool passes;
+    } cases[] = {
+        {"50% Off Store", "50%", true}, // the typed "%" is a wildcard that also covers a "%"
+        {"50% Off Store", "%Off%", true},
+        {"50% Off Store", "50% Off%", true},
+        {"50% Off Store", "50% Off", false}, // a pattern holds for the whole text
+        {"%Club", "%", true},
+        {"%Club", "%c%", true},
+        {"Acme", "50%", false},
+        {"Check", "=check", true},
+        {"RENT", "=rent", true},
+        {"acme", "<B", true},
+        {"Zoo", "<b", false},
+        {"café", "=CAFÉ", true},
+        {"Ölwerk", ">=ö", true},
+        {"Acme", "=Acm", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(passes({{QStringLiteral("Payee"), QString::fromUtf8(c.text)}},
+                         row(c.payee, 100, QDate(2024, 1, 5))),
+                  c.passes)
+            << c.payee << " " << c.text;
+    }
+    EXPECT_TRUE(
+        passes({{QStringLiteral("Expense"), QStringLiteral("=yes")}}, row("Acme", 1, QDate(2024, 1, 5))));
+}
+
+TEST(RegisterFilter, BlankConditionsTakeNoPart) {
+    const RegisterRow shop = row("Acme Shop", 12550, QDate(2024, 1, 5));
+    const FilterCondition blank{QStringLiteral("Memo"), QStringLiteral("   ")};
+    const FilterCondition bank{QStringLiteral("Payee"), QStringLiteral("Bank")};
+    EXPECT_FALSE(passes({blank, bank}, shop, false)) << "any of: the blank one does not match all";
+    EXPECT_FALSE(passes({blank, bank}, shop, true));
+    // Nothing left to test: every row shows, in either mode.
+    EXPECT_TRUE(passes({blank}, shop, false));
+    EXPECT_TRUE(passes({blank}, shop, true));
 }
 
 TEST(RegisterFilter, UnknownFieldsAndUnreadableTermsAreRefused) {

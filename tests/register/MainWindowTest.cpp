@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace tv;
@@ -286,4 +287,34 @@ TEST_F(MainWindowTest, TheLanguageMenuTranslatesTheWindowAtOnceAndIsRemembered) 
                                 QStringLiteral("Klingon"));
     EXPECT_EQ(ui::storedLanguage(settings), ui::UiLanguage::English);
     EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(MainWindowTest, SpanishTitlesShowWholeAndProportionalColumnsStillFitTheGrid) {
+    struct EnglishAgain {
+        ~EnglishAgain() { ui::applyLanguage(ui::UiLanguage::English); }
+    } englishAgain;
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->settings().proportionalColumnResize);
+    ui::RegisterGrid* grid = w->grid();
+    for (const int width : {1000, 1100, 1250}) {
+        w->resize(width, 600);
+        w->actions().action(Cmd::LanguageSpanish)->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->model().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  QStringLiteral("Tipo de pago"));
+        int sum = 0;
+        for (int c = 0; c < w->model().columnCount(); ++c) {
+            EXPECT_GE(grid->columnWidth(c), grid->header()->sectionSizeHint(c))
+                << width << " "
+                << w->model().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+            sum += grid->columnWidth(c);
+        }
+        EXPECT_LE(sum, grid->viewport()->width()) << width;
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << width;
+        w->actions().action(Cmd::LanguageEnglish)->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }

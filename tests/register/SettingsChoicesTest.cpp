@@ -1,5 +1,10 @@
 #include "register/SettingsChoices.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tv;
@@ -36,4 +41,52 @@ TEST(SettingsChoices, ColoursThatNameNoColourBecomeUsableOnes) {
     GridColors current;
     current.tagText = custom;
     EXPECT_EQ(defaultGridColors(current).tagText, custom) << "Default leaves Tag Text";
+}
+
+TEST(SettingsChoices, ClosingRedoesAndStoresOnlyWhatChanged) {
+    QTemporaryDir dir;
+    const SettingsStore store(dir.filePath(QStringLiteral("Tessavorn.ini")));
+    MainSettings main;
+    const SettingsChoices opened = readSettingsChoices(main, store, builtInRegisterColumns());
+    struct Case {
+        const char* what;
+        std::function<void(SettingsChoices&)> change;
+        bool store, look, balances;
+    } cases[] = {
+        {"nothing", [](SettingsChoices&) {}, false, false, false},
+        {"a column", [](SettingsChoices& c) { c.columns[0].second = false; }, false, false, false},
+        {"a colour", [](SettingsChoices& c) { c.colors.income = QColor(1, 2, 3); }, true, true, false},
+        {"the indicator", [](SettingsChoices& c) { c.indicator = true; }, true, true, false},
+        {"a prompt", [](SettingsChoices& c) { c.newEntryPrompts[2] = true; }, true, false, false},
+        {"the bank mode", [](SettingsChoices& c) { c.calculateBank = 2; }, true, false, true},
+        {"hidden rows", [](SettingsChoices& c) { c.calculatedOnlyUnhidden = true; }, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SettingsChoices chosen = opened;
+        c.change(chosen);
+        const SettingsEffect e = settingsEffect(opened, chosen);
+        EXPECT_EQ(e.store, c.store) << c.what;
+        EXPECT_EQ(e.look, c.look) << c.what;
+        EXPECT_EQ(e.balances, c.balances) << c.what;
+    }
+
+    // Every value is stored; one the store holds already is not written to the disk again.
+    const QString path = dir.filePath(QStringLiteral("Tessavorn.ini"));
+    SettingsChoices chosen = opened;
+    chosen.colors.income = QColor(1, 2, 3);
+    chosen.calculateBank = 2;
+    storeSettingsChoices(chosen, main, store);
+    EXPECT_EQ(main.colors.income, QColor(1, 2, 3));
+    EXPECT_EQ(main.calculateBank, 2);
+    EXPECT_EQ(store.ReadSettingColor(QStringLiteral("Main Grid Color"), QStringLiteral("Income"), {}),
+              QColor(1, 2, 3));
+    EXPECT_EQ(store.ReadSettingInteger(QStringLiteral("General"), QStringLiteral("CalculateBank"), 0), 2);
+    EXPECT_FALSE(store.ReadSettingBool(QStringLiteral("General"), QStringLiteral("Title Sort"), true));
+    const QDateTime written = QFileInfo(path).lastModified();
+    QThread::msleep(20);
+    storeSettingsChoices(chosen, main, store);
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+    chosen.titleSort = true;
+    storeSettingsChoices(chosen, main, store);
+    EXPECT_NE(QFileInfo(path).lastModified(), written);
 }

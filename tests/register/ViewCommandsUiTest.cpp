@@ -17,9 +17,13 @@
 #include <QAction>
 #include <QBrush>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <cmath>
 
 using namespace tv;
 using namespace tv::ui;
@@ -129,6 +133,148 @@ TEST_F(ViewCommandsUi, CancellingTheNameOrFindingNoSavedFiltersLeavesNoFilter) {
     w->actions().action(Cmd::CreateFilter)->trigger();
     EXPECT_EQ(w->model().rowCount(), 3);
     EXPECT_EQ(w->statusText(2), QStringLiteral("No Filter"));
+}
+
+TEST_F(ViewCommandsUi, AFilterThatCannotBeSavedKeepsWhatWasTypedAndTheFilterInForce) {
+    TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    test::whenModal<TfrmFilter>([](TfrmFilter* d) {
+        d->conditionBox(QStringLiteral("Payee"))->setText(QStringLiteral("Acme"));
+        d->accept();
+    });
+    prompter.answer(std::optional<QString>(QStringLiteral("Acme")));
+    w->actions().action(Cmd::CreateFilter)->trigger();
+    ASSERT_EQ(w->model().rowCount(), 2);
+
+    // A folder where the file should be: it can be neither read nor written.
+    const QString path = tmp.path() + QStringLiteral("bin/filter.txt");
+    const QByteArray saved = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(saved.isEmpty());
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    bool keptOpen = false;
+    test::whenModal<TfrmFilter>([&](TfrmFilter* d) {
+        d->conditionBox(QStringLiteral("Payee"))->setText(QStringLiteral("Bank"));
+        d->accept();
+        keptOpen = d->isVisible();
+        EXPECT_EQ(d->conditionBox(QStringLiteral("Payee"))->text(), QStringLiteral("Bank"));
+        EXPECT_EQ(w->model().rowCount(), 2) << "the filter in force stays while the window is open";
+        // Once the file can be written, Ok saves what was typed.
+        QDir(path).removeRecursively();
+        test::writeFile(path, saved);
+        d->accept();
+    });
+    prompter.answer(std::optional<QString>(QStringLiteral("Bank")));
+    prompter.answer(std::optional<QString>(QStringLiteral("Bank")));
+    w->actions().action(Cmd::CreateFilter)->trigger();
+    EXPECT_TRUE(keptOpen);
+    EXPECT_EQ(prompter.texts(Kind::Error),
+              QStringList{QStringLiteral("The filter could not be saved in %1.").arg(path)});
+    EXPECT_EQ(prompter.texts(Kind::TextInput).size(), 3);
+    EXPECT_EQ(w->model().rowCount(), 1);
+    EXPECT_EQ(w->statusText(2), QStringLiteral("Filter is Bank"));
+}
+
+TEST_F(ViewCommandsUi, TheFilterWindowsHelpTextIsReadable) {
+    TfrmFilter dialog({}, prompter);
+    QLabel* help = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        help = label->text().contains(QStringLiteral("stands for any text")) ? label : help;
+    }
+    ASSERT_NE(help, nullptr);
+    help->resize(help->sizeHint());
+    const QImage image = help->grab().toImage();
+    // The text's darkest pixel against the background around it, as the contrast ratio of the
+    // accessibility guidelines measures them.
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    double darkest = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            darkest = std::min(darkest, luminance(image.pixelColor(x, y)));
+        }
+    }
+    const double background = luminance(image.pixelColor(0, 0));
+    EXPECT_GE((background + 0.05) / (darkest + 0.05), 4.5);
+}
+
+TEST_F(ViewCommandsUi, SortOkWhileTheDatabaseIsLockedKeepsAndStoresTheOldOrder) {
+    TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    w->session().db->exec(QStringLiteral("PRAGMA busy_timeout = 20"));
+    const auto sortByPayeeDescending = [](TfrmSort* d) {
+        d->descendingButton()->setChecked(true);
+        const auto payee = d->availableList()->findItems(QStringLiteral("Payee"), Qt::MatchExactly);
+        if (payee.size() != 1) {
+            ADD_FAILURE() << "the window opens on the order in force";
+            d->reject();
+            return;
+        }
+        d->availableList()->setCurrentItem(payee.front());
+        d->addField();
+        d->accept();
+    };
+    const auto payees = [w] {
+        QStringList out;
+        for (int r = 0; r < w->model().rowCount(); ++r) {
+            out << w->model().rowAt(r).payee();
+        }
+        return out;
+    };
+    const QStringList before = payees();
+    auto other = openDataFolder(tmp.path());
+    other->exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    test::whenModal<TfrmSort>(sortByPayeeDescending);
+    w->actions().action(Cmd::Sort)->trigger();
+    EXPECT_EQ(prompter.texts(Kind::Error).size(), 1);
+    EXPECT_EQ(payees(), before);
+    EXPECT_EQ(w->settings().sort, QStringLiteral("Register.RegisterID= ASC"));
+    EXPECT_EQ(
+        settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Sort"), QStringLiteral("-")),
+        QStringLiteral("-"));
+    EXPECT_TRUE(w->actions().action(Cmd::MoveUp)->isEnabled());
+
+    other->exec(QStringLiteral("ROLLBACK"));
+    test::whenModal<TfrmSort>(sortByPayeeDescending);
+    w->actions().action(Cmd::Sort)->trigger();
+    EXPECT_EQ(payees(),
+              (QStringList{QStringLiteral("Bank"), QStringLiteral("Acme"), QStringLiteral("Acme")}));
+    EXPECT_EQ(settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Sort"), {}),
+              QStringLiteral("\"Payee.Payee= DESC\""));
+}
+
+TEST_F(ViewCommandsUi, SettingsOkKeepsTheSelectedRow) {
+    TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    w->colorChooser = [](const QColor&, const QString&) { return QColor(10, 20, 30); };
+    const std::function<void(TfrmSettings*)> changes[] = {
+        [](TfrmSettings* d) { d->columnList()->item(1)->setCheckState(Qt::Unchecked); },
+        [](TfrmSettings* d) { d->chooseColor(2); },
+        [](TfrmSettings* d) { d->box(QStringLiteral("Show Indicator"))->setChecked(true); },
+        [](TfrmSettings* d) {
+            d->box(QStringLiteral("Do not show a Bank Running Total when Cleared Date is not set"))->toggle();
+        },
+        [](TfrmSettings*) {},
+    };
+    int i = 0;
+    for (const auto& change : changes) {
+        w->grid()->selectVisibleRow(1);
+        const QString selected = w->selectedRegisterId();
+        test::whenModal<TfrmSettings>([&](TfrmSettings* d) {
+            change(d);
+            d->accept();
+        });
+        w->actions().action(Cmd::Settings)->trigger();
+        EXPECT_EQ(w->selectedRegisterId(), selected) << "change " << i;
+        ++i;
+    }
 }
 
 TEST_F(ViewCommandsUi, TheSortDialogOrdersByPayeeThenDateDescending) {

@@ -95,7 +95,7 @@ std::vector<GridColumn> RegisterGrid::currentColumns() const {
 
 void RegisterGrid::setProportional(bool on) {
     proportional_ = on;
-    // Shared widths still keep each column's least width; a window narrower than those scrolls.
+    // Shared widths fit the grid; widths of their own may not.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layoutColumns();
 }
@@ -127,9 +127,11 @@ int RegisterGrid::contentWidth(int logical) const {
         sample = Money::fromCents(9'999'999'999LL).toCurrency(locale);
     }
     const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
-    const int title = header_->fontMetrics().horizontalAdvance(
-        model_->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString());
-    return qMax(fontMetrics().horizontalAdvance(sample), title) + padding;
+    // The title whole as the style draws it (its margins included), with room for the sort arrow
+    // and its level number, which paintSortArrow sizes by the title's height.
+    const int arrowRoom = 2 * qMax(6, header_->sizeHint().height() / 3) + 4;
+    const int title = header_->sectionSizeHint(logical) + arrowRoom;
+    return qMax(fontMetrics().horizontalAdvance(sample) + padding, title);
 }
 
 void RegisterGrid::layoutColumns() {
@@ -141,28 +143,58 @@ void RegisterGrid::layoutColumns() {
     laying_ = false;
 }
 
+namespace {
+
+// Takes `take` pixels off the widths in proportion to each one's `room`, to the last pixel: shares
+// rounded down one by one would leave the sum wider than the grid, which would then scroll.
+void shareOut(std::vector<int>& px, const std::vector<int>& room, qint64 take) {
+    const qint64 total = std::accumulate(room.begin(), room.end(), qint64(0));
+    take = qMin(take, total);
+    if (take <= 0) {
+        return;
+    }
+    qint64 sofar = 0;
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        const qint64 before = sofar * take / total;
+        sofar += room[i];
+        px[i] -= int(sofar * take / total - before);
+    }
+}
+
+} // namespace
+
 std::vector<int> RegisterGrid::columnPixels() const {
     const int total = std::accumulate(charWidths_.begin(), charWidths_.end(), 0);
     const int available = viewport()->width();
+    const bool shared = proportional_ && total > 0 && available > 0;
     std::vector<int> px(charWidths_.size());
     std::vector<int> least(charWidths_.size());
-    int deficit = 0;
-    int slack = 0;
     for (std::size_t i = 0; i < px.size(); ++i) {
         least[i] = contentWidth(int(i));
-        px[i] = proportional_ && total > 0 && available > 0 ? available * charWidths_[i] / total
-                                                            : charWidths_[i] * charWidth();
+        px[i] = shared ? available * charWidths_[i] / total : charWidths_[i] * charWidth();
+    }
+    if (!shared) {
+        for (std::size_t i = 0; i < px.size(); ++i) {
+            px[i] = qMax(px[i], least[i]);
+        }
+        return px;
+    }
+    // Shared widths always fit the grid: a grid narrower than every column's least width shrinks
+    // them all alike; otherwise what the narrow columns need comes from the others' room.
+    const int leastSum = std::accumulate(least.begin(), least.end(), 0);
+    if (leastSum >= available) {
+        px = least;
+        shareOut(px, least, leastSum - available);
+        return px;
+    }
+    std::vector<int> room(px.size());
+    int deficit = 0;
+    for (std::size_t i = 0; i < px.size(); ++i) {
         deficit += qMax(0, least[i] - px[i]);
         px[i] = qMax(px[i], least[i]);
-        slack += px[i] - least[i];
+        room[i] = px[i] - least[i];
     }
-    // Shared widths: what the narrow date and money columns needed comes from the others' room.
-    if (proportional_ && deficit > 0 && slack > 0) {
-        const int take = qMin(deficit, slack);
-        for (std::size_t i = 0; i < px.size(); ++i) {
-            px[i] -= int(qint64(px[i] - least[i]) * take / slack);
-        }
-    }
+    shareOut(px, room, deficit);
     return px;
 }
 
@@ -187,6 +219,14 @@ void RegisterGrid::paintEvent(QPaintEvent* event) {
     painter.setBrush(Qt::NoBrush);
     const QRect frame(first.topLeft(), QPoint(last.right(), first.bottom()));
     painter.drawRect(frame.adjusted(1, 1, -1, -1));
+}
+
+void RegisterGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // Titles in another language need other least widths.
+    if (event->type() == QEvent::LanguageChange) {
+        layoutColumns();
+    }
 }
 
 void RegisterGrid::resizeEvent(QResizeEvent* event) {

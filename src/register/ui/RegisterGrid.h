@@ -55,6 +55,7 @@ public:
     void selectVisibleRow(int row);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -36,27 +36,43 @@ void TfrmMain::applyGridLook() {
 
 void TfrmMain::openSettings() {
     runner_.run([this] {
+        // The row to come back to is the one selected as the window opens.
+        const QString keep = selectedRegisterId();
         const std::vector<GridColumn> visible = grid_->currentColumns();
-        const QStringList printers = QPrinterInfo::availablePrinterNames();
+        const SettingsChoices opened = readSettingsChoices(settings_, *context_.settings, visible);
         TfrmSettings dialog(
-            readSettingsChoices(settings_, *context_.settings, visible), printers,
-            QPrinterInfo::defaultPrinterName(),
+            opened, QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName(),
             colorChooser ? colorChooser
                          : [this](const QColor& c, const QString& t) { return askColor(this, c, t); },
             *context_.prompter, this);
         const bool ok = dialog.exec() == QDialog::Accepted;
         const SettingsChoices chosen = dialog.choices();
         if (ok && !dialog.columnsReset()) {
-            const std::vector<GridColumn> columns = rebuildColumns(chosen.columns, visible);
-            model_.setColumns(columns);
-            grid_->applyColumns(columns);
-            settings_.columns = formatColumnList(columns);
+            showColumns(rebuildColumns(chosen.columns, visible), visible);
         }
-        // Everything but the columns is kept whichever button closed the window.
-        storeSettingsChoices(chosen, settings_, *context_.settings);
-        applyGridLook();
-        return CommandOutcome{true, selectedRegisterId(), RowChanges::everything()};
+        // Everything but the columns is kept whichever button closed the window; only what changed
+        // is stored and redone.
+        const SettingsEffect effect = settingsEffect(opened, chosen);
+        if (effect.store) {
+            storeSettingsChoices(chosen, settings_, *context_.settings);
+        }
+        if (effect.look) {
+            applyGridLook();
+        }
+        if (!effect.balances && model_.visibleRowOf(keep) != grid_->currentVisibleRow()) {
+            grid_->selectVisibleRow(model_.visibleRowOf(keep));
+        }
+        return CommandOutcome{effect.balances, keep, RowChanges::none()};
     });
+}
+
+void TfrmMain::showColumns(const std::vector<GridColumn>& columns, const std::vector<GridColumn>& shown) {
+    if (columns == shown) {
+        return;
+    }
+    model_.setColumns(columns);
+    grid_->applyColumns(columns);
+    settings_.columns = formatColumnList(columns);
 }
 
 void TfrmMain::quickColor(QColor GridColors::*member, const QString& title) {

@@ -58,7 +58,6 @@ TfrmFilter::TfrmFilter(const RegisterFilter& current, Prompter& prompter, QWidge
     layout->addLayout(match);
     auto* help = new QLabel(syntax, this);
     help->setWordWrap(true);
-    help->setStyleSheet(QStringLiteral("color: palette(dark);"));
     layout->addWidget(help);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* clear = buttons->addButton(tr("Clear"), QDialogButtonBox::ResetRole);
@@ -85,9 +84,13 @@ RegisterFilter TfrmFilter::filter() const {
 }
 
 void TfrmFilter::accept() {
-    const QString problem = filterProblem(filter());
+    const RegisterFilter typed = filter();
+    const QString problem = filterProblem(typed);
     if (!problem.isEmpty()) {
         prompter_.error(problem);
+        return;
+    }
+    if (keeper_ && !keeper_(typed)) {
         return;
     }
     QDialog::accept();

@@ -6,6 +6,7 @@
 #include "register/MainSettings.h"
 #include "register/RefreshRegister.h"
 #include "register/RegisterCommands.h"
+#include "register/RegisterFilter.h"
 #include "register/RegisterModel.h"
 #include "register/ui/CommandRunner.h"
 #include "register/ui/MainActions.h"
@@ -98,10 +99,16 @@ private:
     void wireAccountCommands();
     void wireFilterCommands();
     void createFilter();
+    // Names and saves a filter typed in the filter window; false when it could not be saved.
+    bool keepFilter(RegisterFilter typed, QString& savedName);
     void sortRegister();
+    // Shows the register in a new sort order and stores it; the old order stays when it fails.
+    void applySort(const QString& sort);
     void findTransaction();
     void wireSettingsCommands();
     void openSettings();
+    // Shows `columns` in place of `shown` when they differ.
+    void showColumns(const std::vector<GridColumn>& columns, const std::vector<GridColumn>& shown);
     void quickColor(QColor GridColors::*member, const QString& title);
     void quickFont(bool titles);
     // The grid's colours, background, indicator and shared widths from the settings.

@@ -33,28 +33,38 @@ void TfrmMain::createFilter() {
         const RegisterFilter current =
             filterFile_->filter(settings_.filter).value_or(RegisterFilter{settings_.filter, true, {}});
         TfrmFilter dialog(current, *context_.prompter, this);
+        QString saved;
+        dialog.setKeeper([&](const RegisterFilter& typed) { return keepFilter(typed, saved); });
         if (dialog.exec() != QDialog::Accepted) {
             return useFilter(settings_.filter);
         }
-        RegisterFilter chosen = dialog.filter();
-        const auto name =
-            chosen.isEmpty()
-                ? std::nullopt
-                : context_.prompter->textInput(QCoreApplication::translate("ViewCommands", "Filter Name"),
-                                               QCoreApplication::translate("ViewCommands", "Name of Filter?"),
-                                               settings_.filter);
-        if (!name || name->trimmed().isEmpty()) {
-            return useFilter({});
-        }
-        chosen.name = name->trimmed();
-        if (!filterFile_->save(chosen)) {
-            context_.prompter->error(
-                QCoreApplication::translate("ViewCommands", "The filter could not be saved in %1.")
-                    .arg(context_.folders.filterFile));
-            return useFilter({});
-        }
-        return useFilter(filterFile_->filter(chosen.name) ? chosen.name : QString());
+        return useFilter(saved);
     });
+}
+
+bool TfrmMain::keepFilter(RegisterFilter typed, QString& savedName) {
+    // After a failed save the name typed then is proposed again.
+    const QString proposal = savedName.isEmpty() ? settings_.filter : savedName;
+    const auto name = typed.isEmpty()
+                          ? std::nullopt
+                          : context_.prompter->textInput(
+                                QCoreApplication::translate("ViewCommands", "Filter Name"),
+                                QCoreApplication::translate("ViewCommands", "Name of Filter?"), proposal);
+    savedName.clear();
+    if (!name || name->trimmed().isEmpty()) {
+        return true; // no name: the window closes on no filter
+    }
+    typed.name = name->trimmed();
+    savedName = typed.name;
+    // What was typed stays in the window, and the filter in force stays, until it can be saved.
+    if (!filterFile_->save(typed)) {
+        context_.prompter->error(
+            QCoreApplication::translate("ViewCommands", "The filter could not be saved in %1.")
+                .arg(context_.folders.filterFile));
+        return false;
+    }
+    savedName = filterFile_->filter(typed.name) ? typed.name : QString();
+    return true;
 }
 
 void TfrmMain::loadSavedFilter() {
@@ -87,11 +97,23 @@ void TfrmMain::sortRegister() {
         if (dialog.exec() != QDialog::Accepted) {
             return CommandOutcome{};
         }
-        settings_.sort = dialog.sortText();
-        context_.settings->WriteSettingString(QStringLiteral("General"), QStringLiteral("Sort"),
-                                              settings_.sort);
-        return CommandOutcome{true, selectedRegisterId(), RowChanges::everything()};
+        applySort(dialog.sortText());
+        return CommandOutcome{};
     });
+}
+
+void TfrmMain::applySort(const QString& sort) {
+    const QString before = settings_.sort;
+    settings_.sort = sort;
+    try {
+        // The rows in memory are put in the new order when they can be; else the register is read.
+        RefreshRegister(selectedRegisterId(), RowChanges::none());
+    } catch (...) {
+        // Only an order the register shows is kept and stored.
+        settings_.sort = before;
+        throw;
+    }
+    context_.settings->WriteSettingString(QStringLiteral("General"), QStringLiteral("Sort"), settings_.sort);
 }
 
 void TfrmMain::findTransaction() {

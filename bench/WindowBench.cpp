@@ -1,0 +1,181 @@
+// The main window's sort and settings commands on a register of 100,000 transactions, as the user
+// waits for them: from Ok (or Cancel) in the window to the register painted again, with the real
+// clock, disk and database. The windows run offscreen.
+#include "RegisterGenerator.h"
+
+#include "ledger/SettingsStore.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "register/ui/RegisterGrid.h"
+#include "register/ui/TessavornApp.h"
+#include "register/ui/TfrmMain.h"
+#include "register/ui/TfrmSettings.h"
+#include "register/ui/TfrmSort.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace tv;
+using namespace tv::ui;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTransactions = 100000;
+
+// The program started on a generated data folder, for the whole run.
+struct Program {
+    QTemporaryDir dir;
+    SettingsStore settings{dir.filePath(QStringLiteral("Tessavorn.ini"))};
+    ScriptedPrompter prompter;
+    std::unique_ptr<TessavornStart> start;
+    TfrmMain* window = nullptr;
+
+    Program() {
+        const QString data = dir.filePath(QStringLiteral("data"));
+        const QString failure = bench::generateDataFolder(data, kTransactions);
+        if (!failure.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(failure));
+            std::abort();
+        }
+        AppEnvironment env;
+        env.programFolder = dir.filePath(QStringLiteral("bin"));
+        env.lockFolder = dir.filePath(QStringLiteral("run"));
+        env.arguments = {data};
+        start = std::make_unique<TessavornStart>(env, settings, prompter);
+        window = start->start();
+        if (!window || window->model().rowCount() != kTransactions) {
+            std::fprintf(stderr, "the program did not open the generated register\n");
+            std::abort();
+        }
+        QApplication::processEvents();
+        // A row in the middle is selected, as after scrolling.
+        window->grid()->selectVisibleRow(kTransactions / 2);
+    }
+};
+
+// Made on first use and ended before the application object.
+std::unique_ptr<Program>& running() {
+    static std::unique_ptr<Program> p;
+    return p;
+}
+
+Program& program() {
+    if (!running()) {
+        running() = std::make_unique<Program>();
+    }
+    return *running();
+}
+
+// Runs `drive` on the dialog once it shows; it returns the moment Ok or Cancel was pressed.
+template <class Dialog>
+void whenShown(std::function<Clock::time_point(Dialog*)> drive, Clock::time_point& pressed) {
+    QTimer::singleShot(0, [drive, &pressed] {
+        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            pressed = drive(d);
+        } else {
+            whenShown<Dialog>(drive, pressed);
+        }
+    });
+}
+
+// One command from the button press to the register painted again.
+template <class Dialog> double timeCommand(Cmd cmd, const std::function<Clock::time_point(Dialog*)>& drive) {
+    Program& p = program();
+    Clock::time_point pressed;
+    whenShown<Dialog>(drive, pressed);
+    p.window->actions().action(cmd)->trigger();
+    p.window->grid()->viewport()->repaint();
+    QApplication::processEvents();
+    return std::chrono::duration<double>(Clock::now() - pressed).count();
+}
+
+Clock::time_point press(QDialog* d, bool ok) {
+    const Clock::time_point now = Clock::now();
+    ok ? d->accept() : d->reject();
+    return now;
+}
+
+void BM_SettingsOkColumnChange(benchmark::State& state) {
+    for (auto _ : state) {
+        state.SetIterationTime(timeCommand<TfrmSettings>(Cmd::Settings, [](TfrmSettings* d) {
+            // Memo in or out of the visible columns, turn about.
+            for (QListWidgetItem* item :
+                 d->columnList()->findItems(QStringLiteral("Memo"), Qt::MatchExactly)) {
+                item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            }
+            return press(d, true);
+        }));
+    }
+}
+BENCHMARK(BM_SettingsOkColumnChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+void BM_SettingsOkColourChange(benchmark::State& state) {
+    Program& p = program();
+    int turn = 0;
+    p.window->colorChooser = [&turn](const QColor&, const QString&) {
+        return ++turn % 2 ? QColor(10, 20, 30) : QColor(30, 20, 10);
+    };
+    for (auto _ : state) {
+        state.SetIterationTime(timeCommand<TfrmSettings>(Cmd::Settings, [](TfrmSettings* d) {
+            d->chooseColor(1); // Income Text Color
+            return press(d, true);
+        }));
+    }
+    p.window->colorChooser = nullptr;
+}
+BENCHMARK(BM_SettingsOkColourChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+void BM_SettingsCancel(benchmark::State& state) {
+    for (auto _ : state) {
+        state.SetIterationTime(
+            timeCommand<TfrmSettings>(Cmd::Settings, [](TfrmSettings* d) { return press(d, false); }));
+    }
+}
+BENCHMARK(BM_SettingsCancel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+void BM_SortOk(benchmark::State& state) {
+    for (auto _ : state) {
+        state.SetIterationTime(timeCommand<TfrmSort>(Cmd::Sort, [](TfrmSort* d) {
+            // Payee then Date descending, and back to the manual order, turn about.
+            if (d->orderList()->count() > 0) {
+                while (d->orderList()->count() > 0) {
+                    d->orderList()->setCurrentRow(0);
+                    d->removeField();
+                }
+            } else {
+                for (const char* field : {"Payee", "Date"}) {
+                    d->availableList()->setCurrentItem(
+                        d->availableList()->findItems(QLatin1String(field), Qt::MatchExactly).front());
+                    d->addField();
+                    d->descendingButton()->setChecked(true);
+                }
+            }
+            return press(d, true);
+        }));
+    }
+    benchmark::DoNotOptimize(program().window->model().rowCount());
+}
+BENCHMARK(BM_SortOk)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    running().reset();
+    return 0;
+}
