@@ -66,7 +66,7 @@ public:
 
     QString add(const StagedRow& s) {
         const QString p = s.payType.trimmed();
-        const bool expense = !p.isEmpty();
+        const bool expense = stagedAmount(s).expense;
         TransactionRecord r;
         r.registerId = NewRecordID();
         r.fileId = fileId_;
