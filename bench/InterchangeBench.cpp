@@ -203,6 +203,24 @@ void BM_CsvStaging(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvStaging)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The reader alone on the same downloads: from disk to staged rows.
+void BM_CsvReader(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    const QString path = bankCsvFile(rows);
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    for (auto _ : state) {
+        ReadContext context{prompter, progress, QLocale(QLocale::English, QLocale::UnitedStates),
+                            QDate(2024, 1, 1)};
+        benchmark::DoNotOptimize(readImportFile(path, context)->rows.size());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CsvReader)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // 100,000 staged rows from a download against the 100,000 transactions of the generated file,
 // the reading of the file's transactions included.
 void BM_MatchDuplicates100kBy100k(benchmark::State& state) {

@@ -291,15 +291,22 @@ std::vector<std::size_t> amountColumns(const Header& header) {
     return out;
 }
 
-// The decimal mark, from every amount of the file.
-DecimalMark decimalMark(const QString& text, QChar separator, const Header& header, PercentSteps& steps,
-                        Prompter& prompter) {
+struct FirstPass {
+    DecimalMark mark;
+    std::size_t records; // after the header
+};
+
+// The decimal mark, from every amount of the file, and the number of records to make room for.
+FirstPass firstPass(const QString& text, QChar separator, const Header& header, PercentSteps& steps,
+                    Prompter& prompter) {
     const std::vector<std::size_t> columns = amountColumns(header);
     DecimalMarkVotes votes;
     CsvRecords records(text, separator);
     std::vector<QString> fields;
     records.next(fields);
+    std::size_t count = 0;
     while (records.next(fields)) {
+        ++count;
         for (const std::size_t c : columns) {
             if (c < fields.size()) {
                 votes.add(fields[c]);
@@ -307,7 +314,7 @@ DecimalMark decimalMark(const QString& text, QChar separator, const Header& head
         }
         steps.stepTo(records.position());
     }
-    return votes.decide(prompter);
+    return {votes.decide(prompter), count};
 }
 
 } // namespace
@@ -325,11 +332,12 @@ StagedImport readCsv(const QString& text, ReadContext& context) {
     // Both passes over the text show as one.
     PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
                        2 * text.size());
-    const DecimalMark mark = decimalMark(text, separator, header, steps, context.prompter);
+    const FirstPass first = firstPass(text, separator, header, steps, context.prompter);
+    out.rows.reserve(first.records);
     DateTexts dates(context);
     while (records.next(fields)) {
         if (!isBlank(fields)) {
-            StagedRow row = CsvRow(fields, records.line(), header, mark, dates).read();
+            StagedRow row = CsvRow(fields, records.line(), header, first.mark, dates).read();
             row.importId = qint64(out.rows.size()) + 1;
             out.rows.push_back(std::move(row));
         }

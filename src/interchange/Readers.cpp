@@ -112,7 +112,9 @@ std::optional<StagedImport> readImportFile(const QString& path, ReadContext& con
             "Readers", "This file is UTF-16 text without a byte-order mark. Save it as UTF-8, or as UTF-16 "
                        "with a byte-order mark, and import it again."));
     }
-    return readImportText(*format, decodeText(bytes), context);
+    QString text = decodeText(bytes);
+    bytes = QByteArray(); // the text alone is kept while the rows are read
+    return readImportText(*format, text, context);
 }
 
 } // namespace tv
