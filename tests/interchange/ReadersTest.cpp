@@ -430,6 +430,10 @@ TEST(Readers, RefusalsNameTheLineAndQuoteTheFile) {
          "Line 2, column 3 (Amount): '1,23,456.00' is not a valid amount"},
         {ImportFormat::Csv, u("Date,Payee,Amount\n1/2/2024,x,1") + QChar(0) + u(".50"),
          "Line 2, column 3 (Amount): '1\xE2\x90\x80.50' is not a valid amount"},
+        {ImportFormat::Tv3,
+         u("header\n") +
+             QStringList{u("1/5/04"), u(""), u(""), u("Boss"), u(""), u("123456789.00")}.join(QChar(7)),
+         "Line 2: '123456789.00' is larger than the largest amount, 99,999,999.9999"},
         {ImportFormat::Csv, u("Date|Payee|Amount\n1/2/2024|x|1"),
          "Line 1: the columns seem to be separated by '|'. Only a comma, a semicolon or a tab can separate "
          "them."},
