@@ -1,17 +1,20 @@
 // Import and export at the sizes of large bank downloads: TCsv against Python's C csv module on the
-// same 50 MB file, the QIF and OFX readers staging 100,000 transactions, duplicate matching of
-// 100,000 staged rows against a file of 100,000, and Finish and Save Transactions As of 10,000 rows
-// on the real clock.
+// same 50 MB file, the QIF and OFX readers staging 100,000 transactions, a comma-separated download
+// of 100,000 and 1,000,000 rows from disk to the wizard's grid, duplicate matching of 100,000 staged
+// rows against a file of 100,000, and Finish and Save Transactions As of 10,000 rows on the real clock.
 #include "BenchFixture.h"
 
 #include "interchange/Csv.h"
 #include "interchange/Duplicates.h"
 #include "interchange/ImportFinish.h"
+#include "interchange/ImportModel.h"
+#include "interchange/ImportSession.h"
 #include "interchange/Readers.h"
 #include "interchange/SaveAs.h"
 #include "interchange/StagingTable.h"
 #include "ledger/DataFiles.h"
 #include "ledger/Folders.h"
+#include "ledger/SettingsStore.h"
 #include "platform/db/Statement.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "register/RefreshRegister.h"
@@ -22,6 +25,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -151,6 +155,72 @@ void BM_OfxReader100k(benchmark::State& state) {
     readerBench(state, ImportFormat::Ofx, text);
 }
 BENCHMARK(BM_OfxReader100k)->Unit(benchmark::kMillisecond);
+
+// A bank's comma-separated download of `rows` rows, about 25 bytes each, written to disk once.
+QString bankCsvFile(int rows) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("download-%1.csv").arg(rows));
+    if (!QFile::exists(path)) {
+        QByteArray out = "Date,Payee,Amount\r\n";
+        out.reserve(qsizetype(rows) * 28);
+        for (int i = 0; i < rows; ++i) {
+            const QDate d = QDate(2015, 1, 1).addDays(i / 200);
+            out += d.toString(QStringLiteral("M/d/yyyy")).toLatin1() + ",Shop " +
+                   QByteArray::number(i % 700) + ',' + (i % 5 ? "-" : "") + QByteArray::number(i % 3000 + 1) +
+                   '.' + QByteArray::number(10 + i % 90) + "\r\n";
+        }
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(out);
+    }
+    return path;
+}
+
+// What the user waits for between Next and the grid: the download read from disk, matched against
+// the file of 100,000 transactions, stored in the staging table and read back by the grid's model.
+// Run one size per process to see its own peak (bench_interchange --benchmark_filter=CsvStaging/1000000).
+void BM_CsvStaging(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    const QString path = bankCsvFile(rows);
+    bench::Fixture& f = bench::fixture(kRows);
+    const SettingsStore settings(f.dir.filePath(QStringLiteral("Tessavorn.ini")));
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    ImportSession session(ImportPlace{*f.db, f.fileId, prompter, settings, f.dir.path(), QDate(2024, 1, 1),
+                                      QLocale(QLocale::English, QLocale::UnitedStates)});
+    for (auto _ : state) {
+        if (!session.read(path, progress)) {
+            state.SkipWithError("the download was refused");
+            break;
+        }
+        ImportModel model(session.staging());
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["file_MB"] = double(QFile(path).size()) / (1024.0 * 1024.0);
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CsvStaging)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The reader alone on the same downloads: from disk to staged rows.
+void BM_CsvReader(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    const QString path = bankCsvFile(rows);
+    ScriptedPrompter prompter;
+    NullProgress progress;
+    for (auto _ : state) {
+        ReadContext context{prompter, progress, QLocale(QLocale::English, QLocale::UnitedStates),
+                            QDate(2024, 1, 1)};
+        benchmark::DoNotOptimize(readImportFile(path, context)->rows.size());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CsvReader)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 100,000 staged rows from a download against the 100,000 transactions of the generated file,
 // the reading of the file's transactions included.

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AmountText</name>
+    <message>
+        <source>The amounts of this file, such as &apos;%1&apos;, can be read with either a point or a comma as the decimal mark.</source>
+        <translation>Los importes de este archivo, como &apos;%1&apos;, pueden leerse con un punto o con una coma como separador decimal.</translation>
+    </message>
+    <message>
+        <source>Is the comma the decimal mark, as in 1.234,56? (No reads them as 1,234.56.)</source>
+        <translation>¿Es la coma el separador decimal, como en 1.234,56? (No los lee como 1,234.56.)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is larger than the largest amount, 99,999,999.9999</source>
+        <translation>&apos;%1&apos; supera el importe máximo, 99,999,999.9999</translation>
+    </message>
+</context>
+<context>
     <name>CheckbookFiles</name>
     <message>
         <source>File Name already exists. Use a different File Name.</source>
@@ -10,6 +25,21 @@
     <message>
         <source>The balance of the file &apos;%1&apos; is too large to be held.</source>
         <translation>El saldo del archivo &apos;%1&apos; es demasiado grande para poder guardarse.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>the line ends before this column</source>
+        <translation>la línea termina antes de esta columna</translation>
+    </message>
+    <message>
+        <source>the columns seem to be separated by &apos;%1&apos;. Only a comma, a semicolon or a tab can separate them.</source>
+        <translation>las columnas parecen estar separadas por &apos;%1&apos;. Solo una coma, un punto y coma o un tabulador pueden separarlas.</translation>
+    </message>
+    <message>
+        <source>the header names no column that can be imported, such as Date, Payee or Amount.</source>
+        <translation>el encabezado no nombra ninguna columna que pueda importarse, como Date, Payee o Amount.</translation>
     </message>
 </context>
 <context>
@@ -384,12 +414,24 @@
         <source>&apos;%1&apos; is not a valid amount</source>
         <translation>&apos;%1&apos; no es un importe válido</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2 (%3): %4</source>
+        <translation>Línea %1, columna %2 (%3): %4</translation>
+    </message>
 </context>
 <context>
     <name>Readers</name>
     <message>
         <source>File Not Supported</source>
         <translation>Archivo no compatible</translation>
+    </message>
+    <message>
+        <source>This file is UTF-16 text without a byte-order mark. Save it as UTF-8, or as UTF-16 with a byte-order mark, and import it again.</source>
+        <translation>Este archivo es texto UTF-16 sin marca de orden de bytes. Guárdelo como UTF-8, o como UTF-16 con marca de orden de bytes, e impórtelo de nuevo.</translation>
     </message>
 </context>
 <context>

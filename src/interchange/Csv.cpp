@@ -180,6 +180,10 @@ bool isAscii(QChar c) {
 
 } // namespace
 
+QString csvFaultText(QStringView text, const csv::ScanFault& fault, QChar enclosing) {
+    return faultError(text.utf16(), text.size(), fault, enclosing).message();
+}
+
 TCsv::TCsv(QChar fieldSeparator, bool enclosing, QChar enclosingChar)
     : FEnclosing(enclosing), FEnclosingChar(enclosingChar), FFieldSeparator(fieldSeparator) {}
 

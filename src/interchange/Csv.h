@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <stdexcept>
 #include <vector>
 
@@ -14,6 +15,12 @@ public:
     explicit ECsvError(const QString& message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromUtf8(what()); }
 };
+
+namespace csv {
+struct ScanFault;
+}
+// The message of a parse fault in a text: "Error at <line>, <column>: <reason>".
+QString csvFaultText(QStringView text, const csv::ScanFault& fault, QChar enclosing);
 
 enum class TCsvEndOfLine { ceCr, ceLf, ceCrLf };
 

@@ -1,6 +1,8 @@
 #include "interchange/CsvReader.h"
 
-#include "interchange/Csv.h"
+#include "interchange/AmountText.h"
+#include "interchange/CsvRecords.h"
+#include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
 
@@ -25,15 +27,18 @@ qsizetype lastIndexOf(const QStringList& header, const QString& wanted) {
 
 struct Header {
     QStringList names;
+    QStringList inFile; // as the file names them, for messages
+    QStringList lower;  // the names compared, in lower case
     bool bank = false;
     bool status = false;
 };
 
-Header readHeader(TCsv& csv, StagingLayout& layout) {
+Header readHeader(const std::vector<QString>& fields, StagingLayout& layout) {
     Header h;
-    for (qint32 f = 0; f < csv.FieldCount(0); ++f) {
-        h.names << csv.GetField(0, f).trimmed();
+    for (const QString& f : fields) {
+        h.names << f.trimmed();
     }
+    h.inFile = h.names;
     for (const C c : {C::Payee2, C::Payee3, C::Payee4, C::Description1, C::Description2, C::Description3,
                       C::Note1, C::Note2, C::Note3}) {
         if (lastIndexOf(h.names, layout.title(c)) < 0) {
@@ -69,6 +74,9 @@ Header readHeader(TCsv& csv, StagingLayout& layout) {
                               name("Expense"),        name("Income"), name("Status"),    name("Balance")};
         h.bank = h.status = true;
     }
+    for (const QString& n : h.names) {
+        h.lower << n.toLower();
+    }
     return h;
 }
 
@@ -80,33 +88,56 @@ bool isCheckNumber(const QString& text) {
 // Applies one line's values, column by column from the left; a later column overrides an earlier one.
 class CsvRow {
 public:
-    CsvRow(TCsv& csv, qint32 line, const Header& header, const ReadContext& context)
-        : csv_(csv), line_(line), header_(header), context_(context) {}
+    CsvRow(const std::vector<QString>& fields, qsizetype line, const Header& header, DecimalMark mark,
+           DateTexts& dates)
+        : fields_(fields), line_(line), header_(header), mark_(mark), dates_(dates) {}
 
     StagedRow read() {
         row_.select = false; // the date ticks a row
         for (qsizetype i = 0; i < header_.names.size(); ++i) {
-            column(header_.names[i].toLower(), qint32(i));
+            column(header_.lower[i], qint32(i));
         }
         return row_;
     }
 
 private:
-    QString value(qint32 i) { return csv_.GetField(line_, i); }
-    Money money(qint32 i) { return csvMoney(value(i), context_.locale); }
+    [[noreturn]] void refuse(qint32 i, const QString& what) const {
+        const QString name = header_.inFile.value(i, header_.names.value(i));
+        throw ImportError(atCell(line_, i + 1, name, what));
+    }
+
+    const QString& value(qint32 i) const {
+        if (std::size_t(i) >= fields_.size()) {
+            refuse(i, QCoreApplication::translate("CsvReader", "the line ends before this column"));
+        }
+        return fields_[std::size_t(i)];
+    }
+
+    // A blank amount reads as zero.
+    Money money(qint32 i) const {
+        const QString& text = value(i);
+        if (text.trimmed().isEmpty()) {
+            return Money();
+        }
+        const AmountReading read = readAmount(text, mark_);
+        if (!read.value) {
+            refuse(i, amountFaultText(text, read.fault));
+        }
+        return *read.value;
+    }
     static Money magnitude(Money m) { return m.isNegative() ? -m : m; }
 
-    QDate date(const QString& text) {
-        const auto d = userDate(text, context_);
+    QDate date(qint32 i) const {
+        const auto d = dates_.read(value(i));
         if (!d) {
-            throw ImportError(notDateText(text));
+            refuse(i, notDateText(value(i)));
         }
         return *d;
     }
 
     void column(const QString& n, qint32 i) {
         if (n == u"date") {
-            row_.date = date(value(i));
+            row_.date = date(i);
             row_.clearDate = header_.bank ? row_.date : row_.clearDate;
             row_.select = true;
         } else if (texts(n, i)) {
@@ -147,7 +178,7 @@ private:
             if (v.compare(u"c", Qt::CaseInsensitive) == 0 && row_.date.isValid()) {
                 row_.clearDate = row_.date;
             } else {
-                row_.clearDate = userDate(v, context_).value_or(QDate());
+                row_.clearDate = dates_.read(v).value_or(QDate());
             }
         } else if (n == u"pay type") {
             row_.payType = isCheckNumber(value(i)) ? value(i).trimmed() : withdrawal();
@@ -160,7 +191,7 @@ private:
                 row_.expense = -m;
             } else {
                 row_.income = m;
-                row_.payType.clear();
+                keepOnlyReference();
             }
         } else if (n == u"expense") {
             expense(i);
@@ -174,7 +205,7 @@ private:
             if (value(i).trimmed().isEmpty()) {
                 row_.income = money(i + 1);
                 row_.expense.reset();
-                row_.payType.clear();
+                keepOnlyReference();
             } else if (const Money m = money(i); m.isNegative()) {
                 row_.expense = -m;
                 row_.income.reset();
@@ -182,7 +213,7 @@ private:
             } else {
                 row_.income = m;
                 row_.expense.reset();
-                row_.payType.clear();
+                keepOnlyReference();
             }
         } else if (n == u"expense") {
             expense(i);
@@ -190,6 +221,13 @@ private:
             income(i, header_.status);
         } else if (n == u"check no.") {
             checkNo(value(i).trimmed());
+        }
+    }
+
+    // A deposit keeps a number as its reference, never a pay type.
+    void keepOnlyReference() {
+        if (!isCheckNumber(row_.payType)) {
+            row_.payType.clear();
         }
     }
 
@@ -208,7 +246,7 @@ private:
             row_.income = magnitude(money(i));
             row_.expense.reset();
             if (clearPayType) {
-                row_.payType.clear();
+                keepOnlyReference();
             }
         }
     }
@@ -225,62 +263,87 @@ private:
         }
     }
 
-    TCsv& csv_;
-    qint32 line_;
+    const std::vector<QString>& fields_;
+    qsizetype line_;
     const Header& header_;
-    const ReadContext& context_;
+    DecimalMark mark_;
+    DateTexts& dates_;
     StagedRow row_;
 };
 
-bool isBlankLine(TCsv& csv, qint32 line) {
-    for (qint32 f = 0; f < csv.FieldCount(line); ++f) {
-        if (!csv.GetField(line, f).trimmed().isEmpty()) {
-            return false;
+bool isBlank(const std::vector<QString>& fields) {
+    return std::all_of(fields.begin(), fields.end(), [](const QString& f) { return f.trimmed().isEmpty(); });
+}
+
+// The columns whose values are amounts: those a header names so, and the one a blank bank amount
+// takes its value from.
+std::vector<std::size_t> amountColumns(const Header& header) {
+    std::vector<std::size_t> out;
+    for (qsizetype i = 0; i < header.names.size(); ++i) {
+        const QString n = header.names[i].toLower();
+        if (n == u"amount" || n == u"expense" || n == u"income") {
+            out.push_back(std::size_t(i));
+            if (header.bank && n == u"amount") {
+                out.push_back(std::size_t(i) + 1);
+            }
         }
     }
-    return true;
+    return out;
+}
+
+struct FirstPass {
+    DecimalMark mark;
+    std::size_t records; // after the header
+};
+
+// The decimal mark, from every amount of the file, and the number of records to make room for.
+FirstPass firstPass(const QString& text, QChar separator, const Header& header, PercentSteps& steps,
+                    Prompter& prompter) {
+    const std::vector<std::size_t> columns = amountColumns(header);
+    DecimalMarkVotes votes;
+    CsvRecords records(text, separator);
+    std::vector<QString> fields;
+    records.next(fields);
+    std::size_t count = 0;
+    while (records.next(fields)) {
+        ++count;
+        for (const std::size_t c : columns) {
+            if (c < fields.size()) {
+                votes.add(fields[c]);
+            }
+        }
+        steps.stepTo(records.position());
+    }
+    return {votes.decide(prompter), count};
 }
 
 } // namespace
 
-Money csvMoney(const QString& text, const QLocale& locale) {
-    const QString point = locale.decimalPoint();
-    QString kept;
-    bool negative = false;
-    for (const QChar c : text) {
-        if (c == u'(' || c == u'-') {
-            negative = true;
-        } else if (c.isDigit() || point.contains(c)) {
-            kept += c;
-        }
-    }
-    const Money m = Money::fromText(kept, locale).value_or(Money());
-    return negative ? -m : m;
-}
-
 StagedImport readCsv(const QString& text, ReadContext& context) {
-    TCsv csv(u',', true, u'"');
-    try {
-        csv.LoadString(text);
-        StagedImport out{StagingLayout::of(ImportFormat::Csv), {}};
-        if (csv.LineCount() == 0) {
-            return out;
-        }
-        const Header header = readHeader(csv, out.layout);
-        PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
-                           csv.LineCount() - 1);
-        for (qint32 line = 1; line < csv.LineCount(); ++line) {
-            if (!isBlankLine(csv, line)) {
-                StagedRow row = CsvRow(csv, line, header, context).read();
-                row.importId = qint64(out.rows.size()) + 1;
-                out.rows.push_back(std::move(row));
-            }
-            steps.step();
-        }
+    StagedImport out{StagingLayout::of(ImportFormat::Csv), {}};
+    if (text.isEmpty()) {
         return out;
-    } catch (const ECsvError& e) {
-        throw ImportError(e.message());
     }
+    const QChar separator = csvSeparator(text);
+    CsvRecords records(text, separator);
+    std::vector<QString> fields;
+    records.next(fields);
+    const Header header = readHeader(fields, out.layout);
+    // Both passes over the text show as one.
+    PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
+                       2 * text.size());
+    const FirstPass first = firstPass(text, separator, header, steps, context.prompter);
+    out.rows.reserve(first.records);
+    DateTexts dates(context);
+    while (records.next(fields)) {
+        if (!isBlank(fields)) {
+            StagedRow row = CsvRow(fields, records.line(), header, first.mark, dates).read();
+            row.importId = qint64(out.rows.size()) + 1;
+            out.rows.push_back(std::move(row));
+        }
+        steps.stepTo(text.size() + records.position());
+    }
+    return out;
 }
 
 } // namespace tv

@@ -68,7 +68,7 @@ public:
 
     QString add(const StagedRow& s) {
         const QString p = s.payType.trimmed();
-        const bool expense = !p.isEmpty();
+        const bool expense = stagedAmount(s).expense;
         TransactionRecord r;
         r.registerId = ids_.next();
         r.fileId = fileId_;

@@ -40,7 +40,8 @@ std::optional<QString> ImportSession::browse() {
     return chosen.absoluteFilePath();
 }
 
-bool ImportSession::read(const QString& path, Progress& progress) {
+bool ImportSession::read(const QString& path, Progress& progress,
+                         const std::function<void()>& beforeMessage) {
     if (!QFileInfo(path).isFile()) {
         return false;
     }
@@ -49,6 +50,9 @@ bool ImportSession::read(const QString& path, Progress& progress) {
     try {
         staged = readImportFile(path, context);
     } catch (const ImportError& e) {
+        if (beforeMessage) {
+            beforeMessage();
+        }
         place_.prompter.error(e.message());
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tv {
@@ -36,7 +37,8 @@ public:
     std::optional<QString> browse();
     // Reads the file into the staging table. False, with nothing staged, when the file does not exist,
     // the reader refused it (its message shown) or the user stopped it.
-    bool read(const QString& path, Progress& progress);
+    // `beforeMessage` runs before a refusal is shown, so the progress window can close first.
+    bool read(const QString& path, Progress& progress, const std::function<void()>& beforeMessage = {});
     // Adds the ticked rows; returns the new transactions.
     QStringList finish(Progress& progress);
 

@@ -1,5 +1,6 @@
 #include "interchange/OfxReader.h"
 
+#include "interchange/AmountText.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@ namespace {
 
 struct OfxTransaction {
     QString date, amount, checkNo, name, memo;
+    qsizetype dateLine = 0, amountLine = 0; // where each value stands, from 1
     bool hasName = false;
 };
 
@@ -60,6 +62,7 @@ public:
             if (close < 0) {
                 break;
             }
+            countLinesTo(i);
             const QString tag = text_.sliced(i + 1, close - i - 1).trimmed();
             const qsizetype next = text_.indexOf(QLatin1Char('<'), close);
             const QString value =
@@ -75,6 +78,17 @@ public:
     bool sawInvestment = false;
 
 private:
+    // Keeps line_ at the line of position `to`, counting only the text not counted before.
+    void countLinesTo(qsizetype to) {
+        for (; counted_ < to; ++counted_) {
+            const QChar c = text_[counted_];
+            if (c == u'\n' ||
+                (c == u'\r' && (counted_ + 1 >= text_.size() || text_[counted_ + 1] != u'\n'))) {
+                ++line_;
+            }
+        }
+    }
+
     void onTag(QString tag, const QString& value) {
         if (tag.startsWith(QLatin1Char('?')) || tag.startsWith(QLatin1Char('!'))) {
             return; // processing instructions and declarations
@@ -83,7 +97,7 @@ private:
             tag.chop(1);
         }
         const QString name = tag.section(QLatin1Char(' '), 0, 0).toUpper();
-        if (name == QStringLiteral("OFX")) {
+        if (name == QStringLiteral("OFX") || name == QStringLiteral("OFC")) {
             sawOfx = true;
         } else if (name == QStringLiteral("INVSTMTRS")) {
             sawInvestment = true;
@@ -94,6 +108,7 @@ private:
             endTransaction();
             open_ = !inInvestment_;
             current_ = {};
+            current_.dateLine = current_.amountLine = line_; // a missing value is refused here
         } else if (name == QStringLiteral("/STMTTRN") || name == QStringLiteral("/BANKTRANLIST")) {
             endTransaction();
         } else if (open_) {
@@ -109,10 +124,12 @@ private:
             }
         };
         if (name == QStringLiteral("DTPOSTED")) {
+            current_.dateLine = current_.date.isEmpty() ? line_ : current_.dateLine;
             first(current_.date);
         } else if (name == QStringLiteral("TRNAMT")) {
+            current_.amountLine = current_.amount.isEmpty() ? line_ : current_.amountLine;
             first(current_.amount);
-        } else if (name == QStringLiteral("CHECKNUM")) {
+        } else if (name == QStringLiteral("CHECKNUM") || name == QStringLiteral("CHKNUM")) {
             first(current_.checkNo);
         } else if (name == QStringLiteral("NAME")) {
             first(current_.name);
@@ -133,30 +150,32 @@ private:
     OfxTransaction current_;
     bool open_ = false;
     bool inInvestment_ = false;
+    qsizetype counted_ = 0;
+    qsizetype line_ = 1;
 };
 
-QDate ofxDate(const QString& text) {
+QDate ofxDate(const QString& text, qsizetype line) {
     static const QRegularExpression digits(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})"));
     const auto m = digits.match(text);
     const QDate d =
         m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QDate();
     if (!d.isValid()) {
-        throw ImportError(notDateText(text));
+        throw ImportError(atLine(line, notDateText(text)));
     }
     return d;
 }
 
 // OFX amounts have no group separators, so "." and "," can only be the decimal point.
-Money ofxAmount(const QString& text) {
+Money ofxAmount(const QString& text, qsizetype line) {
     static const QRegularExpression shape(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     QString plain = text.trimmed();
     if (!shape.match(plain).hasMatch()) {
-        throw ImportError(notAmountText(text));
+        throw ImportError(atLine(line, notAmountText(text)));
     }
     plain.replace(QLatin1Char(','), QLatin1Char('.'));
     const auto m = Money::fromText(plain, QLocale::c());
-    if (!m) {
-        throw ImportError(notAmountText(text));
+    if (!m || !withinEnteredRange(*m)) {
+        throw ImportError(atLine(line, amountFaultText(text, AmountReading::TooLarge)));
     }
     return *m;
 }
@@ -164,9 +183,9 @@ Money ofxAmount(const QString& text) {
 StagedRow stagedRow(const OfxTransaction& t, qint64 importId) {
     StagedRow row;
     row.importId = importId;
-    row.date = ofxDate(t.date);
+    row.date = ofxDate(t.date, t.dateLine);
     row.clearDate = row.date; // a statement lists what the bank has posted
-    const Money amount = ofxAmount(t.amount);
+    const Money amount = ofxAmount(t.amount, t.amountLine);
     if (amount.isNegative()) {
         row.expense = -amount;
         row.payType = QStringLiteral("Import");
@@ -176,8 +195,8 @@ StagedRow stagedRow(const OfxTransaction& t, qint64 importId) {
     // Without a name the memo serves as payee.
     row.payee = t.hasName ? t.name : t.memo;
     row.memo = t.hasName ? t.memo : QString();
-    // A check number makes a check of a withdrawal; a deposit stays a deposit.
-    if (const auto n = wholeNumber(t.checkNo); n && *n != 0 && row.expense) {
+    // A check number makes a check of a withdrawal; on a deposit it is the deposit's reference.
+    if (const auto n = wholeNumber(t.checkNo); n && *n != 0) {
         row.payType = t.checkNo.trimmed();
     }
     return row;

@@ -1,5 +1,6 @@
 #include "interchange/OlderReaders.h"
 
+#include "interchange/AmountText.h"
 #include "interchange/Parser.h"
 #include "interchange/QuillEncryption.h"
 #include "ledger/DateText.h"
@@ -30,10 +31,22 @@ QString field(const QStringList& fields, qsizetype i) {
     return fields[i].trimmed();
 }
 
+// An amount past the largest a user may type stops the reading: such rows would overflow the sums.
+struct TooLargeAmount {
+    QString text;
+};
+
+Money heldAmount(const QString& text, std::optional<Money> amount) {
+    if (amount && !withinEnteredRange(*amount)) {
+        throw TooLargeAmount{text};
+    }
+    return amount.value_or(Money());
+}
+
 // Older layouts write amounts with "." as the decimal point; "$" and group commas go first.
-Money olderAmount(QString text) {
-    text = text.trimmed().remove(QLatin1Char('$')).remove(QLatin1Char(','));
-    return Money::fromText(text, QLocale::c()).value_or(Money());
+Money olderAmount(const QString& text) {
+    const QString plain = text.trimmed().remove(QLatin1Char('$')).remove(QLatin1Char(','));
+    return heldAmount(text, Money::fromText(plain, QLocale::c()));
 }
 
 Money magnitude(Money m) {
@@ -104,6 +117,8 @@ StagedImport readRows(const QStringList& lines, qsizetype first, ImportFormat fo
             row.importId = qint64(out.rows.size()) + 1;
             out.rows.push_back(std::move(row));
         } catch (const DroppedLine&) {
+        } catch (const TooLargeAmount& e) {
+            throw ImportError(atLine(i + 1, amountFaultText(e.text, AmountReading::TooLarge)));
         }
         steps.step();
     }
@@ -157,7 +172,7 @@ StagedImport readTv3(const QString& text, ReadContext& context) {
         }
         row.payee = field(fields, 3);
         row.memo = field(fields, 4);
-        setAmount(row, Money::fromText(field(fields, 5), context.locale).value_or(Money()));
+        setAmount(row, heldAmount(field(fields, 5), Money::fromText(field(fields, 5), context.locale)));
         if (const QString cleared = fields.value(7).trimmed(); !cleared.isEmpty()) {
             const auto clearDate = guessDate(cleared);
             if (!clearDate) {

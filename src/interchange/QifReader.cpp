@@ -1,5 +1,6 @@
 #include "interchange/QifReader.h"
 
+#include "interchange/AmountText.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
@@ -21,14 +22,20 @@ bool isHeader(const QString& line) {
     return line.startsWith(QStringLiteral("!Type"), Qt::CaseInsensitive);
 }
 
+struct QifLine {
+    QString text;
+    qsizetype number; // in the file, from 1
+};
+using QifLines = std::vector<QifLine>;
+
 // Trimmed lines from the first money block on, without blanks, account blocks or other lists.
-QStringList cleanLines(const QStringList& raw) {
-    QStringList lines;
+QifLines cleanLines(const QStringList& raw) {
+    QifLines lines;
     bool started = false;
     bool keep = false;
     bool inAccount = false;
-    for (const QString& rawLine : raw) {
-        const QString line = rawLine.trimmed();
+    for (qsizetype n = 0; n < raw.size(); ++n) {
+        QString line = raw[n].trimmed();
         if (line.isEmpty()) {
             continue;
         }
@@ -46,16 +53,11 @@ QStringList cleanLines(const QStringList& raw) {
             inAccount = false;
         }
         if (started && keep && !inAccount) {
-            lines << line;
+            lines.push_back({std::move(line), n + 1});
         }
     }
     return lines;
 }
-
-struct Block {
-    qsizetype start, end; // header line and last line
-    QString header, description;
-};
 
 QString stripCategoryMarks(QString text) {
     for (const QChar c : {u'L', u'[', u']'}) {
@@ -66,35 +68,58 @@ QString stripCategoryMarks(QString text) {
     return text.trimmed();
 }
 
-std::vector<Block> blocksOf(const QStringList& lines) {
-    std::vector<Block> blocks;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!isHeader(lines[i])) {
+// The blocks of one kind of account: its header, the first block's description, and where each of
+// its blocks lies.
+struct Account {
+    QString type, description;
+    std::vector<std::pair<std::size_t, std::size_t>> spans; // first line and one past the last
+};
+
+// Blocks of one type are asked about once, so a file that repeats its header asks at most once for
+// each of the five types.
+std::vector<Account> accountsOf(const QifLines& lines) {
+    std::vector<Account> accounts;
+    QHash<QString, std::size_t> known;
+    std::optional<std::size_t> last;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!isHeader(lines[i].text)) {
             continue;
         }
-        if (!blocks.empty()) {
-            blocks.back().end = i - 1;
+        if (last) {
+            accounts[*last].spans.back().second = i;
         }
-        const QString description = i + 12 < lines.size() ? stripCategoryMarks(lines[i + 12]) : QString();
-        blocks.push_back({i, lines.size() - 1, lines[i], description});
+        const QString type = QString(lines[i].text).remove(QStringLiteral("!Type:"), Qt::CaseInsensitive);
+        auto at = known.constFind(type.toUpper());
+        if (at == known.cend()) {
+            at = known.insert(type.toUpper(), accounts.size());
+            const QString description =
+                i + 12 < lines.size() ? stripCategoryMarks(lines[i + 12].text) : QString();
+            accounts.push_back({type, description, {}});
+        }
+        last = *at;
+        accounts[*last].spans.emplace_back(i, lines.size());
     }
-    return blocks;
+    return accounts;
 }
 
-// With several blocks, the first one the user takes; all lines when none is taken.
-QStringList chosenLines(const QStringList& lines, Prompter& prompter) {
-    const std::vector<Block> blocks = blocksOf(lines);
-    if (blocks.size() < 2) {
+// With several accounts, the first one the user takes; all lines when none is taken.
+QifLines chosenLines(QifLines lines, Prompter& prompter) {
+    const std::vector<Account> accounts = accountsOf(lines);
+    if (accounts.size() < 2) {
         return lines;
     }
-    for (const Block& b : blocks) {
-        const QString type = QString(b.header).remove(QStringLiteral("!Type:"), Qt::CaseInsensitive);
+    for (const Account& a : accounts) {
         if (prompter.askYesNo(
                 QCoreApplication::translate("QifReader", "Do you want to use transactions for") +
-                QStringLiteral("\r\n") + QCoreApplication::translate("QifReader", "Type: %1").arg(type) +
+                QStringLiteral("\r\n") + QCoreApplication::translate("QifReader", "Type: %1").arg(a.type) +
                 QStringLiteral("\r\n") +
-                QCoreApplication::translate("QifReader", "Description: %1").arg(b.description))) {
-            return lines.mid(b.start, b.end - b.start + 1);
+                QCoreApplication::translate("QifReader", "Description: %1").arg(a.description))) {
+            QifLines kept;
+            for (const auto& [first, end] : a.spans) {
+                kept.insert(kept.end(), std::make_move_iterator(lines.begin() + qsizetype(first)),
+                            std::make_move_iterator(lines.begin() + qsizetype(end)));
+            }
+            return kept;
         }
     }
     return lines;
@@ -102,9 +127,12 @@ QStringList chosenLines(const QStringList& lines, Prompter& prompter) {
 
 class QifRows {
 public:
-    QifRows(ReadContext& context, StagedImport& out) : context_(context), out_(out) {}
+    QifRows(ReadContext& context, DecimalMark mark, StagedImport& out)
+        : context_(context), mark_(mark), out_(out) {}
 
-    void line(const QString& line) {
+    void line(const QifLine& numbered) {
+        const QString& line = numbered.text;
+        number_ = numbered.number;
         if (line == QStringLiteral("^")) {
             save();
             return;
@@ -174,10 +202,11 @@ private:
         current().date = *known;
     }
 
-    QDate toDate(QString text) const {
-        if (text.isEmpty()) {
+    QDate toDate(const QString& original) const {
+        if (original.isEmpty()) {
             return context_.today;
         }
+        QString text = original;
         QDate date;
         static const QRegularExpression iso(QStringLiteral("^(\\d{4})[-/'](\\d{1,2})[-/'](\\d{1,2})$"));
         if (const auto m = iso.match(text); m.hasMatch()) {
@@ -193,42 +222,29 @@ private:
             date = userDate(text, context_).value_or(QDate());
         }
         if (!date.isValid()) {
-            throw ImportError(notDateText(text));
+            throw ImportError(atLine(number_, notDateText(original)));
         }
         return date;
     }
 
-    void amount(QString text) {
+    void amount(const QString& text) {
         StagedRow& row = current();
-        text.remove(QLatin1Char(' ')).remove(QLatin1Char(',')).remove(QLatin1Char('$'));
-        if (text.endsWith(QLatin1Char('-'))) {
-            text.remove(text.indexOf(QLatin1Char('-')), 1);
-            text.prepend(QLatin1Char('-'));
+        if (text.trimmed().isEmpty()) {
+            row.income = Money();
+            return;
         }
-        if (text.startsWith(QLatin1Char('-'))) {
-            if (text.mid(1, 1) == QStringLiteral(".")) {
-                text.insert(1, QLatin1Char('0'));
-            }
-            row.expense = toMoney(text.mid(1));
+        const AmountReading read = readAmount(text, mark_, 2);
+        if (!read.value) {
+            throw ImportError(atLine(number_, amountFaultText(text, read.fault)));
+        }
+        if (read.value->isNegative()) {
+            row.expense = -*read.value;
             if (!payTypeIsCheck() && !row.income) {
                 row.payType = QStringLiteral("Import");
             }
-            return;
+        } else {
+            row.income = *read.value;
         }
-        if (text.startsWith(QLatin1Char('.'))) {
-            text.prepend(QLatin1Char('0'));
-        }
-        text.remove(QLatin1Char('-'));
-        row.income = text.isEmpty() ? Money() : toMoney(text);
-    }
-
-    // QIF amounts carry "." as their decimal point once the group commas are gone.
-    static Money toMoney(const QString& text) {
-        const auto m = Money::fromText(text, QLocale::c());
-        if (!m) {
-            throw ImportError(notAmountText(text));
-        }
-        return m->rounded(2);
     }
 
     void number(const QString& v) {
@@ -263,7 +279,9 @@ private:
     }
 
     ReadContext& context_;
+    DecimalMark mark_;
     StagedImport& out_;
+    qsizetype number_ = 0;
     StagedRow row_;
     bool open_ = false;
     bool cleared_ = false;
@@ -273,18 +291,26 @@ private:
 } // namespace
 
 StagedImport readQif(const QString& text, ReadContext& context) {
-    const QStringList all = cleanLines(splitLines(text));
-    if (all.isEmpty()) {
+    QifLines all = cleanLines(splitLines(text));
+    if (all.empty()) {
         throw ImportError(QCoreApplication::translate(
             "QifReader", "The file holds no bank, cash or credit card transactions."));
     }
-    const QStringList lines = chosenLines(all, context.prompter);
+    const QifLines lines = chosenLines(std::move(all), context.prompter);
     StagedImport out{StagingLayout::of(ImportFormat::Qif), {}};
-    out.rows.reserve(std::size_t(lines.count(QStringLiteral("^"))) + 1);
-    QifRows rows(context, out);
+    std::size_t ends = 0;
+    DecimalMarkVotes votes;
+    for (const QifLine& l : lines) {
+        ends += l.text == QStringLiteral("^") ? 1 : 0;
+        if (l.text.startsWith(QLatin1Char('T'))) {
+            votes.add(QStringView(l.text).sliced(1));
+        }
+    }
+    out.rows.reserve(ends + 1);
+    QifRows rows(context, votes.decide(context.prompter), out);
     PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
-                       lines.size() - 1);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
+                       qint64(lines.size()) - 1);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
         rows.line(lines[i]);
         steps.step();
     }

@@ -19,6 +19,11 @@ void PercentSteps::step() {
     }
 }
 
+void PercentSteps::stepTo(qint64 done) {
+    done_ = done - 1;
+    step();
+}
+
 void PercentSteps::show(int percent) {
     if (percent != shown_) {
         shown_ = percent;
@@ -60,12 +65,41 @@ std::optional<QDate> userDate(const QString& text, const ReadContext& context) {
     return parseUserDate(text, context.today, context.locale);
 }
 
+std::optional<QDate> DateTexts::read(const QString& text) {
+    auto at = known_.constFind(text);
+    if (at == known_.cend()) {
+        at = known_.insert(text, userDate(text, context_));
+    }
+    return *at;
+}
+
+QString quotedText(QStringView text) {
+    constexpr qsizetype kLongest = 60;
+    QString out;
+    for (const QChar c : text.first(std::min(text.size(), kLongest))) {
+        const char16_t u = c.unicode();
+        out += u < 0x20 ? QChar(char16_t(0x2400 + u)) : u == 0x7F ? QChar(char16_t(0x2421)) : c;
+    }
+    return text.size() > kLongest ? out + QChar(0x2026) : out;
+}
+
 QString notDateText(const QString& text) {
-    return QCoreApplication::translate("ReaderSupport", "'%1' is not a valid date").arg(text);
+    return QCoreApplication::translate("ReaderSupport", "'%1' is not a valid date").arg(quotedText(text));
 }
 
 QString notAmountText(const QString& text) {
-    return QCoreApplication::translate("ReaderSupport", "'%1' is not a valid amount").arg(text);
+    return QCoreApplication::translate("ReaderSupport", "'%1' is not a valid amount").arg(quotedText(text));
+}
+
+QString atLine(qsizetype line, const QString& what) {
+    return QCoreApplication::translate("ReaderSupport", "Line %1: %2").arg(line).arg(what);
+}
+
+QString atCell(qsizetype line, qsizetype column, const QString& name, const QString& what) {
+    return QCoreApplication::translate("ReaderSupport", "Line %1, column %2 (%3): %4")
+        .arg(line)
+        .arg(column)
+        .arg(quotedText(name), what);
 }
 
 } // namespace tv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,8 @@ class PercentSteps {
 public:
     PercentSteps(Progress& progress, QString verb, qint64 total);
     void step();
+    // Moves to `done` of the total steps at once.
+    void stepTo(qint64 done);
 
 private:
     void show(int percent);
@@ -50,8 +53,26 @@ QStringList splitLines(const QString& text);
 std::optional<qint64> wholeNumber(const QString& text);
 // A date typed in the user's short date format (two- or four-digit year) or as yyyy-MM-dd.
 std::optional<QDate> userDate(const QString& text, const ReadContext& context);
-// The conversion failures of the readers.
+// The dates of one file by their text: a statement repeats each day's date on many lines, and
+// reading a date in the user's format is slow next to looking it up.
+class DateTexts {
+public:
+    explicit DateTexts(const ReadContext& context) : context_(context) {}
+    std::optional<QDate> read(const QString& text);
+
+private:
+    const ReadContext& context_;
+    QHash<QString, std::optional<QDate>> known_;
+};
+
+// A text of the file as a message quotes it: control characters (a NUL among them) as their
+// pictures, and a long text cut short.
+QString quotedText(QStringView text);
+// The conversion failures of the readers, quoting the text as it stands in the file.
 QString notDateText(const QString& text);
 QString notAmountText(const QString& text);
+// A refusal with its place: "Line 4: ..." and "Line 4, column 2 (Amount): ...", lines counted from 1.
+QString atLine(qsizetype line, const QString& what);
+QString atCell(qsizetype line, qsizetype column, const QString& name, const QString& what);
 
 } // namespace tv

@@ -42,6 +42,10 @@ void normalise(StagedImport& staged) {
         if (r.expense && !r.income && r.payType.trimmed().isEmpty()) {
             r.payType = QStringLiteral("Import");
         }
+        // A deposit keeps a number as its reference; a pay type's name means nothing on it.
+        if (r.income && !wholeNumber(r.payType)) {
+            r.payType.clear();
+        }
     }
 }
 
@@ -103,7 +107,14 @@ std::optional<StagedImport> readImportFile(const QString& path, ReadContext& con
     } catch (const std::runtime_error& e) {
         throw ImportError(QString::fromUtf8(e.what()));
     }
-    return readImportText(*format, decodeText(bytes), context);
+    if (looksLikeUtf16WithoutMark(bytes)) {
+        throw ImportError(QCoreApplication::translate(
+            "Readers", "This file is UTF-16 text without a byte-order mark. Save it as UTF-8, or as UTF-16 "
+                       "with a byte-order mark, and import it again."));
+    }
+    QString text = decodeText(bytes);
+    bytes = QByteArray(); // the text alone is kept while the rows are read
+    return readImportText(*format, text, context);
 }
 
 } // namespace tv

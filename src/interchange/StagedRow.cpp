@@ -90,7 +90,10 @@ int StagingLayout::widthChars(StagedColumn c) const {
 }
 
 StagedAmount stagedAmount(const StagedRow& row) {
-    return {row.income ? row.income : row.expense, !row.payType.trimmed().isEmpty()};
+    if (row.income) {
+        return {row.income, false};
+    }
+    return {row.expense, !row.payType.trimmed().isEmpty()};
 }
 
 std::optional<qint64> stagedCheckNo(const QString& payType) {

@@ -11,6 +11,7 @@
 namespace tv {
 
 // One transaction read from a file, waiting in the staging table to be ticked and added.
+//   With an income the row is a deposit, and a whole number in payType is its reference. Otherwise
 //   payType empty: a deposit; a whole number: a check of that number; a text holding "Void": a
 //   voided check; any other text: the pay type of that name.
 struct StagedRow {
@@ -71,8 +72,8 @@ struct StagedImport {
     std::vector<StagedRow> rows;
 };
 
-// The amount and direction Finish gives a staged row: an income when it has one, else its expense;
-// an expense whenever it has a pay type.
+// The amount and direction Finish gives a staged row: a deposit whenever it has an income (a number
+// beside it is its reference, not a check), else an expense when it has a pay type.
 struct StagedAmount {
     std::optional<Money> amount;
     bool expense = false;

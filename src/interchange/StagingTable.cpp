@@ -100,6 +100,9 @@ std::vector<StagedRow> StagingTable::rows() const {
     db::Statement st(
         db_, QStringLiteral("SELECT %1 FROM Memory.import ORDER BY ImportDate, ImportID").arg(kColumns));
     std::vector<StagedRow> out;
+    // A row takes some 400 bytes: growing by doubling would, for a moment, hold half as many again.
+    db::Statement count(db_, QStringLiteral("SELECT count(*) FROM Memory.import"));
+    out.reserve(count.step() ? std::size_t(count.int64(0)) : 0);
     while (st.step()) {
         out.push_back(readRow(st));
     }

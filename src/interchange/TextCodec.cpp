@@ -59,6 +59,20 @@ QString utf8Text(QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
+bool looksLikeUtf16WithoutMark(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.size() < 4) {
+        return false;
+    }
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 4096) & ~qsizetype(1);
+    qsizetype zeros[2] = {0, 0};
+    for (qsizetype i = 0; i < n; ++i) {
+        zeros[i % 2] += bytes[i] == 0 ? 1 : 0;
+    }
+    // Half the pairs with a zero on one side and hardly any on the other.
+    const qsizetype pairs = n / 2;
+    return std::max(zeros[0], zeros[1]) * 2 >= pairs && std::min(zeros[0], zeros[1]) * 10 < pairs;
+}
+
 QString decodeText(QByteArrayView bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         return utf8Text(bytes.sliced(3));

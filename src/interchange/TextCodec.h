@@ -15,6 +15,10 @@ QByteArray encodeWindows1252(QStringView text);
 // UTF-8 as it stands: unlike QString::fromUtf8, a leading U+FEFF is kept as a character.
 QString utf8Text(QByteArrayView bytes);
 
+// Text in UTF-16 that carries no byte-order mark: most characters of such text are ASCII, so every
+// other byte is zero, which no text in an 8-bit code page or UTF-8 shows.
+bool looksLikeUtf16WithoutMark(QByteArrayView bytes);
+
 // A file's text: by its byte-order mark (UTF-8, UTF-16 either way), else as UTF-8 when it is valid
 // UTF-8, else as Windows-1252. The mark is not part of the text.
 QString decodeText(QByteArrayView bytes);

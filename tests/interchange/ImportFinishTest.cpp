@@ -81,10 +81,11 @@ TEST_F(ImportFinish, AddsTaggedRowsWithTheirListEntries) {
               (QStringList{u("2024-01-05|Check|1000|Landlord|January|Housing|80.00|E||1"),
                            u("2024-01-06|Import||New Shop|New memo|New Category|12.00|E|2024-01-06|1"),
                            u("2024-01-07|||Employer|||500.00|I||1"),
-                           // An income with a check number is added as an expense of that amount.
-                           u("2024-01-08|||Odd one|||25.00|E||1")}));
+                           // An income with a number stays a deposit; its number is no check.
+                           u("2024-01-08|||Odd one|||25.00|I||1")}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM payee WHERE Payee = 'Landlord'")), u("1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Expense FROM payee WHERE Payee = 'Employer'")), u("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Expense FROM payee WHERE Payee = 'Odd one'")), u("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT \"Default\" || Cleared FROM paytype WHERE Paytype = 'Import'")),
               u("00"));
     EXPECT_FALSE(db->tableExists(QStringLiteral("import"), QStringLiteral("Memory")));

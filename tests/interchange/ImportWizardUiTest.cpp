@@ -2,6 +2,7 @@
 #include "interchange/ui/TfrmImport.h"
 #include "ledger/SettingsStore.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "platform/ui/TfrmProgress.h"
 #include "register/ui/TessavornApp.h"
 #include "register/ui/TfrmMain.h"
 #include "support/LedgerFixture.h"
@@ -10,7 +11,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -27,6 +32,44 @@ QString u(const char* text) {
 QString fixture(const char* name) {
     return QStringLiteral(TV_FIXTURES "/") + QLatin1String(name);
 }
+
+// Forwards to the script, and notes at each error whether a progress window was still on screen.
+class ProgressWatch final : public Prompter {
+public:
+    explicit ProgressWatch(ScriptedPrompter& script) : script_(script) {}
+
+    void error(const QString& text) override {
+        const auto windows = QApplication::topLevelWidgets();
+        progressShown.push_back(std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+            return qobject_cast<TfrmProgress*>(w) && w->isVisible();
+        }));
+        script_.error(text);
+    }
+    void information(const QString& text) override { script_.information(text); }
+    bool askYesNo(const QString& text) override { return script_.askYesNo(text); }
+    bool confirm(const QString& text) override { return script_.confirm(text); }
+    bool okCancel(const QString& text) override { return script_.okCancel(text); }
+    std::optional<QString> textInput(const QString& caption, const QString& label,
+                                     const QString& initial) override {
+        return script_.textInput(caption, label, initial);
+    }
+    std::optional<QString> openFile(const QString& caption, const QString& folder,
+                                    const QString& filter) override {
+        return script_.openFile(caption, folder, filter);
+    }
+    std::optional<QString> saveFile(const QString& caption, const QString& path,
+                                    const QString& filter) override {
+        return script_.saveFile(caption, path, filter);
+    }
+    std::optional<QString> chooseFolder(const QString& caption, const QString& folder) override {
+        return script_.chooseFolder(caption, folder);
+    }
+
+    std::vector<bool> progressShown;
+
+private:
+    ScriptedPrompter& script_;
+};
 
 class ImportWizard : public test::LedgerFixture {
 protected:
@@ -101,7 +144,8 @@ TEST_F(ImportWizard, AFileThatFailsStaysOnTheStartPage) {
         EXPECT_FALSE(wizard.onSelectionPage()) << name;
     }
     EXPECT_EQ(prompter.texts(Kind::Error),
-              (QStringList{u("File Not Supported"), u("'99/99/2024' is not a valid date")}));
+              (QStringList{u("File Not Supported"),
+                           u("Line 2, column 1 (Date): '99/99/2024' is not a valid date")}));
 
     wizard.setPath(fixture("running.csv"));
     wizard.next();
@@ -115,6 +159,52 @@ TEST_F(ImportWizard, AFileThatFailsStaysOnTheStartPage) {
     wizard.finish();
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     EXPECT_EQ(registerCount(), 0);
+}
+
+TEST_F(ImportWizard, ARefusalIsShownAfterTheProgressWindowCloses) {
+    ProgressWatch watch(prompter);
+    TfrmImport wizard(ImportPlace{*db, file.fileId, watch, settings, tmp.path(), QDate(2024, 6, 30)});
+    wizard.show();
+    test::TestFolder folder;
+    test::writeFile(folder.file(u("broken.qif")), QByteArray("!Type:Bank\nD1/2/2024\nT12,34.5\n^\n"));
+    wizard.setPath(folder.file(u("broken.qif")));
+    wizard.next();
+    EXPECT_EQ(prompter.texts(Kind::Error), QStringList{u("Line 3: '12,34.5' is not a valid amount")});
+    EXPECT_EQ(watch.progressShown, std::vector<bool>{false});
+}
+
+TEST_F(ImportWizard, TheTickBoxTakesTheClickWhereItIsDrawn) {
+    TfrmImport wizard(place());
+    wizard.show();
+    wizard.setPath(fixture("bank.qif"));
+    wizard.next();
+    ASSERT_TRUE(wizard.onSelectionPage());
+    QTableView* grid = wizard.grid();
+    ASSERT_EQ(wizard.model().columnAt(0), StagedColumn::Select);
+    const QRect cell = grid->visualRect(wizard.model().index(0, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(ticks(wizard), (QStringList{u("-"), u("x"), u("x"), u("x")}));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 4, cell.center().y()));
+    EXPECT_EQ(ticks(wizard), (QStringList{u("-"), u("x"), u("x"), u("x")})) << "beside the box";
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+    EXPECT_EQ(ticks(wizard), (QStringList{u("x"), u("x"), u("x"), u("x")})) << "Ctrl and a click tick once";
+}
+
+TEST_F(ImportWizard, ItsFirstSizeShowsEveryColumn) {
+    for (const char* name : {"bank.qif", "general.csv"}) {
+        TfrmImport wizard(place());
+        wizard.show();
+        wizard.setPath(fixture(name));
+        wizard.next();
+        QApplication::processEvents();
+        QTableView* grid = wizard.grid();
+        // As wide as the columns need, or as the screen allows.
+        const int room = wizard.screen()->availableGeometry().width();
+        EXPECT_GT(wizard.width(), 700) << name;
+        EXPECT_TRUE(grid->horizontalHeader()->length() <= grid->viewport()->width() || wizard.width() == room)
+            << name << ": " << grid->horizontalHeader()->length() << " in " << grid->viewport()->width();
+        wizard.reject();
+    }
 }
 
 TEST_F(ImportWizard, TheMainWindowRefreshesAfterFinish) {

@@ -1,4 +1,5 @@
 #include "interchange/Readers.h"
+#include "interchange/AmountText.h"
 #include "interchange/CsvReader.h"
 #include "interchange/OlderReaders.h"
 #include "interchange/QuillEncryption.h"
@@ -79,13 +80,17 @@ TEST(OfxReader, ReadsBankFilesInTheirCommonShapes) {
         {"bank-sgml.ofx",
          {u("2024-01-05|1042|Caf\xC3\xA9 Rouge|Dinner||125.00|2024-01-05"),
           u("2024-01-06||Payroll||1500.50||2024-01-06"),
-          u("2024-01-07||Refund|Store credit|20.00||2024-01-07")}},
+          // A check number on a credit is its reference.
+          u("2024-01-07|77|Refund|Store credit|20.00||2024-01-07")}},
         {"oneline.qfx",
          {u("2024-02-02|Import|STREAMING SERVICE|||9.99|2024-02-02"),
           u("2024-02-29||INTEREST PAID||0.42||2024-02-29")}},
         {"card-xml.ofx",
          {u("2024-03-10|Import|Caf\xC3\xA9 & Bar|Table 4||42.10|2024-03-10"),
           u("2024-03-12||Thank you||200.00||2024-03-12")}},
+        {"money.ofc",
+         {u("2024-01-03|2207|Hardware store|||64.20|2024-01-03"),
+          u("2024-01-04|88|Deposit slip|Cash and coins|310.00||2024-01-04")}},
         {"two-statements.qbo",
          {u("2024-03-03|Import|Bakery M\xC3\xBCller|||3.50|2024-03-03"),
           u("2024-03-04||Transfer in||250.00||2024-03-04")}},
@@ -110,10 +115,10 @@ TEST(OfxReader, RefusesWhatItCannotRead) {
         return folder.file(QLatin1String(name));
     };
     EXPECT_EQ(reading.error(write("a.ofx", "<OFX><STMTTRN><DTPOSTED>2024XX01<TRNAMT>1</STMTTRN></OFX>")),
-              u("'2024XX01' is not a valid date"));
+              u("Line 1: '2024XX01' is not a valid date"));
     EXPECT_EQ(
         reading.error(write("b.ofx", "<OFX><STMTTRN><DTPOSTED>20240101<TRNAMT>1.234,5</STMTTRN></OFX>")),
-        u("'1.234,5' is not a valid amount"));
+        u("Line 1: '1.234,5' is not a valid amount"));
     EXPECT_EQ(reading.error(write("c.ofx", "not a statement")),
               u("This file holds no Open Financial Exchange statement."));
     EXPECT_EQ(reading.error(write("d.pdf", "")), u("File Not Supported"));
@@ -194,7 +199,7 @@ TEST(QifReader, AsksWhichBlockToRead) {
               u("The file holds no bank, cash or credit card transactions."));
     test::TestFolder folder;
     test::writeFile(folder.file(u("bad.qif")), QByteArray("!Type:Bank\nD31/31/2024\n^\n"));
-    EXPECT_EQ(reading.error(folder.file(u("bad.qif"))), u("'31/31/2024' is not a valid date"));
+    EXPECT_EQ(reading.error(folder.file(u("bad.qif"))), u("Line 2: '31/31/2024' is not a valid date"));
 }
 
 TEST(CsvReader, ReadsHeadersAndBankLayouts) {
@@ -247,8 +252,12 @@ TEST(CsvReader, StopsOnWhatItCannotRead) {
         const char* error;
     };
     const Case cases[] = {
-        {"Date,Amount\n13/45/2024,1", "'13/45/2024' is not a valid date"},
-        {"Date,Payee,Amount\n1/2/2024,x", "Incorrect field index"},
+        {"Date,Amount\n13/45/2024,1", "Line 2, column 1 (Date): '13/45/2024' is not a valid date"},
+        {"Date,Payee,Amount\n1/2/2024,x", "Line 2, column 3 (Amount): the line ends before this column"},
+        // Lines are the file's own, a quoted line break counting too.
+        {"Date,Payee\n1/2/2024,\"two\nlines\"\n\n99/99/2024,x",
+         "Line 5, column 1 (Date): '99/99/2024' is not a valid date"},
+        {"Date,Payee,Amount\n1/2/2024,x,12.5O", "Line 2, column 3 (Amount): '12.5O' is not a valid amount"},
         {"Date,Payee\n1/2/2024,\"open", "Error at 2, 11: Terminating '\"' missing"},
     };
     for (const Case& c : cases) {
@@ -262,14 +271,213 @@ TEST(CsvReader, StopsOnWhatItCannotRead) {
     }
 }
 
-TEST(CsvReader, MoneyTexts) {
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
-    const QLocale de(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(csvMoney(u("$1,234.50"), us).toPlainString(), u("1234.50"));
-    EXPECT_EQ(csvMoney(u("($1,234.50)"), us).toPlainString(), u("-1234.50"));
-    EXPECT_EQ(csvMoney(u("-12"), us).toPlainString(), u("-12.00"));
-    EXPECT_EQ(csvMoney(u("1.234,50 \xE2\x82\xAC"), de).toPlainString(), u("1234.50"));
-    EXPECT_EQ(csvMoney(u("n/a"), us).toPlainString(), u("0.00"));
+TEST(AmountText, ReadsBankAmountsExactlyOrNotAtAll) {
+    using F = AmountReading::Fault;
+    struct Case {
+        const char* text;
+        DecimalMark mark;
+        const char* value; // empty when refused
+        F fault;
+    };
+    const Case cases[] = {
+        {"$1,234.50", DecimalMark::Point, "1234.5000", F::None},
+        {"($1,234.50)", DecimalMark::Point, "-1234.5000", F::None},
+        {"1,234.56-", DecimalMark::Point, "-1234.5600", F::None},
+        {"+.5", DecimalMark::Point, "0.5000", F::None},
+        {"1.234,50 \xE2\x82\xAC", DecimalMark::Comma, "1234.5000", F::None},
+        {"-1 234,5", DecimalMark::Comma, "-1234.5000", F::None},
+        {"99,999,999.9999", DecimalMark::Point, "99999999.9999", F::None},
+        {"1,23,456.00", DecimalMark::Point, "", F::Malformed},
+        {"1.234,56", DecimalMark::Point, "", F::Malformed},
+        {",123", DecimalMark::Point, "", F::Malformed},
+        {"12-34", DecimalMark::Point, "", F::Malformed},
+        {"--5", DecimalMark::Point, "", F::Malformed},
+        {"(5", DecimalMark::Point, "", F::Malformed},
+        {"n/a", DecimalMark::Point, "", F::Malformed},
+        {"-", DecimalMark::Point, "", F::Malformed},
+        {"100,000,000", DecimalMark::Point, "", F::TooLarge},
+        {"-99999999.99995", DecimalMark::Point, "", F::TooLarge},
+        {"922337203685477.5807", DecimalMark::Point, "", F::TooLarge},
+        {"99999999999999999999999", DecimalMark::Point, "", F::TooLarge},
+    };
+    for (const Case& c : cases) {
+        const AmountReading read = readAmount(u(c.text), c.mark);
+        EXPECT_EQ(read.value ? read.value->toPlainString(4) : QString(), u(c.value)) << c.text;
+        EXPECT_EQ(read.fault, c.fault) << c.text;
+    }
+}
+
+TEST(AmountText, TheFileDecidesItsDecimalMarkOrTheUserDoes) {
+    struct Case {
+        QStringList amounts;
+        std::optional<DecimalMark> agreed;
+    };
+    const Case cases[] = {
+        {{u("-45,90"), u("12")}, DecimalMark::Comma},
+        {{u("-1.234,56"), u("1,234")}, DecimalMark::Comma},
+        {{u("1.234.567")}, DecimalMark::Comma},
+        {{u("45.90"), u("1.234")}, DecimalMark::Point},
+        {{u("1,234,567")}, DecimalMark::Point},
+        {{u("12"), u("")}, DecimalMark::Point},
+        {{u("1,234")}, std::nullopt},
+        {{u("1.234"), u("7")}, std::nullopt},
+        {{u("45,90"), u("45.90")}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        DecimalMarkVotes votes;
+        for (const QString& a : c.amounts) {
+            votes.add(a);
+        }
+        EXPECT_EQ(votes.agreed(), c.agreed) << c.amounts.join(u' ').toStdString();
+    }
+    DecimalMarkVotes open;
+    open.add(u("1,234"));
+    ScriptedPrompter prompter;
+    prompter.answer(true);
+    EXPECT_EQ(open.decide(prompter), DecimalMark::Comma);
+    EXPECT_TRUE(prompter.texts().front().startsWith(u("The amounts of this file, such as '1,234', ")));
+}
+
+// The amount's sign decides the direction: a number beside a deposit is its reference.
+TEST(Readers, ANumberOnADepositLeavesItADeposit) {
+    struct Case {
+        ImportFormat format;
+        const char* text;
+        const char* row;
+        bool expense;
+    };
+    const Case cases[] = {
+        {ImportFormat::Qif, "!Type:Bank\nD1/9/2024\nT543.00\nN101\nPpaycheck\n^\n",
+         "2024-01-09|101|paycheck||543.00||", false},
+        {ImportFormat::Qif, "!Type:Bank\nD1/9/2024\nN101\nT543.00\nPpaycheck\n^\n",
+         "2024-01-09|101|paycheck||543.00||", false},
+        {ImportFormat::Qif, "!Type:Bank\nD1/9/2024\nNEFT\nT20\n^\n", "2024-01-09||||20.00||", false},
+        {ImportFormat::Qif, "!Type:Bank\nD1/9/2024\nN1000\nT-80\n^\n", "2024-01-09|1000||||80.00|", true},
+        {ImportFormat::Ofx,
+         "<OFX><STMTTRN><DTPOSTED>20240109<TRNAMT>543.00<CHECKNUM>101<NAME>pay</STMTTRN></OFX>",
+         "2024-01-09|101|pay||543.00||2024-01-09", false},
+        {ImportFormat::Csv, "Date,Check No.,Payee,Amount\n1/9/2024,101,pay,543.00",
+         "2024-01-09|101|pay||543.00||", false},
+        {ImportFormat::Csv, "Date,Payee,Amount,Pay Type\n1/9/2024,pay,543.00,101",
+         "2024-01-09|101|pay||543.00||", false},
+    };
+    for (const Case& c : cases) {
+        Reading reading;
+        const auto staged = reading.text(c.format, u(c.text));
+        ASSERT_EQ(staged.rows.size(), 1u) << c.text;
+        EXPECT_EQ(describe(staged.rows[0]), u(c.row)) << c.text;
+        EXPECT_EQ(stagedAmount(staged.rows[0]).expense, c.expense) << c.text;
+    }
+}
+
+TEST(Readers, DecimalCommaFilesReadInEveryLocale) {
+    const QStringList qif{u("2024-01-09|101|paycheck||543.00||"), u("2024-01-10|Import|Bakery|||45.90|"),
+                          u("2024-01-11|102|Rent|||1234.56|")};
+    const QStringList csv{u("2024-01-12|Import|Grocer|weekly; usual||45.90|"),
+                          u("2024-01-13||Employer||1234.56||")};
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
+        Reading reading;
+        reading.locale = locale;
+        // The fixtures' dates are month first, as only the English locale reads them.
+        if (locale.language() == QLocale::English) {
+            EXPECT_EQ(describe(*reading.file(fixture("decimal-comma.qif"))), qif);
+            EXPECT_EQ(describe(*reading.file(fixture("semicolon.csv"))), csv);
+        }
+        const auto comma = reading.text(
+            ImportFormat::Csv, u("Date,Payee,Amount\n2024-01-12,A,\"45,90\"\n2024-01-13,B,\"-1.234,56\""));
+        EXPECT_EQ(describe(comma),
+                  (QStringList{u("2024-01-12||A||45.90||"), u("2024-01-13|Import|B|||1234.56|")}));
+        const auto qifText = reading.text(ImportFormat::Qif, u("!Type:Bank\nD2024-01-12\nT-45,90\n^\n"
+                                                               "D2024-01-13\nT-1.234,56\n^\n"));
+        EXPECT_EQ(describe(qifText),
+                  (QStringList{u("2024-01-12|Import||||45.90|"), u("2024-01-13|Import||||1234.56|")}));
+        EXPECT_TRUE(reading.prompter.shown().empty());
+    }
+}
+
+TEST(Readers, AFileThatReadsEitherWayAsksOnce) {
+    const char* text = "Date,Payee,Amount\n1/12/2024,A,\"1,234\"\n1/13/2024,B,\"-2,500\"\n";
+    for (const bool comma : {true, false}) {
+        Reading reading;
+        reading.prompter.answer(comma);
+        QStringList amounts;
+        for (const StagedRow& r : reading.text(ImportFormat::Csv, u(text)).rows) {
+            amounts << (r.income ? *r.income : -*r.expense).toPlainString(4);
+        }
+        const QStringList expected =
+            comma ? QStringList{u("1.2340"), u("-2.5000")} : QStringList{u("1234.0000"), u("-2500.0000")};
+        EXPECT_EQ(amounts, expected);
+        EXPECT_EQ(reading.prompter.texts(ScriptedPrompter::Kind::YesNo).size(), 1);
+    }
+}
+
+TEST(Readers, RefusalsNameTheLineAndQuoteTheFile) {
+    struct Case {
+        ImportFormat format;
+        QString text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {ImportFormat::Qif, u("!Type:Bank\n\nD31/ 1/2026\n^\n"), "Line 3: '31/ 1/2026' is not a valid date"},
+        {ImportFormat::Qif, u("!Type:Bank\nD1/2/2024\nT12,34.5\n^\n"),
+         "Line 3: '12,34.5' is not a valid amount"},
+        {ImportFormat::Qif, u("!Type:Bank\nD1/2/2024\nT100,000,000.00\n^\n"),
+         "Line 3: '100,000,000.00' is larger than the largest amount, 99,999,999.9999"},
+        {ImportFormat::Csv, u("Date,Payee,Amount\n1/2/2024,x,1.50\n1/3/2024,y,-123456789.00"),
+         "Line 3, column 3 (Amount): '-123456789.00' is larger than the largest amount, 99,999,999.9999"},
+        {ImportFormat::Csv, u("Date,Payee,Amount\n1/2/2024,x,\"1,23,456.00\""),
+         "Line 2, column 3 (Amount): '1,23,456.00' is not a valid amount"},
+        {ImportFormat::Csv, u("Date,Payee,Amount\n1/2/2024,x,1") + QChar(0) + u(".50"),
+         "Line 2, column 3 (Amount): '1\xE2\x90\x80.50' is not a valid amount"},
+        {ImportFormat::Tv3,
+         u("header\n") +
+             QStringList{u("1/5/04"), u(""), u(""), u("Boss"), u(""), u("123456789.00")}.join(QChar(7)),
+         "Line 2: '123456789.00' is larger than the largest amount, 99,999,999.9999"},
+        {ImportFormat::Csv, u("Date|Payee|Amount\n1/2/2024|x|1"),
+         "Line 1: the columns seem to be separated by '|'. Only a comma, a semicolon or a tab can separate "
+         "them."},
+        {ImportFormat::Csv, u("Name,Value\nx,1"),
+         "Line 1: the header names no column that can be imported, such as Date, Payee or Amount."},
+    };
+    for (const Case& c : cases) {
+        Reading reading;
+        try {
+            reading.text(c.format, c.text);
+            ADD_FAILURE() << c.text.toStdString();
+        } catch (const ImportError& e) {
+            EXPECT_EQ(e.message(), u(c.error));
+        }
+    }
+    Reading reading;
+    EXPECT_EQ(reading.error(fixture("huge.ofx")),
+              u("Line 4: '922337203685477.5807' is larger than the largest amount, 99,999,999.9999"));
+    EXPECT_EQ(reading.error(fixture("utf16-nomark.csv")),
+              u("This file is UTF-16 text without a byte-order mark. Save it as UTF-8, or as UTF-16 with a "
+                "byte-order mark, and import it again."));
+}
+
+TEST(CsvReader, TakesTheSeparatorTheHeaderUses) {
+    const QStringList rows{u("2024-01-12|Import|Grocer|||45.90|"), u("2024-01-13||Employer||12.00||")};
+    for (const char* separator : {",", ";", "\t"}) {
+        const QString text = u("Date,Payee,Amount\n1/12/2024,Grocer,-45.90\n1/13/2024,Employer,12\n")
+                                 .replace(u(","), u(separator));
+        Reading reading;
+        EXPECT_EQ(describe(reading.text(ImportFormat::Csv, text)), rows) << separator;
+    }
+}
+
+TEST(QifReader, ARepeatedHeaderAsksOnce) {
+    QString text;
+    for (int i = 0; i < 100000; ++i) {
+        text += u("!Type:Bank\n");
+    }
+    text += u("D1/2/2024\nT-5\n^\n!Type:CCard\nD1/3/2024\nT-6\n^\n!Type:Bank\nD1/4/2024\nT-7\n^\n");
+    Reading reading;
+    reading.prompter.answer(true);
+    EXPECT_EQ(describe(reading.text(ImportFormat::Qif, text)),
+              (QStringList{u("2024-01-02|Import||||5.00|"), u("2024-01-04|Import||||7.00|")}));
+    EXPECT_EQ(reading.prompter.texts(ScriptedPrompter::Kind::YesNo).size(), 1);
 }
 
 TEST(OlderReaders, Tv3DatesByShape) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -24,19 +25,55 @@ public:
         }
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        // The mark's size is asked while the option still has a mark; without it the size is empty.
-        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
+        QStyle* style = styleOf(opt);
+        const QRect box = markRect(option, index);
         opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
         opt.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         QStyleOptionViewItem mark = option;
-        mark.rect = QRect(QPoint(0, 0), box.size());
-        mark.rect.moveCenter(option.rect.center());
+        mark.rect = box;
         mark.state = mark.state & ~QStyle::State_HasFocus;
         mark.state |= check.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
-        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &mark, painter, widget);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &mark, painter, opt.widget);
+    }
+
+    // A click takes the mark where it is drawn, in the middle of the cell.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        const bool mouse = event->type() == QEvent::MouseButtonPress ||
+                           event->type() == QEvent::MouseButtonRelease ||
+                           event->type() == QEvent::MouseButtonDblClick;
+        const Qt::ItemFlags flags = index.flags();
+        if (!mouse || !index.data(Qt::CheckStateRole).isValid() || !flags.testFlag(Qt::ItemIsUserCheckable) ||
+            !flags.testFlag(Qt::ItemIsEnabled)) {
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        }
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() != Qt::LeftButton ||
+            !markRect(option, index).contains(click->position().toPoint())) {
+            return false;
+        }
+        if (event->type() != QEvent::MouseButtonRelease) {
+            return true; // the release ticks; a double click must not tick twice
+        }
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+private:
+    static QStyle* styleOf(const QStyleOptionViewItem& opt) {
+        return opt.widget ? opt.widget->style() : QApplication::style();
+    }
+
+    QRect markRect(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        // The mark's size is asked while the option still has a mark; without it the size is empty.
+        const QRect box =
+            styleOf(opt)->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, opt.widget);
+        QRect centred(QPoint(0, 0), box.size());
+        centred.moveCenter(option.rect.center());
+        return centred;
     }
 };
 

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -29,9 +31,18 @@ const QString kSection = QStringLiteral("Import");
 class WaitCursor {
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    ~WaitCursor() { release(); }
+    void release() {
+        if (held_) {
+            held_ = false;
+            QApplication::restoreOverrideCursor();
+        }
+    }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool held_ = true;
 };
 
 } // namespace
@@ -161,7 +172,10 @@ void TfrmImport::next() {
         bool read = false;
         {
             WaitCursor wait;
-            read = session_.read(path_, progress);
+            read = session_.read(path_, progress, [&] {
+                progress.hide();
+                wait.release();
+            });
         }
         progress.hide();
         if (!read) {
@@ -170,6 +184,7 @@ void TfrmImport::next() {
         model_->reload();
         fitColumns();
         showPage(1);
+        showEveryColumn();
         if (model_->rowCount() > 0) {
             grid_->setCurrentIndex(model_->index(0, 0));
         }
@@ -211,6 +226,21 @@ void TfrmImport::fitColumns() {
     }
 }
 
+void TfrmImport::showEveryColumn() {
+    // Wider, up to the screen's width, until the grid needs no sideways scrolling.
+    layout()->activate();
+    pages_->currentWidget()->layout()->activate();
+    int wanted = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        wanted += grid_->columnWidth(c);
+    }
+    const int extra = wanted - grid_->width();
+    if (extra > 0) {
+        const int room = screen() ? screen()->availableGeometry().width() : width() + extra;
+        resize(std::min(width() + extra, room), height());
+    }
+}
+
 bool TfrmImport::eventFilter(QObject* watched, QEvent* event) {
     // A click with Ctrl held ticks or unticks the row clicked.
     if (grid_ && watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
@@ -223,6 +253,11 @@ bool TfrmImport::eventFilter(QObject* watched, QEvent* event) {
             }
             return true;
         }
+    }
+    // The press has ticked the row; its release must not reach the tick box as a second click.
+    if (grid_ && watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::ControlModifier)) {
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -47,6 +47,7 @@ private:
     QWidget* buildSelectionPage();
     void showPage(int page);
     void fitColumns();
+    void showEveryColumn();
     void showPath();
 
     ImportPlace place_;
