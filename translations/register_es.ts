@@ -195,8 +195,8 @@
         <translation>Guardar transacciones como</translation>
     </message>
     <message>
-        <source>The transactions could not be saved as the new file &quot;%1&quot;: %2</source>
-        <translation>No se pudieron guardar las transacciones como el archivo nuevo &quot;%1&quot;: %2</translation>
+        <source>The transactions could not be saved as the new file &quot;%1&quot;.</source>
+        <translation>No se pudieron guardar las transacciones como el archivo nuevo &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -125,8 +125,9 @@ TEST_F(ExportUi, ASaveAsThatCannotWriteKeepsTheDialogAndItsName) {
     ASSERT_EQ(prompter.texts(Kind::Error).size(), 1);
     EXPECT_TRUE(prompter.texts(Kind::Error)
                     .first()
-                    .startsWith(u("The transactions could not be saved as the new file \"Copy\": attempt to "
-                                  "write a readonly database")))
+                    .startsWith(u("The transactions could not be saved as the new file \"Copy\". The "
+                                  "checkbook's file or folder cannot be written; check its permissions.\n\n"
+                                  "Details: attempt to write a readonly database")))
         << prompter.texts(Kind::Error).first().toStdString();
     EXPECT_EQ(w->windowTitle(), u("Tessavorn - Checking"));
     db::Statement files(*w->session().db, QStringLiteral("SELECT count(*) FROM \"file\""));

@@ -39,6 +39,11 @@ TEST(ErrorMessage, SaysWhatFailedWhyInPlainWordsAndTheEngineTextLast) {
         const QString text = errorMessage(db::DbError(QStringLiteral("engine words"), c.code, c.operation));
         EXPECT_EQ(text, c.start + QStringLiteral("\n\nDetails: engine words")) << c.code;
     }
+    // A command may say what it was doing in its own words.
+    EXPECT_EQ(errorMessage(db::DbError(QStringLiteral("database is locked"), SQLITE_BUSY)
+                               .withAction(QStringLiteral("The file could not be copied."))),
+              QStringLiteral("The file could not be copied. ") + busy +
+                  QStringLiteral("\n\nDetails: database is locked"));
     // Our own errors already speak to the user.
     EXPECT_EQ(errorMessage(MoneyOverflow(QStringLiteral("Too large."))), QStringLiteral("Too large."));
 }

@@ -2,9 +2,11 @@
 #include "ledger/DataFiles.h"
 #include "ledger/Folders.h"
 #include "ledger/InstanceLock.h"
+#include "ledger/RecordId.h"
 #include "ledger/Records.h"
 #include "ledger/SettingsStore.h"
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "register/ui/TessavornApp.h"
 #include "register/ui/TfrmMain.h"
@@ -181,6 +183,10 @@ TEST_F(StartTest, ClosingStoresSettingsAndTheUsersFile) {
               QStringLiteral("clMoneyGreen"));
     auto db = openDataFolder(dataFolder());
     EXPECT_EQ(allUsers(*db).front().fileId, w->session().file.fileId);
+    // The last identifier handed out is kept, so the next start never hands it out again.
+    db::Statement mark(*db, QStringLiteral("SELECT LastID FROM tv_record_id"));
+    ASSERT_TRUE(mark.step());
+    EXPECT_EQ(mark.text(0), recordIds().last());
 }
 
 TEST_F(StartTest, UnsavedSettingsAndAnUnreadableActiveFilterAreToldOnce) {

@@ -16,10 +16,18 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
     int code() const { return code_; }
     DbOperation operation() const { return operation_; }
+    // The same failure, told as what the user asked for ("The transactions could not be saved ...").
+    DbError withAction(const QString& action) const {
+        DbError e(*this);
+        e.action_ = action;
+        return e;
+    }
+    QString action() const { return action_; }
 
 private:
     int code_;
     DbOperation operation_;
+    QString action_;
 };
 
 } // namespace tv::db

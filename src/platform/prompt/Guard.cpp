@@ -62,7 +62,8 @@ QString errorMessage(const std::exception& e) {
     if (!engine) {
         return unexpectedErrorText(e.what());
     }
-    QString text = translated(whatFailed(engine->operation()));
+    QString text =
+        engine->action().isEmpty() ? translated(whatFailed(engine->operation())) : engine->action();
     if (const char* reason = whyExtended(engine->code())) {
         text += QLatin1Char(' ') + translated(reason);
     }

@@ -53,10 +53,10 @@ std::vector<ExportRow> shownRows(const RegisterModel& model) {
     return rows;
 }
 
-QString saveAsFailure(const FileRecord& file, const db::DbError& e) {
+QString saveAsFailure(const FileRecord& file) {
     return QCoreApplication::translate("InterchangeCommands",
-                                       "The transactions could not be saved as the new file \"%1\": %2")
-        .arg(file.fileName, QString::fromUtf8(e.what()));
+                                       "The transactions could not be saved as the new file \"%1\".")
+        .arg(file.fileName);
 }
 
 } // namespace
@@ -104,7 +104,7 @@ void TfrmMain::wireInterchangeCommands() {
                 try {
                     saveTransactionsAs(*session_.db, file, shownRows(model_), progress);
                 } catch (const db::DbError& e) {
-                    throw db::DbError(saveAsFailure(file, e), e.code());
+                    throw e.withAction(saveAsFailure(file));
                 }
             });
             if (dialog.exec() != QDialog::Accepted) {

@@ -1,5 +1,6 @@
 #include "register/ui/TfrmMain.h"
 
+#include "ledger/RecordId.h"
 #include "ledger/Records.h"
 #include "platform/db/Database.h"
 #include "platform/prompt/Guard.h"
@@ -390,6 +391,11 @@ void TfrmMain::storeOnClose() {
     if (session_.db && !session_.file.fileId.isEmpty()) {
         guarded(*context_.prompter,
                 [this] { storeUserFile(*session_.db, session_.user.userId, session_.file.fileId); });
+    }
+    if (session_.db) {
+        // An identifier handed out ahead of the clock (after a batch) whose row was then deleted
+        // must not come again at the next start.
+        guarded(*context_.prompter, [this] { recordIds().record(*session_.db); });
     }
 }
 
