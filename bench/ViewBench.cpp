@@ -1,6 +1,6 @@
 // Looking at a register of 100,000 transactions: applying a saved filter and cancelling it work on
-// the rows in memory; each keystroke of the find window searches them too; a sort change reads the
-// register again, as a full recalculation does.
+// the rows in memory; each keystroke of the find window searches them too; a sort change puts them
+// in the new order in memory.
 #include "BenchFixture.h"
 
 #include "register/FilterFile.h"

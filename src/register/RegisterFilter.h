@@ -12,9 +12,9 @@ namespace tv {
 // A condition's text is one or more alternatives joined by "or", each of terms joined by "and".
 // A term is "null" (the field is empty), a pattern with the wildcards "%" and "_", a comparison
 // ("<", "<=", ">", ">=", "=" before a value) or else a text the field must start with. Letter case
-// never matters, also in comparisons. A blank condition, or a blank part of one, takes no part. Values are
-// compared in their written forms: dates "yyyy-mm-dd", times "hh:mm", amounts "1234.50", check numbers as
-// digits, Expense and Print "Yes" or "No".
+// never matters, also in comparisons. A blank condition, or a blank part of one, takes no part.
+// Values are compared in their written forms: dates "yyyy-mm-dd", times "hh:mm", amounts "1234.50",
+// check numbers as digits, Expense and Print "Yes" or "No".
 struct FilterCondition {
     QString field; // one of filterFields()
     QString text;
