@@ -250,6 +250,29 @@ TEST_F(ViewCommandsUi, SortOkWhileTheDatabaseIsLockedKeepsAndStoresTheOldOrder) 
               QStringLiteral("\"Payee.Payee= DESC\""));
 }
 
+TEST_F(ViewCommandsUi, ATitleClickWhileTheDatabaseIsLockedKeepsAndStoresTheOldOrder) {
+    settings.WriteSettingBool(QStringLiteral("General"), QStringLiteral("Title Sort"), true);
+    TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    w->session().db->exec(QStringLiteral("PRAGMA busy_timeout = 20"));
+    const QString shownBefore = w->lastRefresh().orderByLine;
+    auto other = openDataFolder(tmp.path());
+    other->exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    w->titleClicked(w->model().columnOf(QStringLiteral("Payee")));
+    EXPECT_EQ(prompter.texts(Kind::Error).size(), 1);
+    EXPECT_EQ(w->lastRefresh().orderByLine, shownBefore);
+    EXPECT_EQ(w->settings().sort, QStringLiteral("Register.RegisterID= ASC"));
+    EXPECT_EQ(
+        settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Sort"), QStringLiteral("-")),
+        QStringLiteral("-"));
+
+    other->exec(QStringLiteral("ROLLBACK"));
+    w->titleClicked(w->model().columnOf(QStringLiteral("Payee")));
+    EXPECT_NE(w->lastRefresh().orderByLine, shownBefore);
+    EXPECT_EQ(settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Sort"), {}),
+              w->settings().sort);
+}
+
 TEST_F(ViewCommandsUi, SettingsOkKeepsTheSelectedRow) {
     TfrmMain* w = open();
     ASSERT_NE(w, nullptr);

@@ -224,9 +224,9 @@ void TfrmMain::titleClicked(int column) {
     }
     runner_.run([&] {
         if (const auto sort = sortAfterTitleClick(model_.fieldAt(column), lastRefresh_.orderByLine)) {
-            settings_.sort = *sort;
+            applySort(*sort);
         }
-        return CommandOutcome{true, selectedRegisterId(), RowChanges::everything()};
+        return CommandOutcome{};
     });
 }
 
