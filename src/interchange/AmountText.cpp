@@ -71,10 +71,17 @@ std::optional<Signed> signedBody(QStringView text) {
     bool open = false;
     bool closed = false;
     bool bodyEnded = false;
+    bool spaced = false;
     for (const QChar c : text) {
         if (ignored(c)) {
+            // A space between digits groups them ("1 234,56"); it is checked as a group mark.
+            spaced = spaced || (c.isSpace() && !out.body.isEmpty() && out.body.back().isDigit());
             continue;
         }
+        if (spaced && c.isDigit() && !bodyEnded) {
+            out.body += u' ';
+        }
+        spaced = false;
         const bool sign = c == u'-' || c == u'+';
         if (sign || c == u'(' || c == u')') {
             bodyEnded = bodyEnded || !out.body.isEmpty();
@@ -154,8 +161,12 @@ AmountReading readAmount(QStringView text, DecimalMark mark, int decimals) {
     }
     const QChar point = mark == DecimalMark::Comma ? u',' : u'.';
     const QChar group = mark == DecimalMark::Comma ? u'.' : u',';
-    const qsizetype at = parts->body.indexOf(point);
-    const QStringView body(parts->body);
+    QString grouped = parts->body;
+    if (!grouped.contains(group)) {
+        grouped.replace(u' ', group);
+    }
+    const qsizetype at = grouped.indexOf(point);
+    const QStringView body(grouped);
     const QStringView fraction = at < 0 ? QStringView() : body.sliced(at + 1);
     const auto whole = wholeDigits(at < 0 ? body : body.first(at), group);
     if (!whole || !std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c.isDigit(); })) {

@@ -37,7 +37,9 @@ struct TooLargeAmount {
 };
 
 Money heldAmount(const QString& text, std::optional<Money> amount) {
-    if (amount && !withinEnteredRange(*amount)) {
+    // Digits too many for the money type read as nothing, not as 0.
+    if ((amount && !withinEnteredRange(*amount)) ||
+        (!amount && readAmount(text, DecimalMark::Point).fault == AmountReading::TooLarge)) {
         throw TooLargeAmount{text};
     }
     return amount.value_or(Money());

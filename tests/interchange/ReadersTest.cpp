@@ -286,6 +286,11 @@ TEST(AmountText, ReadsBankAmountsExactlyOrNotAtAll) {
         {"+.5", DecimalMark::Point, "0.5000", F::None},
         {"1.234,50 \xE2\x82\xAC", DecimalMark::Comma, "1234.5000", F::None},
         {"-1 234,5", DecimalMark::Comma, "-1234.5000", F::None},
+        {"12\xC2\xA0" "345\xC2\xA0" "678.90", DecimalMark::Point, "12345678.9000", F::None},
+        {"- 45.90", DecimalMark::Point, "-45.9000", F::None},
+        {"1 5", DecimalMark::Point, "", F::Malformed},
+        {"1 234.5 6", DecimalMark::Point, "", F::Malformed},
+        {"1 234,567.00", DecimalMark::Point, "", F::Malformed},
         {"99,999,999.9999", DecimalMark::Point, "99999999.9999", F::None},
         {"1,23,456.00", DecimalMark::Point, "", F::Malformed},
         {"1.234,56", DecimalMark::Point, "", F::Malformed},
@@ -434,6 +439,12 @@ TEST(Readers, RefusalsNameTheLineAndQuoteTheFile) {
          u("header\n") +
              QStringList{u("1/5/04"), u(""), u(""), u("Boss"), u(""), u("123456789.00")}.join(QChar(7)),
          "Line 2: '123456789.00' is larger than the largest amount, 99,999,999.9999"},
+        // Too many digits for the money type at all: refused, never read as 0.
+        {ImportFormat::Tv3,
+         u("header\n") +
+             QStringList{u("1/5/04"), u(""), u(""), u("Boss"), u(""), u("99999999999999999999999")}.join(
+                 QChar(7)),
+         "Line 2: '99999999999999999999999' is larger than the largest amount, 99,999,999.9999"},
         {ImportFormat::Csv, u("Date|Payee|Amount\n1/2/2024|x|1"),
          "Line 1: the columns seem to be separated by '|'. Only a comma, a semicolon or a tab can separate "
          "them."},
