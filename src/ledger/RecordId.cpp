@@ -190,17 +190,20 @@ QString RecordIdGenerator::next() {
     // One reading of the clock per identifier: reading it per character could mix two moments
     // across a second or day boundary.
     last_ = nextSlot();
+    handedOut_ = true;
     clock().sleepMs(kWaitMs);
     return recordIdOfSlot(*last_);
 }
 
 QString RecordIdGenerator::take() {
     last_ = nextSlot();
+    handedOut_ = true;
     return recordIdOfSlot(*last_);
 }
 
 QString RecordIdGenerator::takeFollowing() {
     last_ = last_ ? *last_ + 1 : nextSlot();
+    handedOut_ = true;
     return recordIdOfSlot(*last_);
 }
 
@@ -223,7 +226,7 @@ void RecordIdGenerator::resume(db::Database& db) {
 
 void RecordIdGenerator::record(db::Database& db) const {
     // A generator that never read this database could be behind what it recorded.
-    if (!last_ || *last_ <= recordedMark(db).value_or(-1)) {
+    if (!handedOut_ || !last_ || *last_ <= recordedMark(db).value_or(-1)) {
         return;
     }
     db.exec(QStringLiteral(

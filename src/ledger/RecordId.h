@@ -48,6 +48,8 @@ private:
 
     Clock* clock_;
     std::optional<qint64> last_;
+    // Only what this process handed out needs recording; what it resumed after is already stored.
+    bool handedOut_ = false;
 };
 
 // The process-wide generator over appClock().
