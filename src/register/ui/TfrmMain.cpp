@@ -400,6 +400,12 @@ void TfrmMain::storeOnClose() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    // The pass's progress window lets events through while its transaction is open; closing then
+    // would write inside it.
+    if (posting_) {
+        event->ignore();
+        return;
+    }
     if (!closedOnce_) {
         closedOnce_ = true;
         storeOnClose();
