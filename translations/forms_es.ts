@@ -106,6 +106,10 @@
         <source>Details: %1</source>
         <translation>Detalles: %1</translation>
     </message>
+    <message>
+        <source>The disk cannot be read.</source>
+        <translation>No se puede leer el disco.</translation>
+    </message>
 </context>
 <context>
     <name>ImportSession</name>

@@ -25,6 +25,8 @@ TEST(ErrorMessage, SaysWhatFailedWhyInPlainWordsAndTheEngineTextLast) {
         {SQLITE_IOERR_WRITE, db::DbOperation::Write,
          QStringLiteral("The change could not be saved. ") + disk},
         {SQLITE_FULL, db::DbOperation::Write, QStringLiteral("The change could not be saved. ") + disk},
+        {SQLITE_IOERR_READ, db::DbOperation::Read,
+         QStringLiteral("The checkbook could not be read. The disk cannot be read.")},
         {SQLITE_READONLY, db::DbOperation::Write,
          QStringLiteral("The change could not be saved. The checkbook's file or folder cannot be written; "
                         "check its permissions.")},

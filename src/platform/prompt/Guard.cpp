@@ -48,9 +48,12 @@ const char* why(int code) {
     }
 }
 
-const char* whyExtended(int code) {
+const char* whyExtended(int code, db::DbOperation operation) {
     if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE) {
         return QT_TRANSLATE_NOOP("Guard", "A record with the same key already exists.");
+    }
+    if ((code & 0xff) == SQLITE_IOERR && operation == db::DbOperation::Read) {
+        return QT_TRANSLATE_NOOP("Guard", "The disk cannot be read.");
     }
     return why(code);
 }
@@ -64,7 +67,7 @@ QString errorMessage(const std::exception& e) {
     }
     QString text =
         engine->action().isEmpty() ? translated(whatFailed(engine->operation())) : engine->action();
-    if (const char* reason = whyExtended(engine->code())) {
+    if (const char* reason = whyExtended(engine->code(), engine->operation())) {
         text += QLatin1Char(' ') + translated(reason);
     }
     return text + QStringLiteral("\n\n") +
