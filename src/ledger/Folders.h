@@ -36,12 +36,12 @@ QString withTrailingSeparator(const QString& folder);
 Folders resolveFolders(const QString& programFolder, bool programWritable, const QString& userDataFolder,
                        const SettingsStore& settings, const CommandLine& commandLine);
 
-// The database file of a data folder.
 // Makes a folder that only its owner may enter (an existing one is left as it is).
 bool makePrivateFolder(const QString& path);
 // Takes away every right of group and other users from a file the program wrote.
 void keepToOwner(const QString& file);
 
+// The database file of a data folder.
 QString databasePath(const QString& dataFolder);
 
 } // namespace tv

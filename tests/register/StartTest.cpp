@@ -107,8 +107,15 @@ TEST_F(StartTest, ASecondCopyIsRefusedButADeadOnesLockIsNot) {
 }
 
 TEST_F(StartTest, ALockNamingAnotherUsersProcessIsNotTrusted) {
+    const auto takenOver = [this](qint64 pid) {
+        test::writeFile(env().lockFolder + QStringLiteral("/tessavorn.lock"),
+                        QByteArray::number(pid) + "\ntessavorn\n" + QSysInfo::machineHostName().toUtf8() +
+                            "\n");
+        return InstanceLock(env().lockFolder, env().programName).acquired();
+    };
     if (::geteuid() != 0) {
-        GTEST_SKIP() << "a process of another user can only be made by root";
+        EXPECT_TRUE(takenOver(1)) << "the first process of the system belongs to root";
+        return;
     }
     const pid_t other = ::fork();
     ASSERT_GE(other, 0);
@@ -119,13 +126,7 @@ TEST_F(StartTest, ALockNamingAnotherUsersProcessIsNotTrusted) {
         ::_exit(1);
     }
     QThread::msleep(100); // the child has given up root by now
-    test::writeFile(env().lockFolder + QStringLiteral("/tessavorn.lock"),
-                    QByteArray::number(other) + "\ntessavorn\n" + QSysInfo::machineHostName().toUtf8() +
-                        "\n");
-    {
-        InstanceLock lock(env().lockFolder, env().programName);
-        EXPECT_TRUE(lock.acquired());
-    }
+    EXPECT_TRUE(takenOver(other));
     ::kill(other, SIGKILL);
     ::waitpid(other, nullptr, 0);
 }

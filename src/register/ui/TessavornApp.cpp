@@ -37,7 +37,10 @@ AppEnvironment systemEnvironment(const QStringList& argumentsWithProgram) {
 TessavornStart::TessavornStart(AppEnvironment env, const SettingsStore& settings, Prompter& prompter)
     : env_(std::move(env)), settings_(settings), prompter_(prompter), held_(std::make_unique<Held>()) {}
 
-TessavornStart::~TessavornStart() = default;
+TessavornStart::~TessavornStart() {
+    // The store outlives this start; its handler must not call back into it.
+    settings_.setWriteFailureHandler({});
+}
 
 TfrmMain* TessavornStart::start() {
     const CommandLine cl = parseCommandLine(env_.arguments);

@@ -113,7 +113,10 @@ void TfrmMain::applySort(const QString& sort) {
         settings_.sort = before;
         throw;
     }
-    context_.settings->WriteSettingString(QStringLiteral("General"), QStringLiteral("Sort"), settings_.sort);
+    if (settings_.sort != before) {
+        context_.settings->WriteSettingString(QStringLiteral("General"), QStringLiteral("Sort"),
+                                              settings_.sort);
+    }
 }
 
 void TfrmMain::findTransaction() {
