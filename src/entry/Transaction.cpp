@@ -101,16 +101,7 @@ void updateTransaction(db::Database& db, const TransactionRecord& row) {
 }
 
 qint64 NextCheckNo(db::Database& db, const QString& fileId, bool byDate) {
-    // The last row with a number in the chosen order; the order's ties follow the table's own order.
-    db::Statement st(
-        db, byDate ? QStringLiteral("SELECT CheckNo FROM register WHERE FileID = :f AND CheckNo IS NOT NULL "
-                                    "ORDER BY TransDate DESC, CheckNo DESC LIMIT 1")
-                   : QStringLiteral("SELECT max(CheckNo) FROM register WHERE FileID = :f"));
-    st.bind(":f", fileId);
-    if (st.step() && !st.isNull(0)) {
-        return st.int64(0) + 1;
-    }
-    return 1;
+    return CheckNumbering(db, fileId, byDate).take(QDate());
 }
 
 CheckNumbering::CheckNumbering(db::Database& db, const QString& fileId, bool byDate) : byDate_(byDate) {
