@@ -1,10 +1,12 @@
 #include "ledger/SettingsStore.h"
+#include "platform/prompt/ErrorLog.h"
 #include "platform/ui/DialogPrompter.h"
 #include "platform/ui/GuardedApplication.h"
 #include "register/ui/Language.h"
 #include "register/ui/TessavornApp.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStyleFactory>
 #include <sys/stat.h>
 
@@ -22,7 +24,12 @@ int main(int argc, char* argv[]) {
     }
     tv::ui::applyLanguage(tv::ui::storedLanguage(settings));
     tv::ui::DialogPrompter prompter;
-    tv::ui::TessavornStart start(tv::ui::systemEnvironment(QApplication::arguments()), settings, prompter);
+    tv::ui::AppEnvironment env = tv::ui::systemEnvironment(QApplication::arguments());
+    // An installed program keeps a log of its last runs; one run from a build folder writes to the terminal.
+    if (!env.programWritable) {
+        tv::installLogFile(QDir::homePath() + QStringLiteral("/.local/state/Tessavorn"));
+    }
+    tv::ui::TessavornStart start(std::move(env), settings, prompter);
     if (start.start() == nullptr) {
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UserVersion.h"
+#include "platform/prompt/ErrorLog.h"
 
 #include <functional>
 #include <vector>
@@ -155,13 +156,14 @@ void runRow(Database& db, const Row& row) {
         for (const Op& op : row.ops) {
             try {
                 op(db);
-            } catch (const db::DbError&) {
-                // Skipped; the next start tries again.
+            } catch (const db::DbError& e) {
+                logError("upgrade step skipped:", e);
             }
         }
         tx.commit();
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
         // Nothing of the step was kept; the next start tries again.
+        logError("upgrade step undone:", e);
     }
 }
 
@@ -198,8 +200,9 @@ void convertCollations(Database& db) {
 void upgradeTables(Database& db) {
     try {
         convertCollations(db);
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
         // Left as it was; the next start tries again.
+        logError("index conversion undone:", e);
     }
     for (const Row& row : upgradeRows()) {
         const QString table = QString::fromLatin1(row.table);

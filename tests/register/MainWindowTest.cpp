@@ -221,9 +221,17 @@ TEST(CommandRunner, RestartsTheTimerAndShowsEngineErrors) {
     });
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(refreshed, QStringList{QStringLiteral("zlQbq7Bc")});
+    static QStringList logged;
+    logged.clear();
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { logged << line; });
     runner.run([]() -> ui::CommandOutcome {
         throw db::DbError(QStringLiteral("attempt to write a readonly database"), 8);
     });
+    qInstallMessageHandler(nullptr);
+    EXPECT_EQ(logged,
+              QStringList{QStringLiteral(
+                  "command failed: engine error 8 while writing: attempt to write a readonly database")})
+        << "one line in the log for one message shown";
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(
         prompter.texts(ScriptedPrompter::Kind::Error),

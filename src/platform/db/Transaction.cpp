@@ -2,7 +2,10 @@
 
 #include "platform/db/Database.h"
 
+#include <QLoggingCategory>
 #include <sqlite3.h>
+
+Q_LOGGING_CATEGORY(lcTransaction, "tessavorn.db")
 
 namespace tv::db {
 
@@ -20,12 +23,18 @@ Transaction::~Transaction() {
     if (!open_) {
         return;
     }
+    bool undone = true;
     if (savepoint_.isEmpty()) {
-        db_.tryExec(QStringLiteral("ROLLBACK"));
+        undone = db_.tryExec(QStringLiteral("ROLLBACK"));
     } else {
         const QString name = QString::fromLatin1(savepoint_);
-        db_.tryExec(QStringLiteral("ROLLBACK TO ") + name);
-        db_.tryExec(QStringLiteral("RELEASE ") + name);
+        undone = db_.tryExec(QStringLiteral("ROLLBACK TO ") + name) &&
+                 db_.tryExec(QStringLiteral("RELEASE ") + name);
+    }
+    if (!undone) {
+        // The engine ends a transaction itself after some errors; a rollback that fails for any other
+        // reason leaves a trace.
+        qCWarning(lcTransaction) << "rollback failed:" << QString::fromUtf8(sqlite3_errmsg(db_.handle()));
     }
 }
 

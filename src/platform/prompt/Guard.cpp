@@ -1,6 +1,7 @@
 #include "platform/prompt/Guard.h"
 
 #include "platform/db/DbError.h"
+#include "platform/prompt/ErrorLog.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,7 @@ bool guarded(Prompter& prompter, const std::function<void()>& work) noexcept {
         work();
         return true;
     } catch (const std::exception& e) {
+        logError("shown:", e);
         message = errorMessage(e);
     } catch (...) {
         message = unexpectedErrorText(nullptr);

@@ -1,5 +1,6 @@
 #include "register/ui/CommandRunner.h"
 
+#include "platform/prompt/ErrorLog.h"
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 
@@ -26,6 +27,7 @@ void CommandRunner::run(const std::function<CommandOutcome()>& work) {
             refresh_(outcome.selectRegisterId, outcome.changes);
         }
     } catch (const std::exception& e) {
+        logError("command failed:", e);
         prompter_.error(errorMessage(e));
         refreshAfterError();
     } catch (...) {

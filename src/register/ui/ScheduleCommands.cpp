@@ -2,6 +2,7 @@
 // reoccurring transactions and the due window.
 #include "ledger/Clock.h"
 #include "ledger/SettingsStore.h"
+#include "platform/prompt/ErrorLog.h"
 #include "platform/ui/TfrmProgress.h"
 #include "register/ui/TfrmMain.h"
 #include "schedule/DueReview.h"
@@ -50,8 +51,9 @@ void TfrmMain::postingTick() {
                               QCoreApplication::translate("ScheduleCommands", "Reoccurring Transactions"));
         runPostingPass(*session_.db, scopeOf(session_), appClock().today(), progress);
         due = hasUnreviewedDue(*session_.db, scopeOf(session_));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The pass shows no messages; each template it could not post is tried again at the next tick.
+        logError("posting pass passed over:", e);
         return;
     }
     if (due) {
