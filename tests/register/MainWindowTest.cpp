@@ -228,9 +228,8 @@ TEST(CommandRunner, RestartsTheTimerAndShowsEngineErrors) {
         throw db::DbError(QStringLiteral("attempt to write a readonly database"), 8);
     });
     qInstallMessageHandler(nullptr);
-    EXPECT_EQ(logged,
-              QStringList{QStringLiteral(
-                  "command failed: engine error 8 while writing: attempt to write a readonly database")})
+    EXPECT_EQ(logged, QStringList{QStringLiteral(
+                          "shown: engine error 8 while writing: attempt to write a readonly database")})
         << "one line in the log for one message shown";
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(

@@ -89,6 +89,7 @@ bool guarded(Prompter& prompter, const std::function<void()>& work) noexcept {
         logError("shown:", e);
         message = errorMessage(e);
     } catch (...) {
+        qCWarning(lcErrors) << "shown: an error of unknown kind";
         message = unexpectedErrorText(nullptr);
     }
     try {

@@ -1,11 +1,8 @@
 #include "register/ui/CommandRunner.h"
 
-#include "platform/prompt/ErrorLog.h"
 #include "platform/prompt/Guard.h"
-#include "platform/prompt/Prompter.h"
 
 #include <QTimer>
-#include <exception>
 
 namespace tv::ui {
 
@@ -21,17 +18,14 @@ void CommandRunner::run(const std::function<CommandOutcome()>& work) {
             }
         }
     } restart{timer_, wasRunning};
-    try {
+    // The same guard as every dialog's handler: one message and one log line for whatever is raised.
+    const bool done = guarded(prompter_, [&] {
         const CommandOutcome outcome = work();
         if (outcome.refresh) {
             refresh_(outcome.selectRegisterId, outcome.changes);
         }
-    } catch (const std::exception& e) {
-        logError("command failed:", e);
-        prompter_.error(errorMessage(e));
-        refreshAfterError();
-    } catch (...) {
-        prompter_.error(unexpectedErrorText(nullptr));
+    });
+    if (!done) {
         refreshAfterError();
     }
 }
