@@ -1,10 +1,10 @@
 #include "accounts/ui/TfrmFile.h"
 
 #include "accounts/Files.h"
-#include "entry/ui/DateBox.h"
-#include "entry/ui/MoneyBox.h"
 #include "ledger/Clock.h"
 #include "ledger/Schema.h"
+#include "ledger/ui/DateBox.h"
+#include "ledger/ui/MoneyBox.h"
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/TextLimits.h"

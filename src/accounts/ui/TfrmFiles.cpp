@@ -2,11 +2,11 @@
 
 #include "accounts/Files.h"
 #include "accounts/ui/TfrmFile.h"
-#include "entry/ui/GridLook.h"
 #include "ledger/Clock.h"
 #include "ledger/DateText.h"
 #include "ledger/SettingsStore.h"
 #include "ledger/Startup.h"
+#include "ledger/ui/GridLook.h"
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 

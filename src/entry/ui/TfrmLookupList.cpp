@@ -1,8 +1,8 @@
 #include "entry/ui/TfrmLookupList.h"
 
-#include "entry/ui/GridLook.h"
 #include "entry/ui/TfrmLookupEdit.h"
 #include "ledger/SettingsStore.h"
+#include "ledger/ui/GridLook.h"
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 

@@ -1,9 +1,9 @@
 #include "entry/ui/TfrmSplit.h"
 
 #include "entry/Transaction.h"
-#include "entry/ui/GridLook.h"
 #include "entry/ui/TfrmSplitDetail.h"
 #include "ledger/SettingsStore.h"
+#include "ledger/ui/GridLook.h"
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 

@@ -1,9 +1,9 @@
 #include "entry/ui/TfrmSplitDetail.h"
 
 #include "entry/ui/LookupCombo.h"
-#include "entry/ui/MoneyBox.h"
 #include "ledger/Schema.h"
 #include "ledger/SettingsStore.h"
+#include "ledger/ui/MoneyBox.h"
 #include "platform/prompt/Guard.h"
 #include "platform/ui/TextLimits.h"
 

@@ -1,8 +1,8 @@
 #include "interchange/ui/TfrmImport.h"
 
-#include "entry/ui/GridLook.h"
 #include "interchange/ImportModel.h"
 #include "ledger/SettingsStore.h"
+#include "ledger/ui/GridLook.h"
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/TfrmProgress.h"

@@ -1,7 +1,7 @@
 #include "register/ui/RegisterGrid.h"
 
-#include "entry/ui/GridLook.h"
 #include "ledger/DateText.h"
+#include "ledger/ui/GridLook.h"
 #include "register/CellColors.h"
 #include "register/RegisterModel.h"
 #include "register/TitleSort.h"

@@ -1,7 +1,7 @@
 #include "schedule/ui/ScheduleGrid.h"
 
-#include "entry/ui/GridLook.h"
 #include "ledger/SettingsStore.h"
+#include "ledger/ui/GridLook.h"
 #include "schedule/ScheduleGridModel.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "schedule/ui/SortHeader.h"
 
-#include "entry/ui/GridLook.h"
+#include "ledger/ui/GridLook.h"
 
 namespace tv::ui {
 

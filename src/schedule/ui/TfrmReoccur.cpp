@@ -1,13 +1,13 @@
 #include "schedule/ui/TfrmReoccur.h"
 
-#include "entry/ui/DateBox.h"
 #include "entry/ui/LookupCombo.h"
-#include "entry/ui/MoneyBox.h"
 #include "entry/ui/Openers.h"
 #include "ledger/Clock.h"
 #include "ledger/Records.h"
 #include "ledger/Schema.h"
 #include "ledger/SettingsStore.h"
+#include "ledger/ui/DateBox.h"
+#include "ledger/ui/MoneyBox.h"
 #include "platform/prompt/Guard.h"
 #include "schedule/RepeatRule.h"
 

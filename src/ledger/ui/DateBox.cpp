@@ -1,4 +1,4 @@
-#include "entry/ui/DateBox.h"
+#include "ledger/ui/DateBox.h"
 
 #include "ledger/Clock.h"
 #include "ledger/DateText.h"

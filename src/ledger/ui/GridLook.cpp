@@ -1,4 +1,4 @@
-#include "entry/ui/GridLook.h"
+#include "ledger/ui/GridLook.h"
 
 #include "ledger/SettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "entry/ui/TimeBox.h"
+#include "ledger/ui/TimeBox.h"
 
 #include "ledger/Clock.h"
 

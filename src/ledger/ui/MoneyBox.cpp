@@ -1,4 +1,4 @@
-#include "entry/ui/MoneyBox.h"
+#include "ledger/ui/MoneyBox.h"
 
 #include "platform/prompt/Prompter.h"
 
