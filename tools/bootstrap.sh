@@ -3,13 +3,14 @@
 #   tools/bootstrap.sh run [tessavorn arguments]   build and open tessavorn
 #   tools/bootstrap.sh test [--sanitize]           build and run every test
 #   tools/bootstrap.sh fuzz [seconds]              build the fuzz targets with clang, run each for a while
+#   tools/bootstrap.sh format                      check that every C++ file follows .clang-format
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev libzip-dev zlib1g-dev
           libsodium-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev libgl1-mesa-dev qt6-l10n-tools
-          qt6-translations-l10n clang libclang-rt-14-dev
+          qt6-translations-l10n clang clang-format libclang-rt-14-dev
           python3)
 
 install_missing() {
@@ -61,6 +62,11 @@ run_fuzz() {
     done
 }
 
+check_format() {
+    (cd "$here" && find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 clang-format --dry-run --Werror)
+}
+
 case "${1:-}" in
 run)
     shift
@@ -73,13 +79,17 @@ test)
     install_missing
     run_tests "$@"
     ;;
+format)
+    install_missing
+    check_format
+    ;;
 fuzz)
     shift
     install_missing
     run_fuzz "$@"
     ;;
 *)
-    echo "usage: $0 run [arguments] | test [--sanitize] | fuzz [seconds]" >&2
+    echo "usage: $0 run [arguments] | test [--sanitize] | format | fuzz [seconds]" >&2
     exit 2
     ;;
 esac

@@ -286,7 +286,10 @@ TEST(AmountText, ReadsBankAmountsExactlyOrNotAtAll) {
         {"+.5", DecimalMark::Point, "0.5000", F::None},
         {"1.234,50 \xE2\x82\xAC", DecimalMark::Comma, "1234.5000", F::None},
         {"-1 234,5", DecimalMark::Comma, "-1234.5000", F::None},
-        {"12\xC2\xA0" "345\xC2\xA0" "678.90", DecimalMark::Point, "12345678.9000", F::None},
+        {"12\xC2\xA0"
+         "345\xC2\xA0"
+         "678.90",
+         DecimalMark::Point, "12345678.9000", F::None},
         {"- 45.90", DecimalMark::Point, "-45.9000", F::None},
         {"1 5", DecimalMark::Point, "", F::Malformed},
         {"1 234.5 6", DecimalMark::Point, "", F::Malformed},
