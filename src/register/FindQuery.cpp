@@ -41,7 +41,7 @@ FindQuery::FindQuery(const std::vector<RegisterRow>& rows, QLocale locale)
 
 bool FindQuery::matches(const RegisterRow& r, const Needle& n) const {
     // Rows share their lookup entries, so each entry's texts are searched once per keystroke.
-    for (const Lookup kind : {Lookup::PayType, Lookup::Payee, Lookup::Memo}) {
+    for (const ListKind kind : {ListKind::PayType, ListKind::Payee, ListKind::Memo}) {
         const LookupNames& names = r.names(kind);
         auto hit = n.entries.find(&names);
         if (hit == n.entries.end()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/LookupLists.h"
 #include "ledger/Money.h"
 
 #include <QDate>
@@ -10,9 +11,6 @@
 #include <type_traits>
 
 namespace tv {
-
-// The lookup tables the register view joins, each by the identifier the transaction stores.
-enum class Lookup { PayType, Payee, Memo, Category, Subcategory };
 
 // What one lookup entry gives a row: the identifier as the transaction stores it and the joined
 // texts (a pay type's name; a payee and its three lines; a memo and its three descriptions; a
@@ -53,31 +51,31 @@ struct RegisterRow {
     bool isCleared() const { return clearDate.isValid(); }
     bool isNull(NullFlag f) const { return (nulls & f) != 0; }
 
-    const LookupNames& names(Lookup kind) const {
+    const LookupNames& names(ListKind kind) const {
         const LookupNames* n = lookups_[std::size_t(kind)];
         return n ? *n : kNoNames;
     }
-    void setNames(Lookup kind, const LookupNames& names) {
+    void setNames(ListKind kind, const LookupNames& names) {
         lookups_[std::size_t(kind)] = internLookupNames(names);
     }
-    void setNames(Lookup kind, const LookupNames* interned) { lookups_[std::size_t(kind)] = interned; }
+    void setNames(ListKind kind, const LookupNames* interned) { lookups_[std::size_t(kind)] = interned; }
 
-    const QString& payTypeId() const { return names(Lookup::PayType).id; }
-    const QString& payType() const { return names(Lookup::PayType).text[0]; }
-    const QString& payeeId() const { return names(Lookup::Payee).id; }
-    const QString& payee() const { return names(Lookup::Payee).text[0]; }
-    const QString& payee2() const { return names(Lookup::Payee).text[1]; }
-    const QString& payee3() const { return names(Lookup::Payee).text[2]; }
-    const QString& payee4() const { return names(Lookup::Payee).text[3]; }
-    const QString& memoId() const { return names(Lookup::Memo).id; }
-    const QString& memo() const { return names(Lookup::Memo).text[0]; }
-    const QString& description1() const { return names(Lookup::Memo).text[1]; }
-    const QString& description2() const { return names(Lookup::Memo).text[2]; }
-    const QString& description3() const { return names(Lookup::Memo).text[3]; }
-    const QString& categoryId() const { return names(Lookup::Category).id; }
-    const QString& category() const { return names(Lookup::Category).text[0]; }
-    const QString& subcategoryId() const { return names(Lookup::Subcategory).id; }
-    const QString& subcategory() const { return names(Lookup::Subcategory).text[0]; }
+    const QString& payTypeId() const { return names(ListKind::PayType).id; }
+    const QString& payType() const { return names(ListKind::PayType).text[0]; }
+    const QString& payeeId() const { return names(ListKind::Payee).id; }
+    const QString& payee() const { return names(ListKind::Payee).text[0]; }
+    const QString& payee2() const { return names(ListKind::Payee).text[1]; }
+    const QString& payee3() const { return names(ListKind::Payee).text[2]; }
+    const QString& payee4() const { return names(ListKind::Payee).text[3]; }
+    const QString& memoId() const { return names(ListKind::Memo).id; }
+    const QString& memo() const { return names(ListKind::Memo).text[0]; }
+    const QString& description1() const { return names(ListKind::Memo).text[1]; }
+    const QString& description2() const { return names(ListKind::Memo).text[2]; }
+    const QString& description3() const { return names(ListKind::Memo).text[3]; }
+    const QString& categoryId() const { return names(ListKind::Category).id; }
+    const QString& category() const { return names(ListKind::Category).text[0]; }
+    const QString& subcategoryId() const { return names(ListKind::Subcategory).id; }
+    const QString& subcategory() const { return names(ListKind::Subcategory).text[0]; }
 
 private:
     static const LookupNames kNoNames;

@@ -246,7 +246,7 @@ private:
             }
             it = seen.emplace(std::string(id), Seen{internLookupNames(names), irregular}).first;
         }
-        r.setNames(Lookup(kind), it->second.names);
+        r.setNames(ListKind(kind), it->second.names);
         r.irregular = r.irregular || it->second.irregular;
     }
 
@@ -308,11 +308,11 @@ std::optional<LookupPart> lookupPartOf(ViewColumn column) {
     for (std::size_t k = 0; k < std::size(kLookupColumns); ++k) {
         const LookupColumns& l = kLookupColumns[k];
         if (l.id == column) {
-            return LookupPart{Lookup(k), -1};
+            return LookupPart{ListKind(k), -1};
         }
         for (int i = 0; i < l.count; ++i) {
             if (l.texts[std::size_t(i)] == column) {
-                return LookupPart{Lookup(k), i};
+                return LookupPart{ListKind(k), i};
             }
         }
     }

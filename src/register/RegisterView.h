@@ -65,7 +65,7 @@ enum class ColumnKind { Text, Date, Time, Integer, Flag, Money, Derived };
 // Where a column's value comes from when a lookup entry gives it: the entry's identifier
 // (text -1) or one of its texts.
 struct LookupPart {
-    Lookup kind;
+    ListKind kind;
     int text;
 };
 std::optional<LookupPart> lookupPartOf(ViewColumn column);

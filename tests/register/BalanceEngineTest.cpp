@@ -17,7 +17,7 @@ RegisterRow row(const char* id, bool expense, qint64 amount, const char* payType
     r.registerId = QString::fromLatin1(id);
     r.expense = expense;
     r.amount = m(amount);
-    r.setNames(Lookup::PayType, {{}, {QString::fromLatin1(payType)}});
+    r.setNames(ListKind::PayType, {{}, {QString::fromLatin1(payType)}});
     r.transDate = trans;
     r.transTime = time;
     r.clearDate = cleared;

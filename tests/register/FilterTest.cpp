@@ -11,7 +11,7 @@ namespace {
 
 RegisterRow row(const char* payee, qint64 cents, QDate date, bool expense = true) {
     RegisterRow r;
-    r.setNames(Lookup::Payee, LookupNames{QStringLiteral("p"), {QString::fromUtf8(payee)}});
+    r.setNames(ListKind::Payee, LookupNames{QStringLiteral("p"), {QString::fromUtf8(payee)}});
     r.amount = Money::fromCents(cents);
     r.transDate = date;
     r.transTime = QTime(14, 5);
