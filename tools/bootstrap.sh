@@ -43,7 +43,8 @@ run_tests() {
     fi
 }
 
-# Each import reader and TCsv under libFuzzer, from the test fixtures as seeds; a finding fails the run.
+# Each import reader and TCsv under libFuzzer, from the test fixtures as seeds (QIF and OFX with their
+# dictionaries of headers and tags); a finding fails the run.
 run_fuzz() {
     local seconds=${1:-20}
     local dir="$build-fuzz"
@@ -54,8 +55,12 @@ run_fuzz() {
         local corpus
         corpus=$(mktemp -d)
         cp "$here"/tests/interchange/fixtures/* "$corpus"/
+        local dict=()
+        case $target in
+        qif | ofx) dict=(-dict="$here/fuzz/dict/$target.dict") ;;
+        esac
         echo "fuzz_$target: $seconds s"
-        "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        "$dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 "${dict[@]}" \
             -artifact_prefix="$dir/fuzz/" -print_final_stats=0 "$corpus" 2>"$dir/fuzz/$target.log" ||
             { tail -n 40 "$dir/fuzz/$target.log"; rm -rf "$corpus"; return 1; }
         rm -rf "$corpus"
