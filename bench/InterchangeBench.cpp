@@ -259,22 +259,6 @@ void BM_RegisterCandidates100k(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterCandidates100k)->Unit(benchmark::kMillisecond);
 
-// A fresh copy of the generated file of 100,000 for each iteration, so every iteration writes the
-// same rows and list entries. Made and dropped with the timer stopped.
-struct FileCopy {
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<db::Database> db;
-
-    bool make() {
-        dir = std::make_unique<QTemporaryDir>();
-        if (!QFile::copy(databasePath(bench::fixture(kRows).dir.path()), databasePath(dir->path()))) {
-            return false;
-        }
-        db = openDataFolder(dir->path());
-        return true;
-    }
-};
-
 // Finish of a download of 10,000 rows (500 new payees, 300 memos, 20 categories) into the file of
 // 100,000, on the real clock: what the user waits for after pressing Finish, with the register read
 // again when `refresh` is set, as the main window then does.
@@ -289,8 +273,8 @@ void BM_Finish10000(benchmark::State& state) {
     qint64 added = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        FileCopy copy;
-        if (!copy.make()) {
+        bench::FixtureCopy copy;
+        if (!copy.make(bench::fixture(kRows))) {
             state.SkipWithError("the generated file could not be copied");
             break;
         }
@@ -321,8 +305,8 @@ void BM_SaveAs10000(benchmark::State& state) {
     qint64 saved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        FileCopy copy;
-        if (!copy.make()) {
+        bench::FixtureCopy copy;
+        if (!copy.make(bench::fixture(kRows))) {
             state.SkipWithError("the generated file could not be copied");
             break;
         }

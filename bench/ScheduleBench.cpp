@@ -31,20 +31,6 @@ constexpr int kTransactions = 100000;
 constexpr int kTemplates = 1000;
 constexpr int kTicked = 5289;
 
-// A fresh copy of the generated file, opened.
-struct Copy {
-    std::unique_ptr<QTemporaryDir> dir = std::make_unique<QTemporaryDir>();
-    std::unique_ptr<db::Database> db;
-
-    bool make() {
-        if (!QFile::copy(databasePath(bench::fixture(kTransactions).dir.path()), databasePath(dir->path()))) {
-            return false;
-        }
-        db = openDataFolder(dir->path());
-        return true;
-    }
-};
-
 QString firstId(db::Database& db, const QString& sql) {
     db::Statement st(db, sql);
     return st.step() ? st.text(0) : QString();
@@ -88,8 +74,8 @@ void BM_PostingPass1000TemplatesThreeYears(benchmark::State& state) {
     qint64 made = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto copy = std::make_unique<Copy>();
-        if (!copy->make()) {
+        auto copy = std::make_unique<bench::FixtureCopy>();
+        if (!copy->make(f)) {
             state.SkipWithError("the generated file could not be copied");
             break;
         }
@@ -153,8 +139,8 @@ void BM_DueClosing5289Ticked(benchmark::State& state) {
     qint64 entered = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto copy = std::make_unique<Copy>();
-        if (!copy->make()) {
+        auto copy = std::make_unique<bench::FixtureCopy>();
+        if (!copy->make(f)) {
             state.SkipWithError("the generated file could not be copied");
             break;
         }
