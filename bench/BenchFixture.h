@@ -3,11 +3,9 @@
 #include "RegisterGenerator.h"
 
 #include "ledger/DataFiles.h"
-#include "ledger/Folders.h"
 #include "ledger/Records.h"
 #include "platform/db/Database.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -41,21 +39,5 @@ inline Fixture& fixture(int transactions, const std::string& purpose = "read") {
     }
     return *f;
 }
-
-// A fresh copy of a generated folder's database, so that each iteration of a bench that writes starts
-// from the same file.
-struct FixtureCopy {
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<db::Database> db;
-
-    bool make(const Fixture& source) {
-        dir = std::make_unique<QTemporaryDir>();
-        if (!QFile::copy(databasePath(source.dir.path()), databasePath(dir->path()))) {
-            return false;
-        }
-        db = openDataFolder(dir->path());
-        return true;
-    }
-};
 
 } // namespace tv::bench

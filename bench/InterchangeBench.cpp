@@ -2,7 +2,7 @@
 // same 50 MB file, the QIF and OFX readers staging 100,000 transactions, a comma-separated download
 // of 100,000 and 1,000,000 rows from disk to the wizard's grid, duplicate matching of 100,000 staged
 // rows against a file of 100,000, and Finish and Save Transactions As of 10,000 rows on the real clock.
-#include "BenchFixture.h"
+#include "FixtureCopy.h"
 
 #include "interchange/Csv.h"
 #include "interchange/Duplicates.h"
@@ -273,24 +273,23 @@ void BM_Finish10000(benchmark::State& state) {
     qint64 added = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench::FixtureCopy copy;
-        if (!copy.make(bench::fixture(kRows))) {
-            state.SkipWithError("the generated file could not be copied");
+        auto copy = bench::freshCopy(state, bench::fixture(kRows));
+        if (!copy) {
             break;
         }
-        auto table = std::make_unique<StagingTable>(*copy.db);
+        auto table = std::make_unique<StagingTable>(*copy->db);
         table->store(staged);
         const std::vector<StagedRow> rows = table->rows();
         RefreshSettings settings;
         RegisterModel model;
         state.ResumeTiming();
-        added += finishImport(*copy.db, fileId, table->layout(), rows, progress).size();
+        added += finishImport(*copy->db, fileId, table->layout(), rows, progress).size();
         if (refresh) {
-            benchmark::DoNotOptimize(RefreshRegister(*copy.db, fileId, settings, model, nullptr).totals);
+            benchmark::DoNotOptimize(RefreshRegister(*copy->db, fileId, settings, model, nullptr).totals);
         }
         state.PauseTiming();
         table.reset();
-        copy.db.reset();
+        copy.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(added);
@@ -305,13 +304,12 @@ void BM_SaveAs10000(benchmark::State& state) {
     qint64 saved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench::FixtureCopy copy;
-        if (!copy.make(bench::fixture(kRows))) {
-            state.SkipWithError("the generated file could not be copied");
+        auto copy = bench::freshCopy(state, f);
+        if (!copy) {
             break;
         }
         std::vector<ExportRow> rows;
-        db::Statement st(*copy.db,
+        db::Statement st(*copy->db,
                          QStringLiteral("SELECT PayTypeID, PayeeID, MemoID, TransDate, CheckNo, Amount, "
                                         "ClearDate, Expense, Tag, Print FROM register "
                                         "WHERE FileID = :f ORDER BY TransDate DESC LIMIT 10000"));
@@ -334,11 +332,11 @@ void BM_SaveAs10000(benchmark::State& state) {
         RefreshSettings settings;
         RegisterModel model;
         state.ResumeTiming();
-        saveTransactionsAs(*copy.db, file, rows, progress);
-        benchmark::DoNotOptimize(RefreshRegister(*copy.db, file.fileId, settings, model, nullptr).totals);
+        saveTransactionsAs(*copy->db, file, rows, progress);
+        benchmark::DoNotOptimize(RefreshRegister(*copy->db, file.fileId, settings, model, nullptr).totals);
         saved += qint64(rows.size());
         state.PauseTiming();
-        copy.db.reset();
+        copy.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(saved);

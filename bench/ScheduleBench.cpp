@@ -2,7 +2,7 @@
 // a database on disk: a posting pass of 1,000 templates three years overdue (with the due window's
 // opening that follows it), and the due window's closing of about 5,000 ticked rows with the
 // register brought up to date. Each iteration starts from a fresh copy of the generated file.
-#include "BenchFixture.h"
+#include "FixtureCopy.h"
 
 #include "entry/LookupLists.h"
 #include "entry/Transaction.h"
@@ -74,9 +74,8 @@ void BM_PostingPass1000TemplatesThreeYears(benchmark::State& state) {
     qint64 made = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto copy = std::make_unique<bench::FixtureCopy>();
-        if (!copy->make(f)) {
-            state.SkipWithError("the generated file could not be copied");
+        auto copy = bench::freshCopy(state, f);
+        if (!copy) {
             break;
         }
         const QDate today = appClock().today();
@@ -139,9 +138,8 @@ void BM_DueClosing5289Ticked(benchmark::State& state) {
     qint64 entered = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto copy = std::make_unique<bench::FixtureCopy>();
-        if (!copy->make(f)) {
-            state.SkipWithError("the generated file could not be copied");
+        auto copy = bench::freshCopy(state, f);
+        if (!copy) {
             break;
         }
         const QDate today = appClock().today();
