@@ -122,7 +122,7 @@ BENCHMARK(BM_SettingsOkColumnChange)->Unit(benchmark::kMillisecond)->UseManualTi
 void BM_SettingsOkColourChange(benchmark::State& state) {
     Program& p = program();
     int turn = 0;
-    p.window->colorChooser = [&turn](const QColor&, const QString&) {
+    p.window->choosers().color = [&turn](const QColor&, const QString&) {
         return ++turn % 2 ? QColor(10, 20, 30) : QColor(30, 20, 10);
     };
     for (auto _ : state) {
@@ -131,7 +131,7 @@ void BM_SettingsOkColourChange(benchmark::State& state) {
             return press(d, true);
         }));
     }
-    p.window->colorChooser = nullptr;
+    p.window->choosers().color = nullptr;
 }
 BENCHMARK(BM_SettingsOkColourChange)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 

@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, TitleSortTogglesAscendingDescendingAscending) {
     w->grid()->selectVisibleRow(2);
     const QString selected = w->selectedRegisterId();
     for (const QString& expected : {asc, desc, asc}) {
-        w->titleClicked(date);
+        emit w->grid()->header()->sectionClicked(date);
         EXPECT_EQ(w->lastRefresh().orderByLine, expected);
         EXPECT_EQ(
             sortArrowIndex(QStringLiteral("TransDate"), w->settings().sort, w->lastRefresh().orderByLine),
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, TitleSortTogglesAscendingDescendingAscending) {
     EXPECT_FALSE(w->actions().action(Cmd::MoveUp)->isEnabled());
     EXPECT_EQ(w->actions().action(Cmd::MoveUp)->statusTip(),
               QStringLiteral("Enable: Sort button && remove all Sort Order"));
-    w->titleClicked(w->model().columnOf(QStringLiteral("Balance")));
+    emit w->grid()->header()->sectionClicked(w->model().columnOf(QStringLiteral("Balance")));
     EXPECT_EQ(w->lastRefresh().orderByLine, asc) << "other titles only reload";
 }
 
@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, TitleClicksDoNothingWithTitleSortOff) {
     ui::TfrmMain* w = open();
     ASSERT_NE(w, nullptr);
     const QString before = w->settings().sort;
-    w->titleClicked(w->model().columnOf(QStringLiteral("TransDate")));
+    emit w->grid()->header()->sectionClicked(w->model().columnOf(QStringLiteral("TransDate")));
     EXPECT_EQ(w->settings().sort, before);
     EXPECT_EQ(w->lastRefresh().orderByLine,
               QStringLiteral("ORDER BY Register.FileID ASC, Register.RegisterID ASC"));

@@ -258,7 +258,7 @@ TEST_F(ViewCommandsUi, ATitleClickWhileTheDatabaseIsLockedKeepsAndStoresTheOldOr
     const QString shownBefore = w->lastRefresh().orderByLine;
     auto other = openDataFolder(tmp.path());
     other->exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    w->titleClicked(w->model().columnOf(QStringLiteral("Payee")));
+    emit w->grid()->header()->sectionClicked(w->model().columnOf(QStringLiteral("Payee")));
     EXPECT_EQ(prompter.texts(Kind::Error).size(), 1);
     EXPECT_EQ(w->lastRefresh().orderByLine, shownBefore);
     EXPECT_EQ(w->settings().sort, QStringLiteral("Register.RegisterID= ASC"));
@@ -267,7 +267,7 @@ TEST_F(ViewCommandsUi, ATitleClickWhileTheDatabaseIsLockedKeepsAndStoresTheOldOr
         QStringLiteral("-"));
 
     other->exec(QStringLiteral("ROLLBACK"));
-    w->titleClicked(w->model().columnOf(QStringLiteral("Payee")));
+    emit w->grid()->header()->sectionClicked(w->model().columnOf(QStringLiteral("Payee")));
     EXPECT_NE(w->lastRefresh().orderByLine, shownBefore);
     EXPECT_EQ(settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Sort"), {}),
               w->settings().sort);
@@ -276,7 +276,7 @@ TEST_F(ViewCommandsUi, ATitleClickWhileTheDatabaseIsLockedKeepsAndStoresTheOldOr
 TEST_F(ViewCommandsUi, SettingsOkKeepsTheSelectedRow) {
     TfrmMain* w = open();
     ASSERT_NE(w, nullptr);
-    w->colorChooser = [](const QColor&, const QString&) { return QColor(10, 20, 30); };
+    w->choosers().color = [](const QColor&, const QString&) { return QColor(10, 20, 30); };
     const std::function<void(TfrmSettings*)> changes[] = {
         [](TfrmSettings* d) { d->columnList()->item(1)->setCheckState(Qt::Unchecked); },
         [](TfrmSettings* d) { d->chooseColor(2); },
@@ -363,7 +363,7 @@ TEST_F(ViewCommandsUi, SettingsCancelKeepsColoursButNotColumnsAndOkRebuildsThem)
     TfrmMain* w = open();
     ASSERT_NE(w, nullptr);
     const QColor chosen(10, 20, 30);
-    w->colorChooser = [&](const QColor&, const QString&) { return chosen; };
+    w->choosers().color = [&](const QColor&, const QString&) { return chosen; };
     const std::size_t columnsBefore = w->model().columns().size();
     test::whenModal<TfrmSettings>([](TfrmSettings* d) {
         d->chooseColor(1); // Income Text Color
@@ -451,7 +451,7 @@ TEST_F(ViewCommandsUi, QuickColourAndFontCommandsChangeOneValueAtOnce) {
     ASSERT_NE(w, nullptr);
     QString title;
     QColor answer(1, 2, 3);
-    w->colorChooser = [&](const QColor&, const QString& t) {
+    w->choosers().color = [&](const QColor&, const QString& t) {
         title = t;
         return answer;
     };
@@ -464,7 +464,7 @@ TEST_F(ViewCommandsUi, QuickColourAndFontCommandsChangeOneValueAtOnce) {
     EXPECT_EQ(title, QStringLiteral("Income Text Color"));
     EXPECT_EQ(w->settings().colors.income, income);
 
-    w->fontChooser = [](const QFont& current, bool* ok) {
+    w->choosers().font = [](const QFont& current, bool* ok) {
         *ok = true;
         QFont f = current;
         f.setPointSize(17);

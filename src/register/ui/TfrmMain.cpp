@@ -6,11 +6,15 @@
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 #include "register/ColumnList.h"
-#include "register/FilterFile.h"
 #include "register/TitleSort.h"
-#include "register/ui/Language.h"
-#include "register/ui/Periphery.h"
+#include "register/ui/AccountController.h"
+#include "register/ui/HelpController.h"
+#include "register/ui/InterchangeController.h"
+#include "register/ui/RegisterController.h"
 #include "register/ui/RegisterGrid.h"
+#include "register/ui/ScheduleController.h"
+#include "register/ui/SettingsController.h"
+#include "register/ui/ViewController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,9 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -29,8 +30,6 @@
 namespace tv::ui {
 
 namespace {
-
-const QString kGeneral = QStringLiteral("General");
 
 // Freezes the grid and shows the wait cursor for one scope, also when it is left by an error.
 class Frozen {
@@ -54,7 +53,8 @@ TfrmMain::TfrmMain(Context context, QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), grid_(new RegisterGrid(&model_)),
       actions_(new MainActions(this)),
       runner_(postingTimer_, *context_.prompter,
-              [this](const QString& id, const RowChanges& changes) { RefreshRegister(id, changes); }) {
+              [this](const QString& id, const RowChanges& changes) { RefreshRegister(id, changes); }),
+      filterFile_(context_.folders.filterFile) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessavorn"));
     auto* central = new QWidget(this);
@@ -67,8 +67,8 @@ TfrmMain::TfrmMain(Context context, QWidget* parent)
     buildStatusBar();
     settings_ = MainSettings::read(*context_.settings, logicalDpiY());
     applySettings();
-    wireCommands();
-    selectStartupPrinter();
+    addControllers();
+    wireGrid();
     if (context_.commandLine.repair && context_.repair) {
         context_.repair(context_.folders);
     }
@@ -136,32 +136,31 @@ void TfrmMain::applySettings() {
     }
 }
 
-void TfrmMain::wireCommands() {
-    actions_->wire(Cmd::Exit, [this] { close(); });
-    actions_->wire(Cmd::HelpContents, [this] { showHelpContents(this); });
-    actions_->wire(Cmd::About, [this] { showAbout(this); });
-    actions_->wire(Cmd::CheckUpdate, [this] {
-        context_.prompter->information(
-            tr("Tessavorn %1. Updates arrive through your system's software updates.")
-                .arg(QStringLiteral(TV_VERSION)));
-    });
-    actions_->wire(Cmd::Calculator, [this] { startCalculator(*context_.prompter); });
-    actions_->wire(Cmd::PrintSetup, [this] { printSetup(); });
-    actions_->wire(Cmd::FooterBold, [this] {
-        settings_.footerBold = actions_->action(Cmd::FooterBold)->isChecked();
-        applySettings();
-    });
-    wireTransactionCommands();
-    wireAccountCommands();
-    wireFilterCommands();
-    wireSettingsCommands();
-    wireScheduleCommands();
-    wireInterchangeCommands();
-    wireLanguageCommands();
+void TfrmMain::addControllers() {
+    features_.reset(new FeatureContext{*this, *this, session_, *context_.prompter, *context_.settings,
+                                       settings_, context_.folders, model_, *grid_, *actions_, runner_,
+                                       filterFile_, lastRefresh_, choosers_});
+    auto accounts = std::make_unique<AccountController>(*features_);
+    auto schedule = std::make_unique<ScheduleController>(*features_, postingTimer_);
+    accounts_ = accounts.get();
+    schedule_ = schedule.get();
+    controllers_.push_back(std::move(accounts));
+    controllers_.push_back(std::move(schedule));
+    controllers_.push_back(std::make_unique<RegisterController>(*features_));
+    controllers_.push_back(std::make_unique<ViewController>(*features_));
+    controllers_.push_back(std::make_unique<SettingsController>(*features_));
+    controllers_.push_back(std::make_unique<InterchangeController>(*features_));
+    controllers_.push_back(std::make_unique<HelpController>(*features_));
+}
+
+void TfrmMain::wireGrid() {
     connect(actions_->toolsMenu(), &QMenu::aboutToShow, this, &TfrmMain::updateRowCaptions);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid_, &QWidget::customContextMenuRequested, this, &TfrmMain::showGridPopup);
-    connect(grid_->header(), &QHeaderView::sectionClicked, this, &TfrmMain::titleClicked);
+    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        updateRowCaptions();
+        updateMoveCommands();
+        actions_->gridPopup()->exec(grid_->viewport()->mapToGlobal(pos));
+    });
     connect(grid_, &QAbstractItemView::doubleClicked, this,
             [this] { actions_->action(Cmd::Edit)->trigger(); });
     grid_->header()->setArrowSource([this](int column) {
@@ -186,7 +185,7 @@ void TfrmMain::RefreshRegister(const QString& selectRegisterId, const RowChanges
     {
         Frozen frozen(grid_);
         lastRefresh_ = tv::RefreshChangedRows(*session_.db, session_.file.fileId, refreshSettings(), model_,
-                                              filterFile_.get(), changes);
+                                              &filterFile_, changes);
         footer_[0]->setText(lastRefresh_.beginningText);
         footer_[1]->setText(lastRefresh_.actualText);
         footer_[2]->setText(lastRefresh_.bankText);
@@ -218,18 +217,6 @@ QString TfrmMain::selectedRegisterId() const {
     return row >= 0 && row < model_.rowCount() ? model_.rowAt(row).registerId : QString();
 }
 
-void TfrmMain::titleClicked(int column) {
-    if (!settings_.titleSort || model_.rowCount() == 0 || column < 0 || column >= model_.columnCount()) {
-        return;
-    }
-    runner_.run([&] {
-        if (const auto sort = sortAfterTitleClick(model_.fieldAt(column), lastRefresh_.orderByLine)) {
-            applySort(*sort);
-        }
-        return CommandOutcome{};
-    });
-}
-
 void TfrmMain::updateRowCaptions() {
     const int row = grid_->currentVisibleRow();
     const bool has = row >= 0 && row < model_.rowCount();
@@ -238,31 +225,6 @@ void TfrmMain::updateRowCaptions() {
     actions_->action(Cmd::Cleared)
         ->setText(cleared ? tr("Set Transaction Uncleared") : tr("Set Transaction Cleared"));
     actions_->action(Cmd::Tag)->setText(tagged ? tr("Untag Transaction") : tr("Tag Transaction"));
-}
-
-void TfrmMain::showGridPopup(const QPoint& pos) {
-    updateRowCaptions();
-    updateMoveCommands();
-    actions_->gridPopup()->exec(grid_->viewport()->mapToGlobal(pos));
-}
-
-void TfrmMain::wireLanguageCommands() {
-    const auto choose = [this](UiLanguage language) {
-        storeLanguage(*context_.settings, language);
-        if (!applyLanguage(language)) {
-            context_.prompter->error(tr("The Spanish translation could not be loaded."));
-        }
-        showLanguage();
-    };
-    actions_->wire(Cmd::LanguageEnglish, [choose] { choose(UiLanguage::English); });
-    actions_->wire(Cmd::LanguageSpanish, [choose] { choose(UiLanguage::Spanish); });
-    showLanguage();
-}
-
-void TfrmMain::showLanguage() {
-    const bool spanish = currentLanguage() == UiLanguage::Spanish;
-    actions_->action(Cmd::LanguageSpanish)->setChecked(spanish);
-    actions_->action(Cmd::LanguageEnglish)->setChecked(!spanish);
 }
 
 void TfrmMain::retranslate() {
@@ -308,43 +270,14 @@ QString TfrmMain::statusText(int panel) const {
     return status_[panel]->text();
 }
 
-void TfrmMain::selectStartupPrinter() {
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    if (printers.isEmpty()) {
-        return;
-    }
-    // The settings window stores a printer's name, Print Setup its place in the list.
-    if (printers.contains(context_.settings->ReadSettingString(kGeneral, QStringLiteral("Printer"), {}))) {
-        return;
-    }
-    const int stored = context_.settings->ReadSettingInteger(kGeneral, QStringLiteral("Printer"), -1);
-    if (stored < 0 || stored >= printers.size()) {
-        const int fallback = printers.indexOf(QPrinterInfo::defaultPrinterName());
-        context_.settings->WriteSettingInteger(kGeneral, QStringLiteral("Printer"), qMax(0, fallback));
-    }
-}
-
-void TfrmMain::printSetup() {
-    QPrinter printer;
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    const int stored = context_.settings->ReadSettingInteger(kGeneral, QStringLiteral("Printer"), -1);
-    if (stored >= 0 && stored < printers.size()) {
-        printer.setPrinterName(printers[stored]);
-    }
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Print Setup"));
-    if (dialog.exec() == QDialog::Accepted) {
-        const int index = printers.indexOf(printer.printerName());
-        if (index >= 0) {
-            context_.settings->WriteSettingInteger(kGeneral, QStringLiteral("Printer"), index);
-        }
-    }
+void TfrmMain::postingTick() {
+    schedule_->postingTick();
 }
 
 bool TfrmMain::Load() {
     postingTimer_.stop();
     try {
-        Loader loader(context_.folders, *context_.prompter, *this, context_.firstUserName);
+        Loader loader(context_.folders, *context_.prompter, *accounts_, context_.firstUserName);
         if (loader.run(session_) == LoadOutcome::EndProgram) {
             return false;
         }
@@ -354,17 +287,11 @@ bool TfrmMain::Load() {
         return true;
     }
     // The active filter could not be applied: the register shows every row, and the user hears why.
-    if (const QString problem = filterFile_->takeProblem(); !problem.isEmpty()) {
+    if (const QString problem = filterFile_.takeProblem(); !problem.isEmpty()) {
         context_.prompter->error(problem);
     }
     postingTimer_.start();
     return true;
-}
-
-void TfrmMain::fileOpened(const FileRecord& file) {
-    session_.file = file;
-    showCurrentFile();
-    show();
 }
 
 void TfrmMain::showFileCaption() {
@@ -402,9 +329,11 @@ void TfrmMain::storeOnClose() {
 void TfrmMain::closeEvent(QCloseEvent* event) {
     // The pass's progress window lets events through while its transaction is open; closing then
     // would write inside it.
-    if (posting_) {
-        event->ignore();
-        return;
+    for (const auto& controller : controllers_) {
+        if (!controller->canClose()) {
+            event->ignore();
+            return;
+        }
     }
     if (!closedOnce_) {
         closedOnce_ = true;

@@ -1,0 +1,115 @@
+#include "register/ui/InterchangeController.h"
+
+#include "accounts/ui/TfrmFile.h"
+#include "interchange/Export.h"
+#include "interchange/SaveAs.h"
+#include "interchange/ui/TfrmImport.h"
+#include "ledger/Clock.h"
+#include "ledger/Folders.h"
+#include "ledger/Startup.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/TfrmProgress.h"
+#include "register/RegisterModel.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+
+namespace tv::ui {
+
+namespace {
+
+ExportRow exportRow(const RegisterRow& r) {
+    ExportRow e;
+    e.payTypeId = r.payTypeId();
+    e.payeeId = r.payeeId();
+    e.memoId = r.memoId();
+    e.payType = r.payType();
+    e.payee = r.payee();
+    e.payee2 = r.payee2();
+    e.payee3 = r.payee3();
+    e.payee4 = r.payee4();
+    e.memo = r.memo();
+    e.description1 = r.description1();
+    e.description2 = r.description2();
+    e.description3 = r.description3();
+    e.note1 = r.note1;
+    e.note2 = r.note2;
+    e.note3 = r.note3;
+    e.transDate = r.transDate;
+    e.clearDate = r.clearDate;
+    e.checkNo = r.checkNo;
+    e.amount = r.isNull(RegisterRow::AmountNull) ? std::nullopt : std::optional<Money>(r.amount);
+    e.balance = r.balance;
+    e.expense = r.isNull(RegisterRow::ExpenseNull) ? std::nullopt : std::optional<bool>(r.expense);
+    e.tag = r.isNull(RegisterRow::TagNull) ? std::nullopt : std::optional<bool>(r.tag);
+    e.print = r.print;
+    e.tax = r.tax;
+    return e;
+}
+
+// The rows the register shows: those that pass the filter, in the present order.
+std::vector<ExportRow> shownRows(const RegisterModel& model) {
+    std::vector<ExportRow> rows;
+    rows.reserve(std::size_t(model.rowCount()));
+    for (int r = 0; r < model.rowCount(); ++r) {
+        rows.push_back(exportRow(model.rowAt(r)));
+    }
+    return rows;
+}
+
+QString saveAsFailure(const FileRecord& file) {
+    return QCoreApplication::translate("InterchangeCommands",
+                                       "The transactions could not be saved as the new file \"%1\".")
+        .arg(file.fileName);
+}
+
+} // namespace
+
+InterchangeController::InterchangeController(FeatureContext& context) : FeatureController(context) {
+    command(Cmd::Import, Needs::Database, [this] { return importFile(); });
+    c_.actions.setHint(Cmd::Export,
+                       QCoreApplication::translate("InterchangeCommands", "Export Checkbook Register File"));
+    command(Cmd::Export, Needs::Rows, [this] { return exportFile(); });
+    c_.actions.setHint(Cmd::SaveAs,
+                       QCoreApplication::translate("InterchangeCommands", "Save Displayed Transactions As"));
+    command(Cmd::SaveAs, Needs::Database, [this] { return saveAs(); });
+}
+
+CommandOutcome InterchangeController::importFile() {
+    TfrmImport wizard(ImportPlace{*c_.session.db, c_.session.file.fileId, c_.prompter, c_.store,
+                                  c_.folders.backup, appClock().today()},
+                      &c_.window);
+    const bool finished = wizard.exec() == QDialog::Accepted;
+    return CommandOutcome{finished, c_.host.selectedRegisterId(), RowChanges::everything()};
+}
+
+CommandOutcome InterchangeController::exportFile() {
+    const FileRecord file = fileById(*c_.session.db, c_.session.file.fileId).value_or(c_.session.file);
+    runExport(ExportPlace{c_.prompter, c_.store, c_.folders.backup}, shownRows(c_.model), file);
+    return CommandOutcome{};
+}
+
+CommandOutcome InterchangeController::saveAs() {
+    Session& session = c_.session;
+    FileRecord fresh{{}, session.user.userId, untitledFileName(), appClock().today(), {}, {}};
+    TfrmFile dialog(*session.db, fresh, c_.prompter, appClock(), &c_.window);
+    const QString title = QCoreApplication::translate("InterchangeCommands", "Save Transactions As");
+    dialog.setWindowTitle(title);
+    dialog.setSave([this, &dialog, &title](FileRecord& file) {
+        TfrmProgress progress(&dialog, title);
+        progress.show();
+        try {
+            saveTransactionsAs(*c_.session.db, file, shownRows(c_.model), progress);
+        } catch (const db::DbError& e) {
+            throw e.withAction(saveAsFailure(file));
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted) {
+        return CommandOutcome{};
+    }
+    session.file = dialog.file();
+    c_.host.showCurrentFile();
+    return CommandOutcome{};
+}
+
+} // namespace tv::ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "register/ui/FeatureController.h"
+
+namespace tv::ui {
+
+// Import, export and Save Transactions As.
+class InterchangeController final : public FeatureController {
+public:
+    explicit InterchangeController(FeatureContext& context);
+
+private:
+    CommandOutcome importFile();
+    CommandOutcome exportFile();
+    CommandOutcome saveAs();
+};
+
+} // namespace tv::ui
