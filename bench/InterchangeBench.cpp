@@ -183,7 +183,7 @@ void BM_CsvStaging(benchmark::State& state) {
     const int rows = int(state.range(0));
     const QString path = bankCsvFile(rows);
     bench::Fixture& f = bench::fixture(kRows);
-    const SettingsStore settings(f.dir.filePath(QStringLiteral("Tessavorn.ini")));
+    SettingsStore settings(f.dir.filePath(QStringLiteral("Tessavorn.ini")));
     ScriptedPrompter prompter;
     NullProgress progress;
     ImportSession session(ImportPlace{*f.db, f.fileId, prompter, settings, f.dir.path(), QDate(2024, 1, 1),

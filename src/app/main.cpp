@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("tessavorn"));
     QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
 
-    const tv::SettingsStore settings(tv::SettingsStore::defaultPath());
-    if (!settings.ReadSettingBool(QStringLiteral("General"), QStringLiteral("NoTheme"), false)) {
+    tv::SettingsStore settings(tv::SettingsStore::defaultPath());
+    if (!settings.read(tv::keys::noTheme)) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
     tv::ui::applyLanguage(tv::ui::storedLanguage(settings));

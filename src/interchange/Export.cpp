@@ -242,10 +242,8 @@ bool runExport(const ExportPlace& place, const std::vector<ExportRow>& rows, con
     }
     const bool begin =
         place.prompter.askYesNo(QCoreApplication::translate("Export", "Include Beginning Balance?"));
-    const QString section = QStringLiteral("Export");
-    const QString folder =
-        place.settings.ReadSettingString(section, QStringLiteral("Default"), place.backupFolder);
-    const int filter = place.settings.ReadSettingChoice(section, QStringLiteral("Filter"), 1, 6);
+    const QString folder = place.settings.read(keys::exportFolder, place.backupFolder);
+    const int filter = place.settings.read(keys::exportFilter);
     const auto choice = place.prompter.saveFileFiltered(
         QCoreApplication::translate("Export", "Export Tessavorn 3 Register File"), folder,
         // One name for each layout, in ExportLayout order: the layout is the place of the name chosen.
@@ -268,8 +266,8 @@ bool runExport(const ExportPlace& place, const std::vector<ExportRow>& rows, con
         place.prompter.error(QString::fromUtf8(e.what()));
         return false;
     }
-    place.settings.WriteSettingString(section, QStringLiteral("Default"), QFileInfo(path).absolutePath());
-    place.settings.WriteSettingInteger(section, QStringLiteral("Filter"), int(layout));
+    place.settings.write(keys::exportFolder, QFileInfo(path).absolutePath());
+    place.settings.write(keys::exportFilter, int(layout));
     return true;
 }
 

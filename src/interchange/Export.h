@@ -41,7 +41,7 @@ QByteArray exportBytes(ExportLayout layout, const QStringList& lines);
 // What Export works on, handed over by the main window.
 struct ExportPlace {
     Prompter& prompter;
-    const SettingsStore& settings;
+    SettingsStore& settings;
     QString backupFolder; // where the save dialog starts the first time
     QLocale locale = QLocale();
 };

@@ -11,10 +11,6 @@
 
 namespace tv {
 
-namespace {
-const QString kSection = QStringLiteral("Import");
-}
-
 QString ImportSession::filterList() {
     // The stored choice is the place of a name in this list: a translation keeps the nine in order.
     return QCoreApplication::translate(
@@ -26,17 +22,16 @@ QString ImportSession::filterList() {
 }
 
 std::optional<QString> ImportSession::browse() {
-    const QString folder =
-        place_.settings.ReadSettingString(kSection, QStringLiteral("Default"), place_.backupFolder);
-    const int filter = place_.settings.ReadSettingInteger(kSection, QStringLiteral("Filter"), 1);
+    const QString folder = place_.settings.read(keys::importFolder, place_.backupFolder);
+    const int filter = place_.settings.read(keys::importFilter);
     const auto choice = place_.prompter.openFileFiltered(QCoreApplication::translate("ImportSession", "Open"),
                                                          folder, filterList(), filter);
     if (!choice || !QFileInfo(choice->path).isFile()) {
         return std::nullopt;
     }
     const QFileInfo chosen(choice->path);
-    place_.settings.WriteSettingString(kSection, QStringLiteral("Default"), chosen.absolutePath());
-    place_.settings.WriteSettingInteger(kSection, QStringLiteral("Filter"), choice->filterIndex);
+    place_.settings.write(keys::importFolder, chosen.absolutePath());
+    place_.settings.write(keys::importFilter, choice->filterIndex);
     return chosen.absoluteFilePath();
 }
 

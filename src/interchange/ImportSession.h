@@ -18,7 +18,7 @@ struct ImportPlace {
     db::Database& db;
     QString fileId;
     Prompter& prompter;
-    const SettingsStore& settings;
+    SettingsStore& settings;
     QString backupFolder; // where Browse starts the first time
     QDate today;
     QLocale locale = QLocale();

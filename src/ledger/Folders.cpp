@@ -50,8 +50,7 @@ Folders resolveFolders(const QString& programFolder, bool programWritable, const
     const QString home = programWritable ? f.program : withTrailingSeparator(userDataFolder);
     f.backup = home;
     f.filterFile = home + QStringLiteral("filter.txt");
-    f.data = withTrailingSeparator(settings.ReadSettingString(
-        QStringLiteral("General"), QStringLiteral("Data"), home + QStringLiteral("data")));
+    f.data = withTrailingSeparator(settings.read(keys::data, home + QStringLiteral("data")));
     if (commandLine.dataFolder) {
         f.data = withTrailingSeparator(QDir(*commandLine.dataFolder).absolutePath());
     }

@@ -163,8 +163,7 @@ bool SettingsStore::ReadSettingBool(const QString& section, const QString& key, 
     return v ? *v != 0 : def;
 }
 
-void SettingsStore::WriteSettingString(const QString& section, const QString& key,
-                                       const QString& value) const {
+void SettingsStore::WriteSettingString(const QString& section, const QString& key, const QString& value) {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QFileInfo::exists(folder)) {
         makePrivateFolder(folder);
@@ -201,11 +200,11 @@ void SettingsStore::makePrivate() const {
     }
 }
 
-void SettingsStore::WriteSettingInteger(const QString& section, const QString& key, int value) const {
+void SettingsStore::WriteSettingInteger(const QString& section, const QString& key, int value) {
     WriteSettingString(section, key, QString::number(value));
 }
 
-void SettingsStore::WriteSettingBool(const QString& section, const QString& key, bool value) const {
+void SettingsStore::WriteSettingBool(const QString& section, const QString& key, bool value) {
     WriteSettingString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
@@ -230,8 +229,7 @@ SettingFont SettingsStore::ReadSettingFont(const QString& section, int current, 
     return f;
 }
 
-void SettingsStore::WriteSettingFont(const SettingFont& f, const QString& section, int current,
-                                     int created) const {
+void SettingsStore::WriteSettingFont(const SettingFont& f, const QString& section, int current, int created) {
     int size = f.size;
     if (current > created) {
         size = mulDiv(f.size, created, current);
@@ -252,15 +250,13 @@ QColor SettingsStore::ReadSettingColor(const QString& section, const QString& ke
     return c.isValid() ? c : colorFromText(def);
 }
 
-void SettingsStore::WriteSettingColor(const QString& section, const QString& key, const QColor& color) const {
+void SettingsStore::WriteSettingColor(const QString& section, const QString& key, const QColor& color) {
     WriteSettingString(section, key, colorToText(color));
 }
 
 int SettingsStore::ReadWindowSize(const QString& section, const QString& key, int def, int dpi) const {
-    const int size = mulDiv(ReadSettingInteger(section, key, def), dpi, 96);
-    if (size <= 0) {
-        return mulDiv(def, dpi, 96);
-    }
+    const int stored = mulDiv(ReadSettingInteger(section, key, def), dpi, 96);
+    const int size = stored > 0 ? stored : mulDiv(def, dpi, 96);
     // A size stored on a larger screen, or by hand, stays within the largest screen there is now.
     const bool height = key.compare(QLatin1String("Height"), Qt::CaseInsensitive) == 0;
     int largest = 0;
@@ -271,8 +267,89 @@ int SettingsStore::ReadWindowSize(const QString& section, const QString& key, in
     return largest > 0 ? std::min(size, largest) : size;
 }
 
-void SettingsStore::WriteWindowSize(const QString& section, const QString& key, int value, int dpi) const {
+void SettingsStore::WriteWindowSize(const QString& section, const QString& key, int value, int dpi) {
     WriteSettingInteger(section, key, mulDiv(value, 96, dpi));
+}
+
+namespace {
+
+QString text(const char* latin) {
+    return QString::fromLatin1(latin);
+}
+
+} // namespace
+
+bool SettingsStore::read(const keys::BoolKey& key) const {
+    return ReadSettingBool(text(key.section), text(key.name), key.def);
+}
+
+int SettingsStore::read(const keys::IntKey& key) const {
+    return ReadSettingInteger(text(key.section), text(key.name), key.def);
+}
+
+int SettingsStore::read(const keys::ChoiceKey& key) const {
+    return ReadSettingChoice(text(key.section), text(key.name), key.def, key.count);
+}
+
+QString SettingsStore::read(const keys::TextKey& key) const {
+    return ReadSettingString(text(key.section), text(key.name), text(key.def));
+}
+
+QString SettingsStore::read(const keys::TextKey& key, const QString& def) const {
+    return ReadSettingString(text(key.section), text(key.name), def);
+}
+
+QColor SettingsStore::read(const keys::ColorKey& key) const {
+    const QString stored = ReadSettingString(text(key.section), text(key.name), text(key.def));
+    if (key.defaultStandsFor && stored.compare(QLatin1String("clDefault"), Qt::CaseInsensitive) == 0) {
+        return colorFromText(text(key.defaultStandsFor));
+    }
+    const QColor c = colorFromText(stored);
+    return c.isValid() ? c : colorFromText(text(key.def));
+}
+
+int SettingsStore::read(const keys::SizeKey& key, int dpi) const {
+    return read(key, dpi, key.def);
+}
+
+int SettingsStore::read(const keys::SizeKey& key, int dpi, int def) const {
+    return ReadWindowSize(text(key.section), text(key.name), def, dpi);
+}
+
+SettingFont SettingsStore::read(const keys::FontKey& key, int dpi) const {
+    return ReadSettingFont(text(key.section), dpi, dpi);
+}
+
+void SettingsStore::write(const keys::BoolKey& key, bool value) {
+    WriteSettingBool(text(key.section), text(key.name), value);
+}
+
+void SettingsStore::write(const keys::IntKey& key, int value) {
+    WriteSettingInteger(text(key.section), text(key.name), value);
+}
+
+void SettingsStore::write(const keys::ChoiceKey& key, int value) {
+    WriteSettingInteger(text(key.section), text(key.name), value);
+}
+
+void SettingsStore::write(const keys::TextKey& key, const QString& value) {
+    WriteSettingString(text(key.section), text(key.name), value);
+}
+
+void SettingsStore::write(const keys::ColorKey& key, const QColor& value) {
+    WriteSettingColor(text(key.section), text(key.name), value);
+}
+
+void SettingsStore::write(const keys::SizeKey& key, int value, int dpi) {
+    WriteWindowSize(text(key.section), text(key.name), value, dpi);
+}
+
+void SettingsStore::write(const keys::FontKey& key, const SettingFont& value, int dpi) {
+    WriteSettingFont(value, text(key.section), dpi, dpi);
+}
+
+bool SettingsStore::holds(const char* section, const char* name) const {
+    return readRaw(path_, text(section), text(name)).has_value();
 }
 
 } // namespace tv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ledger/SettingKeys.h"
+
 #include <functional>
 #include <memory>
 
@@ -38,26 +40,51 @@ public:
     static QString defaultPath();
     QString path() const { return path_; }
 
+    // The program's values, by their keys; an unreadable or unknown value reads as the key's default.
+    bool read(const keys::BoolKey& key) const;
+    int read(const keys::IntKey& key) const;
+    int read(const keys::ChoiceKey& key) const;
+    QString read(const keys::TextKey& key) const;
+    // A text whose default is known only at run time.
+    QString read(const keys::TextKey& key, const QString& def) const;
+    QColor read(const keys::ColorKey& key) const;
+    int read(const keys::SizeKey& key, int dpi) const;
+    // As `read(key, dpi)` with another default than the key's.
+    int read(const keys::SizeKey& key, int dpi, int def) const;
+    SettingFont read(const keys::FontKey& key, int dpi) const;
+    void write(const keys::BoolKey& key, bool value);
+    void write(const keys::IntKey& key, int value);
+    void write(const keys::ChoiceKey& key, int value);
+    void write(const keys::TextKey& key, const QString& value);
+    void write(const keys::ColorKey& key, const QColor& value);
+    void write(const keys::SizeKey& key, int value, int dpi);
+    void write(const keys::FontKey& key, const SettingFont& value, int dpi);
+    // No conversions: a number is no flag, a flag no number.
+    template <class V> void write(const keys::BoolKey&, V) = delete;
+    template <class V> void write(const keys::IntKey&, V) = delete;
+    template <class V> void write(const keys::ChoiceKey&, V) = delete;
+    // Whether the store holds a value under the key, readable or not.
+    bool holds(const char* section, const char* name) const;
+
     QString ReadSettingString(const QString& section, const QString& key, const QString& def) const;
     int ReadSettingInteger(const QString& section, const QString& key, int def) const;
     bool ReadSettingBool(const QString& section, const QString& key, bool def) const;
     // One of `count` choices (0 to count - 1); any other stored value reads as the default.
     int ReadSettingChoice(const QString& section, const QString& key, int def, int count) const;
-    void WriteSettingString(const QString& section, const QString& key, const QString& value) const;
-    void WriteSettingInteger(const QString& section, const QString& key, int value) const;
-    void WriteSettingBool(const QString& section, const QString& key, bool value) const;
+    void WriteSettingString(const QString& section, const QString& key, const QString& value);
+    void WriteSettingInteger(const QString& section, const QString& key, int value);
+    void WriteSettingBool(const QString& section, const QString& key, bool value);
 
     // currentDpi: the screen's density now; createdDpi: the density when the window was made.
     SettingFont ReadSettingFont(const QString& section, int currentDpi, int createdDpi) const;
-    void WriteSettingFont(const SettingFont& font, const QString& section, int currentDpi,
-                          int createdDpi) const;
+    void WriteSettingFont(const SettingFont& font, const QString& section, int currentDpi, int createdDpi);
 
     QColor ReadSettingColor(const QString& section, const QString& key, const QString& def) const;
-    void WriteSettingColor(const QString& section, const QString& key, const QColor& color) const;
+    void WriteSettingColor(const QString& section, const QString& key, const QColor& color);
 
     // Window sizes are kept as for 96 dots per inch.
     int ReadWindowSize(const QString& section, const QString& key, int def, int dpi) const;
-    void WriteWindowSize(const QString& section, const QString& key, int value, int dpi) const;
+    void WriteWindowSize(const QString& section, const QString& key, int value, int dpi);
 
 private:
     struct WriteFailure {

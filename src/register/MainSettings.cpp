@@ -4,129 +4,109 @@ namespace tv {
 
 namespace {
 
-const QString kGeneral = QStringLiteral("General");
-const QString kMain = QStringLiteral("Main");
-const QString kColors = QStringLiteral("Main Grid Color");
-const QString kGridFont = QStringLiteral("Main Grid Font");
-const QString kTitleFont = QStringLiteral("Main Grid Title Font");
-
-struct BoolKey {
-    const char* key;
+struct Flag {
+    const keys::BoolKey& key;
     bool MainSettings::*member;
-    bool def;
 };
 
-const BoolKey kBoolKeys[] = {
-    {"Autofill Memo", &MainSettings::autofillMemo, true},
-    {"Autofill Amount", &MainSettings::autofillAmount, true},
-    {"Automatic Backup", &MainSettings::automaticBackup, false},
-    {"Automatic Backup Prompt", &MainSettings::automaticBackupPrompt, false},
-    {"Title Sort", &MainSettings::titleSort, false},
-    {"NoBankRunClearedEmpty", &MainSettings::noBankRunClearedEmpty, false},
-    {"Calculated Only Unhidden", &MainSettings::calculatedOnlyUnhidden, false},
-    {"Insert Shortcut", &MainSettings::insertShortcut, true},
-    {"Repeat", &MainSettings::repeat, false},
-    {"Indicator", &MainSettings::indicator, false},
-    {"Proportional Column Resize", &MainSettings::proportionalColumnResize, true},
+const Flag kFlags[] = {
+    {keys::autofillMemo, &MainSettings::autofillMemo},
+    {keys::autofillAmount, &MainSettings::autofillAmount},
+    {keys::automaticBackup, &MainSettings::automaticBackup},
+    {keys::automaticBackupPrompt, &MainSettings::automaticBackupPrompt},
+    {keys::titleSort, &MainSettings::titleSort},
+    {keys::noBankRunClearedEmpty, &MainSettings::noBankRunClearedEmpty},
+    {keys::calculatedOnlyUnhidden, &MainSettings::calculatedOnlyUnhidden},
+    {keys::insertShortcut, &MainSettings::insertShortcut},
+    {keys::repeat, &MainSettings::repeat},
+    {keys::indicator, &MainSettings::indicator},
+    {keys::proportionalColumnResize, &MainSettings::proportionalColumnResize},
 };
 
-struct ColorKey {
-    const char* key;
+struct Shade {
+    const keys::ColorKey& key;
     QColor GridColors::*member;
-    const char* def;
 };
 
-const ColorKey kColorKeys[] = {
-    {"Focus", &GridColors::focus, "clWhite"},         {"Income", &GridColors::income, "clBlack"},
-    {"Expense", &GridColors::expense, "clBlack"},     {"Negative", &GridColors::negative, "clRed"},
-    {"Uncleared", &GridColors::uncleared, "clWhite"}, {"Tag", &GridColors::tag, "clMoneyGreen"},
-    {"TagText", &GridColors::tagText, "clBlack"},     {"Alternate", &GridColors::alternate, "clCream"},
-    {"Color", &GridColors::color, "clWhite"},
+const Shade kShades[] = {
+    {keys::focusColor, &GridColors::focus},         {keys::incomeColor, &GridColors::income},
+    {keys::expenseColor, &GridColors::expense},     {keys::negativeColor, &GridColors::negative},
+    {keys::unclearedColor, &GridColors::uncleared}, {keys::tagColor, &GridColors::tag},
+    {keys::tagTextColor, &GridColors::tagText},     {keys::alternateColor, &GridColors::alternate},
+    {keys::gridColor, &GridColors::color},
 };
 
 } // namespace
 
 GridColors GridColors::defaults() {
     GridColors c;
-    for (const auto& k : kColorKeys) {
-        c.*k.member = colorFromText(QString::fromLatin1(k.def));
+    for (const auto& k : kShades) {
+        c.*k.member = colorFromText(QString::fromLatin1(k.key.def));
     }
     return c;
 }
 
-void GridColors::write(const SettingsStore& s, bool changedOnly) const {
-    for (const auto& k : kColorKeys) {
-        const QString key = QString::fromLatin1(k.key);
-        if (!changedOnly || s.ReadSettingColor(kColors, key, QString()) != this->*k.member) {
-            s.WriteSettingColor(kColors, key, this->*k.member);
+void GridColors::write(SettingsStore& s, bool changedOnly) const {
+    for (const auto& k : kShades) {
+        if (!changedOnly || !s.holds(k.key.section, k.key.name) || s.read(k.key) != this->*k.member) {
+            s.write(k.key, this->*k.member);
         }
     }
 }
 
-namespace {
-
-GridColors readColors(const SettingsStore& s) {
+GridColors GridColors::read(const SettingsStore& s) {
     GridColors c;
-    for (const auto& k : kColorKeys) {
-        const QString key = QString::fromLatin1(k.key);
-        const QString text = s.ReadSettingString(kColors, key, QString::fromLatin1(k.def));
-        if (key == QLatin1String("Alternate") &&
-            text.compare(QLatin1String("clDefault"), Qt::CaseInsensitive) == 0) {
-            c.*k.member = colorFromText(QStringLiteral("$00F0FBFF"));
-        } else {
-            c.*k.member = s.ReadSettingColor(kColors, key, QString::fromLatin1(k.def));
-        }
+    for (const auto& k : kShades) {
+        c.*k.member = s.read(k.key);
     }
     return c;
 }
-
-} // namespace
 
 MainSettings MainSettings::read(const SettingsStore& s, int dpi) {
     MainSettings m;
-    m.maximized = s.ReadSettingBool(kMain, QStringLiteral("Maximized"), false);
-    m.height = s.ReadWindowSize(kMain, QStringLiteral("Height"), 700, dpi);
-    m.width = s.ReadWindowSize(kMain, QStringLiteral("Width"), 1000, dpi);
-    m.left = s.ReadSettingInteger(kMain, QStringLiteral("Left"), 100);
-    m.top = s.ReadSettingInteger(kMain, QStringLiteral("Top"), 50);
-    m.sort = s.ReadSettingString(kGeneral, QStringLiteral("Sort"), m.sort);
-    m.filter = s.ReadSettingString(kGeneral, QStringLiteral("Filter"), QString());
-    for (const auto& k : kBoolKeys) {
-        m.*k.member = s.ReadSettingBool(kGeneral, QString::fromLatin1(k.key), k.def);
+    m.maximized = s.read(keys::maximized);
+    m.height = s.read(keys::mainWindow.height, dpi);
+    m.width = s.read(keys::mainWindow.width, dpi);
+    m.left = s.read(keys::mainLeft);
+    m.top = s.read(keys::mainTop);
+    m.sort = s.read(keys::sort);
+    m.filter = s.read(keys::filter);
+    for (const auto& k : kFlags) {
+        m.*k.member = s.read(k.key);
     }
-    m.calculateBalance = s.ReadSettingChoice(kGeneral, QStringLiteral("CalculateBalance"), 0, 3);
-    m.calculateBank = s.ReadSettingChoice(kGeneral, QStringLiteral("CalculateBank"), 0, 3);
-    m.timer = qMax(kMinimumTimer, s.ReadSettingInteger(kGeneral, QStringLiteral("Timer"), 5000));
-    m.footerBold = s.ReadSettingBool(QStringLiteral("Footer"), QStringLiteral("Bold"), false);
-    m.columns = s.ReadSettingString(QStringLiteral("Register Grid"), QStringLiteral("Columns"), QString());
-    m.gridFont = s.ReadSettingFont(kGridFont, dpi, dpi);
-    m.titleFont = s.ReadSettingFont(kTitleFont, dpi, dpi);
-    m.colors = readColors(s);
+    m.calculateBalance = s.read(keys::calculateBalance);
+    m.calculateBank = s.read(keys::calculateBank);
+    m.timer = qMax(kMinimumTimer, s.read(keys::timer));
+    m.footerBold = s.read(keys::footerBold);
+    m.columns = s.read(keys::registerColumns);
+    m.gridFont = s.read(keys::gridFont, dpi);
+    m.titleFont = s.read(keys::gridTitleFont, dpi);
+    m.colors = GridColors::read(s);
     m.colorsLoaded = true;
     return m;
 }
 
-void MainSettings::write(const SettingsStore& s, int dpi) const {
-    s.WriteSettingFont(gridFont, kGridFont, dpi, dpi);
-    s.WriteSettingFont(titleFont, kTitleFont, dpi, dpi);
-    s.WriteSettingBool(kMain, QStringLiteral("Maximized"), maximized);
-    s.WriteWindowSize(kMain, QStringLiteral("Height"), height, dpi);
-    s.WriteWindowSize(kMain, QStringLiteral("Width"), width, dpi);
-    s.WriteSettingInteger(kMain, QStringLiteral("Left"), left);
-    s.WriteSettingInteger(kMain, QStringLiteral("Top"), top);
-    s.WriteSettingString(kGeneral, QStringLiteral("Sort"), sort);
-    s.WriteSettingString(kGeneral, QStringLiteral("Filter"), filter);
+void MainSettings::write(SettingsStore& s, int dpi) const {
+    s.write(keys::gridFont, gridFont, dpi);
+    s.write(keys::gridTitleFont, titleFont, dpi);
+    s.write(keys::maximized, maximized);
+    s.write(keys::mainWindow.height, height, dpi);
+    s.write(keys::mainWindow.width, width, dpi);
+    s.write(keys::mainLeft, left);
+    s.write(keys::mainTop, top);
+    s.write(keys::sort, sort);
+    s.write(keys::filter, filter);
     if (colorsLoaded) {
         colors.write(s);
     }
-    s.WriteSettingString(QStringLiteral("Register Grid"), QStringLiteral("Columns"), columns);
-    s.WriteSettingBool(kGeneral, QStringLiteral("Repeat"), repeat);
-    s.WriteSettingBool(QStringLiteral("Footer"), QStringLiteral("Bold"), footerBold);
-    s.WriteSettingInteger(kGeneral, QStringLiteral("Timer"), timer);
-    s.WriteSettingBool(kGeneral, QStringLiteral("Autofill Memo"), autofillMemo);
-    s.WriteSettingBool(kGeneral, QStringLiteral("Autofill Amount"), autofillAmount);
-    s.WriteSettingBool(kGeneral, QStringLiteral("Automatic Backup"), automaticBackup);
-    s.WriteSettingBool(kGeneral, QStringLiteral("Automatic Backup Prompt"), automaticBackupPrompt);
+    s.write(keys::registerColumns, columns);
+    s.write(keys::repeat, repeat);
+    s.write(keys::footerBold, footerBold);
+    s.write(keys::timer, timer);
+    s.write(keys::autofillMemo, autofillMemo);
+    s.write(keys::autofillAmount, autofillAmount);
+    s.write(keys::automaticBackup, automaticBackup);
+    s.write(keys::automaticBackupPrompt, automaticBackupPrompt);
 }
 
 } // namespace tv

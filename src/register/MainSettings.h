@@ -12,8 +12,9 @@ namespace tv {
 struct GridColors {
     QColor focus, income, expense, negative, uncleared, tag, tagText, alternate, color;
     static GridColors defaults();
+    static GridColors read(const SettingsStore& s);
     // Writes the colours; with `changedOnly`, only those the store does not hold yet.
-    void write(const SettingsStore& s, bool changedOnly = false) const;
+    void write(SettingsStore& s, bool changedOnly = false) const;
     friend bool operator==(const GridColors&, const GridColors&) = default;
 };
 
@@ -23,7 +24,7 @@ struct MainSettings {
     bool maximized = false;
     int left = 100, top = 50, width = 1000, height = 700;
 
-    QString sort = QStringLiteral("Register.RegisterID= ASC");
+    QString sort = QString::fromLatin1(keys::sort.def);
     QString filter;
     bool autofillMemo = true, autofillAmount = true;
     bool automaticBackup = false, automaticBackupPrompt = false;
@@ -44,7 +45,7 @@ struct MainSettings {
     // dpi: the screen density now; window sizes are scaled from 96. Qt fonts are in points and
     // already follow the density, so they are read as made at this density.
     static MainSettings read(const SettingsStore& store, int dpi);
-    void write(const SettingsStore& store, int dpi) const;
+    void write(SettingsStore& store, int dpi) const;
 };
 
 // Timer intervals below this would make the posting pass run continuously.

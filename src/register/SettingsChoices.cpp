@@ -1,14 +1,10 @@
 #include "register/SettingsChoices.h"
 
 #include <QCoreApplication>
-#include <tuple>
 
 namespace tv {
 
 namespace {
-
-const QString kGeneral = QStringLiteral("General");
-const char* const kPromptKeys[] = {"New PayType", "New Payee", "New Memo", "New Category", "New Subcategory"};
 
 struct BuiltIn {
     const char* title;
@@ -106,27 +102,26 @@ SettingsChoices readSettingsChoices(const MainSettings& main, const SettingsStor
     c.indicator = main.indicator;
     c.automaticBackup = main.automaticBackup;
     c.automaticBackupPrompt = main.automaticBackupPrompt;
-    c.noDuePrompt = store.ReadSettingBool(kGeneral, QStringLiteral("No Due Prompt"), false);
+    c.noDuePrompt = store.read(keys::noDuePrompt);
     for (std::size_t i = 0; i < c.newEntryPrompts.size(); ++i) {
-        c.newEntryPrompts[i] = store.ReadSettingBool(kGeneral, QLatin1String(kPromptKeys[i]), false);
+        c.newEntryPrompts[i] = store.read(keys::newEntryPrompt[i]);
     }
-    c.printer = store.ReadSettingString(kGeneral, QStringLiteral("Printer"), QString());
+    c.printer = store.read(keys::printer);
     c.autofillMemo = main.autofillMemo;
     c.autofillAmount = main.autofillAmount;
-    c.wordAmountChar =
-        store.ReadSettingChoice(QStringLiteral("Checks"), QStringLiteral("WordAmountChar"), 0, 2);
-    c.checkNoDate = store.ReadSettingBool(kGeneral, QStringLiteral("CheckNoDate"), false);
+    c.wordAmountChar = store.read(keys::wordAmountChar);
+    c.checkNoDate = store.read(keys::checkNoDate);
     c.titleSort = main.titleSort;
     c.calculateBalance = main.calculateBalance;
     c.calculateBank = main.calculateBank;
     c.noBankRunClearedEmpty = main.noBankRunClearedEmpty;
     c.calculatedOnlyUnhidden = main.calculatedOnlyUnhidden;
     c.proportional = main.proportionalColumnResize;
-    c.noTheme = store.ReadSettingBool(kGeneral, QStringLiteral("NoTheme"), false);
+    c.noTheme = store.read(keys::noTheme);
     return c;
 }
 
-void storeSettingsChoices(SettingsChoices c, MainSettings& main, const SettingsStore& store) {
+void storeSettingsChoices(SettingsChoices c, MainSettings& main, SettingsStore& store) {
     c.colors.focus = usable(c.colors.focus, Qt::white);
     c.colors.alternate = usable(c.colors.alternate, colorFromText(QStringLiteral("$00F0FBFF")));
     c.colors.color = usable(c.colors.color, Qt::white);
@@ -144,44 +139,42 @@ void storeSettingsChoices(SettingsChoices c, MainSettings& main, const SettingsS
     main.calculatedOnlyUnhidden = c.calculatedOnlyUnhidden;
     main.proportionalColumnResize = c.proportional;
     // Each write reaches the disk: a value the store already holds is not written again.
-    const std::pair<const char*, bool> flags[] = {
-        {"Indicator", c.indicator},
-        {"Automatic Backup", c.automaticBackup},
-        {"Automatic Backup Prompt", c.automaticBackupPrompt},
-        {"No Due Prompt", c.noDuePrompt},
-        {"Autofill Memo", c.autofillMemo},
-        {"Autofill Amount", c.autofillAmount},
-        {"CheckNoDate", c.checkNoDate},
-        {"Title Sort", c.titleSort},
-        {"NoBankRunClearedEmpty", c.noBankRunClearedEmpty},
-        {"Calculated Only Unhidden", c.calculatedOnlyUnhidden},
-        {"Proportional Column Resize", c.proportional},
-        {"NoTheme", c.noTheme},
-        {kPromptKeys[0], c.newEntryPrompts[0]},
-        {kPromptKeys[1], c.newEntryPrompts[1]},
-        {kPromptKeys[2], c.newEntryPrompts[2]},
-        {kPromptKeys[3], c.newEntryPrompts[3]},
-        {kPromptKeys[4], c.newEntryPrompts[4]},
+    const std::pair<const keys::BoolKey&, bool> flags[] = {
+        {keys::indicator, c.indicator},
+        {keys::automaticBackup, c.automaticBackup},
+        {keys::automaticBackupPrompt, c.automaticBackupPrompt},
+        {keys::noDuePrompt, c.noDuePrompt},
+        {keys::autofillMemo, c.autofillMemo},
+        {keys::autofillAmount, c.autofillAmount},
+        {keys::checkNoDate, c.checkNoDate},
+        {keys::titleSort, c.titleSort},
+        {keys::noBankRunClearedEmpty, c.noBankRunClearedEmpty},
+        {keys::calculatedOnlyUnhidden, c.calculatedOnlyUnhidden},
+        {keys::proportionalColumnResize, c.proportional},
+        {keys::noTheme, c.noTheme},
+        {keys::newEntryPrompt[0], c.newEntryPrompts[0]},
+        {keys::newEntryPrompt[1], c.newEntryPrompts[1]},
+        {keys::newEntryPrompt[2], c.newEntryPrompts[2]},
+        {keys::newEntryPrompt[3], c.newEntryPrompts[3]},
+        {keys::newEntryPrompt[4], c.newEntryPrompts[4]},
     };
     for (const auto& [key, on] : flags) {
-        if (store.ReadSettingBool(kGeneral, QLatin1String(key), !on) != on) {
-            store.WriteSettingBool(kGeneral, QLatin1String(key), on);
+        if (!store.holds(key.section, key.name) || store.read(key) != on) {
+            store.write(key, on);
         }
     }
-    const std::tuple<const char*, const char*, int> numbers[] = {
-        {"General", "CalculateBalance", c.calculateBalance},
-        {"General", "CalculateBank", c.calculateBank},
-        {"Checks", "WordAmountChar", c.wordAmountChar},
+    const std::pair<const keys::ChoiceKey&, int> numbers[] = {
+        {keys::calculateBalance, c.calculateBalance},
+        {keys::calculateBank, c.calculateBank},
+        {keys::wordAmountChar, c.wordAmountChar},
     };
-    for (const auto& [section, key, value] : numbers) {
-        if (store.ReadSettingInteger(QLatin1String(section), QLatin1String(key), value + 1) != value) {
-            store.WriteSettingInteger(QLatin1String(section), QLatin1String(key), value);
+    for (const auto& [key, value] : numbers) {
+        if (!store.holds(key.section, key.name) || store.read(key) != value) {
+            store.write(key, value);
         }
     }
-    // A missing key reads as this, which no printer is called.
-    const QString missing(QChar(u'\u0001'));
-    if (store.ReadSettingString(kGeneral, QStringLiteral("Printer"), missing) != c.printer) {
-        store.WriteSettingString(kGeneral, QStringLiteral("Printer"), c.printer);
+    if (!store.holds(keys::printer.section, keys::printer.name) || store.read(keys::printer) != c.printer) {
+        store.write(keys::printer, c.printer);
     }
     c.colors.write(store, true);
 }

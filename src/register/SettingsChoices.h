@@ -47,7 +47,7 @@ SettingsChoices readSettingsChoices(const MainSettings& main, const SettingsStor
 // Takes over every value but the columns into the main window's settings and stores them (writing
 // only those the store does not hold yet). Colours that name no colour become the ones the grid can
 // show.
-void storeSettingsChoices(SettingsChoices choices, MainSettings& main, const SettingsStore& store);
+void storeSettingsChoices(SettingsChoices choices, MainSettings& main, SettingsStore& store);
 
 // The colours the "Default" item sets (Tag Text keeps its colour).
 GridColors defaultGridColors(const GridColors& current);

@@ -30,7 +30,7 @@ TEST(CommandLine, LooksAtTheFirstTwoArgumentsOnly) {
 
 TEST(Folders, DataFolderFromSettingOrCommandLineWithOneTrailingSeparator) {
     tv::test::TestFolder tmp;
-    const tv::SettingsStore settings(tmp.file(QStringLiteral("s.ini")));
+    tv::SettingsStore settings(tmp.file(QStringLiteral("s.ini")));
     const QString program = tmp.path() + QStringLiteral("bin");
     auto f = tv::resolveFolders(program, true, tmp.file(QStringLiteral("user")), settings, {});
     EXPECT_EQ(f.program, program + QLatin1Char('/'));
@@ -58,7 +58,7 @@ TEST(Folders, DataFolderFromSettingOrCommandLineWithOneTrailingSeparator) {
 
 TEST(Folders, InstalledProgramKeepsItsDataUnderTheUsersFolder) {
     tv::test::TestFolder tmp;
-    const tv::SettingsStore settings(tmp.file(QStringLiteral("s.ini")));
+    tv::SettingsStore settings(tmp.file(QStringLiteral("s.ini")));
     const auto f = tv::resolveFolders(QStringLiteral("/usr/bin"), false, tmp.path() + QStringLiteral("home"),
                                       settings, {});
     EXPECT_EQ(f.data, tmp.path() + QStringLiteral("home/data/"));

@@ -66,7 +66,7 @@ TEST_F(SettingsStoreTest, AFailedWriteIsToldOnceAndDropped) {
     SettingsStore blocked(store.path() + QStringLiteral("/Tessavorn.ini"));
     int told = 0;
     blocked.setWriteFailureHandler([&] { ++told; });
-    const SettingsStore copy = blocked;
+    SettingsStore copy = blocked;
     copy.WriteSettingInteger(general, QStringLiteral("Timer"), 1);
     blocked.WriteSettingInteger(general, QStringLiteral("Timer"), 2);
     EXPECT_EQ(told, 1);

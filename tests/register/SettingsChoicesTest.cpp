@@ -45,7 +45,7 @@ TEST(SettingsChoices, ColoursThatNameNoColourBecomeUsableOnes) {
 
 TEST(SettingsChoices, ClosingRedoesAndStoresOnlyWhatChanged) {
     QTemporaryDir dir;
-    const SettingsStore store(dir.filePath(QStringLiteral("Tessavorn.ini")));
+    SettingsStore store(dir.filePath(QStringLiteral("Tessavorn.ini")));
     MainSettings main;
     const SettingsChoices opened = readSettingsChoices(main, store, builtInRegisterColumns());
     struct Case {

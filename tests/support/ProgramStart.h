@@ -9,7 +9,7 @@ namespace tv::test {
 
 // The program started on a data folder, with its lock and program folders inside `scratch`.
 inline std::unique_ptr<ui::TessavornStart> startProgram(const QString& scratch, const QString& dataFolder,
-                                                        const SettingsStore& settings, Prompter& prompter) {
+                                                        SettingsStore& settings, Prompter& prompter) {
     ui::AppEnvironment env;
     env.programFolder = scratch + QStringLiteral("bin");
     env.lockFolder = scratch + QStringLiteral("run");

@@ -22,12 +22,10 @@
 
 namespace tv::ui {
 
-namespace {
-const QString kSection = QStringLiteral("Files");
-}
+namespace {}
 
 TfrmFiles::TfrmFiles(db::Database& db, UserRecord user, QString openFileId, Prompter& prompter,
-                     const SettingsStore& settings, const Clock& clock, QWidget* parent)
+                     SettingsStore& settings, const Clock& clock, QWidget* parent)
     : QDialog(parent), db_(db), user_(std::move(user)), openFileId_(std::move(openFileId)),
       prompter_(prompter), settings_(settings), clock_(clock), grid_(new QTableView(this)),
       model_(new QStandardItemModel(this)), footer_(new QLabel(this)) {
@@ -59,8 +57,7 @@ TfrmFiles::TfrmFiles(db::Database& db, UserRecord user, QString openFileId, Prom
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmFiles::reject);
     layout->addWidget(buttons);
     const int dpi = logicalDpiY();
-    resize(settings.ReadWindowSize(kSection, QStringLiteral("Width"), 600, dpi),
-           settings.ReadWindowSize(kSection, QStringLiteral("Height"), 400, dpi));
+    resize(settings.read(keys::filesWindow.width, dpi), settings.read(keys::filesWindow.height, dpi));
     reload(openFileId_);
 }
 
@@ -176,8 +173,8 @@ void TfrmFiles::accept() {
 
 void TfrmFiles::done(int result) {
     const int dpi = logicalDpiY();
-    settings_.WriteWindowSize(kSection, QStringLiteral("Width"), width(), dpi);
-    settings_.WriteWindowSize(kSection, QStringLiteral("Height"), height(), dpi);
+    settings_.write(keys::filesWindow.width, width(), dpi);
+    settings_.write(keys::filesWindow.height, height(), dpi);
     QDialog::done(result);
 }
 

@@ -26,7 +26,7 @@ class TfrmFiles final : public QDialog {
     Q_OBJECT
 public:
     TfrmFiles(db::Database& db, UserRecord user, QString openFileId, Prompter& prompter,
-              const SettingsStore& settings, const Clock& clock, QWidget* parent = nullptr);
+              SettingsStore& settings, const Clock& clock, QWidget* parent = nullptr);
 
     // The file to make current when the window has closed; nothing when the current file stays.
     std::optional<QString> outcome() const { return outcome_; }
@@ -48,7 +48,7 @@ private:
     UserRecord user_;
     QString openFileId_;
     Prompter& prompter_;
-    const SettingsStore& settings_;
+    SettingsStore& settings_;
     const Clock& clock_;
     QTableView* grid_;
     QStandardItemModel* model_;

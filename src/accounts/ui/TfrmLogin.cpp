@@ -19,7 +19,7 @@
 
 namespace tv::ui {
 
-TfrmLogin::TfrmLogin(db::Database& db, Prompter& prompter, const SettingsStore& settings, QWidget* parent)
+TfrmLogin::TfrmLogin(db::Database& db, Prompter& prompter, SettingsStore& settings, QWidget* parent)
     : QDialog(parent), db_(db), prompter_(prompter), settings_(settings), user_(new QComboBox(this)),
       password_(new QLineEdit(this)) {
     setWindowTitle(tr("Tessavorn User Login"));
@@ -45,9 +45,9 @@ TfrmLogin::TfrmLogin(db::Database& db, Prompter& prompter, const SettingsStore& 
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmLogin::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmLogin::reject);
     form->addRow(buttons);
-    fill(settings_.ReadSettingString(QStringLiteral("General"), QStringLiteral("User"), {}));
+    fill(settings_.read(keys::user));
     adjustSize();
-    const int left = settings_.ReadSettingInteger(QStringLiteral("Login"), QStringLiteral("Left"), -1);
+    const int left = settings_.read(keys::loginLeft);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(left >= 0 ? left : area.center().x() - width() / 2, area.center().y() - height() / 2);
@@ -75,8 +75,8 @@ void TfrmLogin::accept() {
         return;
     }
     chosen_ = id;
-    settings_.WriteSettingString(QStringLiteral("General"), QStringLiteral("User"), user_->currentText());
-    settings_.WriteSettingInteger(QStringLiteral("Login"), QStringLiteral("Left"), x());
+    settings_.write(keys::user, user_->currentText());
+    settings_.write(keys::loginLeft, x());
     QDialog::accept();
 }
 

@@ -20,7 +20,7 @@ namespace tv::ui {
 class TfrmLogin final : public QDialog {
     Q_OBJECT
 public:
-    TfrmLogin(db::Database& db, Prompter& prompter, const SettingsStore& settings, QWidget* parent = nullptr);
+    TfrmLogin(db::Database& db, Prompter& prompter, SettingsStore& settings, QWidget* parent = nullptr);
 
     QString chosenUserId() const { return chosen_; }
     QComboBox* userBox() const { return user_; }
@@ -37,7 +37,7 @@ private:
 
     db::Database& db_;
     Prompter& prompter_;
-    const SettingsStore& settings_;
+    SettingsStore& settings_;
     QComboBox* user_;
     QLineEdit* password_;
     QString chosen_;

@@ -4,7 +4,7 @@
 
 namespace tv::ui {
 
-void openLookupList(db::Database& db, ListKind kind, Prompter& prompter, const SettingsStore& settings,
+void openLookupList(db::Database& db, ListKind kind, Prompter& prompter, SettingsStore& settings,
                     QWidget* parent, const QString& positionId, bool expense) {
     TfrmLookupList window(db, kind, prompter, settings, parent);
     window.setExpense(expense);

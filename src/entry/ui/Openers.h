@@ -18,7 +18,7 @@ class Database;
 namespace tv::ui {
 
 // Opens a lookup list window modally, positioned on an entry, with the Expense/Income choice.
-void openLookupList(db::Database& db, ListKind kind, Prompter& prompter, const SettingsStore& settings,
+void openLookupList(db::Database& db, ListKind kind, Prompter& prompter, SettingsStore& settings,
                     QWidget* parent, const QString& positionId = {}, bool expense = true);
 
 } // namespace tv::ui

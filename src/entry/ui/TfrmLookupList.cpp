@@ -61,8 +61,7 @@ std::vector<Column> columnsFor(ListKind kind, const SettingsStore& settings) {
     for (const QString& f : fields) {
         defaults.push_back({f, f, 25});
     }
-    const QString stored = settings.ReadSettingString(
-        payee ? QStringLiteral("Payee Grid") : QStringLiteral("Memo Grid"), QStringLiteral("Columns"), {});
+    const QString stored = settings.read(payee ? keys::payeeColumns : keys::memoColumns);
     if (stored.trimmed().isEmpty()) {
         return defaults;
     }
@@ -94,8 +93,8 @@ QString cellText(const ListItem& item, const QString& field) {
 
 } // namespace
 
-TfrmLookupList::TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompter,
-                               const SettingsStore& settings, QWidget* parent)
+TfrmLookupList::TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompter, SettingsStore& settings,
+                               QWidget* parent)
     : QDialog(parent), db_(db), kind_(kind), rules_(db, kind), prompter_(prompter), settings_(settings),
       grid_(new QTableView(this)), model_(new QStandardItemModel(this)) {
     setWindowTitle(rules_.listCaption());
@@ -158,9 +157,8 @@ TfrmLookupList::TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompt
     }
     model_->setHorizontalHeaderLabels(titles);
     const int dpi = logicalDpiY();
-    const bool wide = kind == ListKind::Payee || kind == ListKind::Memo;
-    resize(settings.ReadWindowSize(section(), QStringLiteral("Width"), wide ? 700 : 600, dpi),
-           settings.ReadWindowSize(section(), QStringLiteral("Height"), 400, dpi));
+    const keys::WindowKeys& size = keys::listWindow[std::size_t(kind)];
+    resize(settings.read(size.width, dpi), settings.read(size.height, dpi));
     for (int i = 0; i < int(columns.size()); ++i) {
         // Never narrower than its title, so "Default" is not cut.
         grid_->setColumnWidth(i, qMax(columns[std::size_t(i)].width * fontMetrics().averageCharWidth(),
@@ -171,11 +169,6 @@ TfrmLookupList::TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompt
 }
 
 TfrmLookupList::~TfrmLookupList() = default;
-
-QString TfrmLookupList::section() const {
-    static const char* const sections[] = {"Paytypes", "Payees", "Memos", "Categories", "Subcategories"};
-    return QLatin1String(sections[static_cast<int>(kind_)]);
-}
 
 bool TfrmLookupList::expenseShown() const {
     return !income_ || !income_->isChecked();
@@ -313,17 +306,17 @@ void TfrmLookupList::keyPressEvent(QKeyEvent* event) {
 
 void TfrmLookupList::storeSettings() {
     const int dpi = logicalDpiY();
-    settings_.WriteWindowSize(section(), QStringLiteral("Width"), width(), dpi);
-    settings_.WriteWindowSize(section(), QStringLiteral("Height"), height(), dpi);
+    const keys::WindowKeys& size = keys::listWindow[std::size_t(kind_)];
+    settings_.write(size.width, width(), dpi);
+    settings_.write(size.height, height(), dpi);
     if (kind_ == ListKind::Payee || kind_ == ListKind::Memo) {
         QStringList lines;
         for (int c = 0; c < fields_.size(); ++c) {
             const int chars = qMax(1, grid_->columnWidth(c) / qMax(1, fontMetrics().averageCharWidth()));
             lines << QStringLiteral("%1\t%2\t%3\tF").arg(fields_[c]).arg(chars).arg(titles_[c]);
         }
-        settings_.WriteSettingString(kind_ == ListKind::Payee ? QStringLiteral("Payee Grid")
-                                                              : QStringLiteral("Memo Grid"),
-                                     QStringLiteral("Columns"), lines.join(QLatin1Char('\n')));
+        settings_.write(kind_ == ListKind::Payee ? keys::payeeColumns : keys::memoColumns,
+                        lines.join(QLatin1Char('\n')));
     }
 }
 

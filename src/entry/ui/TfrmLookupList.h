@@ -20,7 +20,7 @@ namespace tv::ui {
 class TfrmLookupList final : public QDialog {
     Q_OBJECT
 public:
-    TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompter, const SettingsStore& settings,
+    TfrmLookupList(db::Database& db, ListKind kind, Prompter& prompter, SettingsStore& settings,
                    QWidget* parent = nullptr);
     ~TfrmLookupList() override;
 
@@ -44,13 +44,12 @@ private:
     void reload(const QString& keep);
     bool expenseShown() const;
     void storeSettings();
-    QString section() const;
 
     db::Database& db_;
     ListKind kind_;
     ListRules rules_;
     Prompter& prompter_;
-    const SettingsStore& settings_;
+    SettingsStore& settings_;
     QTableView* grid_;
     QStandardItemModel* model_;
     QRadioButton* expense_ = nullptr;

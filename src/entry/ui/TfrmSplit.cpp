@@ -20,12 +20,10 @@
 
 namespace tv::ui {
 
-namespace {
-const QString kSection = QStringLiteral("Split");
-}
+namespace {}
 
 TfrmSplit::TfrmSplit(db::Database& db, QString registerId, const QStringList& header, Prompter& prompter,
-                     const SettingsStore& settings, QWidget* parent)
+                     SettingsStore& settings, QWidget* parent)
     : QDialog(parent), db_(db), registerId_(std::move(registerId)), prompter_(prompter), settings_(settings),
       grid_(new QTableView(this)), model_(new QStandardItemModel(this)), total_(new QLabel(this)) {
     setWindowTitle(tr("Split"));
@@ -61,8 +59,7 @@ TfrmSplit::TfrmSplit(db::Database& db, QString registerId, const QStringList& he
     }
     layout->addLayout(row);
     const int dpi = logicalDpiY();
-    resize(settings.ReadWindowSize(kSection, QStringLiteral("Width"), 800, dpi),
-           settings.ReadWindowSize(kSection, QStringLiteral("Height"), 600, dpi));
+    resize(settings.read(keys::splitWindow.width, dpi), settings.read(keys::splitWindow.height, dpi));
     // Shares of the room inside the frame and beside the row header, so the Amount column is never
     // pushed behind a scroll bar; the last column takes what rounding leaves.
     const int weights[] = {20, 20, 20, 15, 15, 10};
@@ -190,8 +187,8 @@ void TfrmSplit::keyPressEvent(QKeyEvent* event) {
 
 void TfrmSplit::done(int result) {
     const int dpi = logicalDpiY();
-    settings_.WriteWindowSize(kSection, QStringLiteral("Width"), width(), dpi);
-    settings_.WriteWindowSize(kSection, QStringLiteral("Height"), height(), dpi);
+    settings_.write(keys::splitWindow.width, width(), dpi);
+    settings_.write(keys::splitWindow.height, height(), dpi);
     QDialog::done(result);
 }
 

@@ -26,7 +26,7 @@ class TfrmSplit final : public QDialog {
     Q_OBJECT
 public:
     TfrmSplit(db::Database& db, QString registerId, const QStringList& header, Prompter& prompter,
-              const SettingsStore& settings, QWidget* parent = nullptr);
+              SettingsStore& settings, QWidget* parent = nullptr);
 
     // Runs the split detail dialog on a split; true on Ok with the edited split.
     std::function<bool(SplitRow& split)> editDetail;
@@ -52,7 +52,7 @@ private:
     db::Database& db_;
     QString registerId_;
     Prompter& prompter_;
-    const SettingsStore& settings_;
+    SettingsStore& settings_;
     QTableView* grid_;
     QStandardItemModel* model_;
     QLabel* total_;

@@ -25,7 +25,7 @@ const QString kGeneral = QStringLiteral("General");
 }
 
 TfrmSplitDetail::TfrmSplitDetail(db::Database& db, SplitRow split, Prompter& prompter,
-                                 const SettingsStore& settings, QWidget* parent)
+                                 SettingsStore& settings, QWidget* parent)
     : QDialog(parent), db_(db), split_(std::move(split)), prompter_(prompter), settings_(settings),
       amount_(new MoneyBox(prompter, this)), category_(new LookupCombo(ListKind::Category, this)),
       subcategory_(new LookupCombo(ListKind::Subcategory, this)), tax_(new QCheckBox(tr("Tax"), this)),

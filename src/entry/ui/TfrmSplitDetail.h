@@ -27,7 +27,7 @@ class MoneyBox;
 class TfrmSplitDetail final : public QDialog {
     Q_OBJECT
 public:
-    TfrmSplitDetail(db::Database& db, SplitRow split, Prompter& prompter, const SettingsStore& settings,
+    TfrmSplitDetail(db::Database& db, SplitRow split, Prompter& prompter, SettingsStore& settings,
                     QWidget* parent = nullptr);
     ~TfrmSplitDetail() override;
 
@@ -51,7 +51,7 @@ private:
     db::Database& db_;
     SplitRow split_;
     Prompter& prompter_;
-    const SettingsStore& settings_;
+    SettingsStore& settings_;
     MoneyBox* amount_;
     LookupCombo* category_;
     LookupCombo* subcategory_;

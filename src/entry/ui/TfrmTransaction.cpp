@@ -64,7 +64,7 @@ QLabel* calculatedLine(QWidget* parent) {
 } // namespace
 
 TfrmTransaction::TfrmTransaction(db::Database& db, TransactionEditor& editor, Prompter& prompter,
-                                 const SettingsStore& settings, const Clock& clock, QWidget* parent)
+                                 SettingsStore& settings, const Clock& clock, QWidget* parent)
     : QDialog(parent), db_(db), editor_(editor), prompter_(prompter), settings_(settings), clock_(clock) {
     setObjectName(QStringLiteral("frmTransaction"));
     setWindowTitle(editor.mode() == TransactionEditor::Mode::Add ? tr("Add Transaction")

@@ -37,8 +37,8 @@ class TimeBox;
 class TfrmTransaction final : public QDialog {
     Q_OBJECT
 public:
-    TfrmTransaction(db::Database& db, TransactionEditor& editor, Prompter& prompter,
-                    const SettingsStore& settings, const Clock& clock, QWidget* parent = nullptr);
+    TfrmTransaction(db::Database& db, TransactionEditor& editor, Prompter& prompter, SettingsStore& settings,
+                    const Clock& clock, QWidget* parent = nullptr);
     ~TfrmTransaction() override;
 
     bool repeatTicked() const;
@@ -90,7 +90,7 @@ private:
     db::Database& db_;
     TransactionEditor& editor_;
     Prompter& prompter_;
-    const SettingsStore& settings_;
+    SettingsStore& settings_;
     const Clock& clock_;
     DateBox* date_ = nullptr;
     TimeBox* time_ = nullptr;

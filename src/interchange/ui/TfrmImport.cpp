@@ -25,8 +25,6 @@ namespace tv::ui {
 
 namespace {
 
-const QString kSection = QStringLiteral("Import");
-
 // Shows the wait cursor while reading runs on this thread.
 class WaitCursor {
 public:
@@ -71,8 +69,8 @@ TfrmImport::TfrmImport(ImportPlace place, QWidget* parent)
     connect(finish_, &QPushButton::clicked, this, &TfrmImport::finish);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     const int dpi = logicalDpiY();
-    resize(place_.settings.ReadWindowSize(kSection, QStringLiteral("Width"), 700, dpi),
-           place_.settings.ReadWindowSize(kSection, QStringLiteral("Height"), 500, dpi));
+    resize(place_.settings.read(keys::importWindow.width, dpi),
+           place_.settings.read(keys::importWindow.height, dpi));
     showPage(0);
 }
 
@@ -264,8 +262,8 @@ bool TfrmImport::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmImport::done(int result) {
     const int dpi = logicalDpiY();
-    place_.settings.WriteWindowSize(kSection, QStringLiteral("Width"), width(), dpi);
-    place_.settings.WriteWindowSize(kSection, QStringLiteral("Height"), height(), dpi);
+    place_.settings.write(keys::importWindow.width, width(), dpi);
+    place_.settings.write(keys::importWindow.height, height(), dpi);
     session_.staging().drop();
     QDialog::done(result);
 }

@@ -89,24 +89,15 @@ void setUpListGrid(QTableView* grid, const SettingsStore& settings) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setVisible(false);
     const int dpi = grid->logicalDpiY();
-    grid->setFont(settings.ReadSettingFont(QStringLiteral("Main Grid Font"), dpi, dpi).toQFont());
-    QFont title = settings.ReadSettingFont(QStringLiteral("Main Grid Title Font"), dpi, dpi).toQFont();
+    grid->setFont(settings.read(keys::gridFont, dpi).toQFont());
+    QFont title = settings.read(keys::gridTitleFont, dpi).toQFont();
     title.setPointSize(grid->font().pointSize());
     grid->horizontalHeader()->setFont(title);
     grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid->font()).height() + 6);
-    const QString section = QStringLiteral("Main Grid Color");
-    QString alternate =
-        settings.ReadSettingString(section, QStringLiteral("Alternate"), QStringLiteral("clCream"));
-    if (alternate.compare(QLatin1String("clDefault"), Qt::CaseInsensitive) == 0) {
-        alternate = QStringLiteral("$00F0FBFF");
-    }
     QPalette p = grid->palette();
-    p.setColor(QPalette::Base,
-               settings.ReadSettingColor(section, QStringLiteral("Color"), QStringLiteral("clWhite")));
-    p.setColor(QPalette::AlternateBase,
-               settings.ReadSettingColor(section, QStringLiteral("Alternate"), alternate));
-    p.setColor(QPalette::Highlight,
-               settings.ReadSettingColor(section, QStringLiteral("Focus"), QStringLiteral("clWhite")));
+    p.setColor(QPalette::Base, settings.read(keys::gridColor));
+    p.setColor(QPalette::AlternateBase, settings.read(keys::alternateColor));
+    p.setColor(QPalette::Highlight, settings.read(keys::focusColor));
     p.setColor(QPalette::Text, Qt::black);
     p.setColor(QPalette::HighlightedText, Qt::black);
     grid->setPalette(p);

@@ -52,7 +52,7 @@ struct FeatureContext {
     MainHost& host;
     Session& session;
     Prompter& prompter;
-    const SettingsStore& store;
+    SettingsStore& store;
     MainSettings& settings;
     const Folders& folders;
     RegisterModel& model;

@@ -37,16 +37,14 @@ void removeInstalled(Translators& t) {
 } // namespace
 
 UiLanguage storedLanguage(const SettingsStore& settings) {
-    const QString text =
-        settings.ReadSettingString(QStringLiteral("General"), QStringLiteral("Language"), {});
+    const QString text = settings.read(keys::language);
     return text.compare(QLatin1String(kSpanish), Qt::CaseInsensitive) == 0 ? UiLanguage::Spanish
                                                                            : UiLanguage::English;
 }
 
-void storeLanguage(const SettingsStore& settings, UiLanguage language) {
-    settings.WriteSettingString(QStringLiteral("General"), QStringLiteral("Language"),
-                                language == UiLanguage::Spanish ? QLatin1String(kSpanish)
-                                                                : QStringLiteral("English"));
+void storeLanguage(SettingsStore& settings, UiLanguage language) {
+    settings.write(keys::language,
+                   language == UiLanguage::Spanish ? QLatin1String(kSpanish) : QStringLiteral("English"));
 }
 
 bool applyLanguage(UiLanguage language) {

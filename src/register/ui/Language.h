@@ -13,7 +13,7 @@ enum class UiLanguage { English, Spanish };
 
 // "Language" of section "General"; anything but "Spanish" reads as English.
 UiLanguage storedLanguage(const SettingsStore& settings);
-void storeLanguage(const SettingsStore& settings, UiLanguage language);
+void storeLanguage(SettingsStore& settings, UiLanguage language);
 
 // Installs the translators of `language` (none for English); every widget is then sent a
 // LanguageChange event. False when the translation cannot be loaded: the texts stay English.

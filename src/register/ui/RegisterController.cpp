@@ -54,9 +54,8 @@ RegisterController::RegisterController(FeatureContext& context) : FeatureControl
 }
 
 RegisterCommands RegisterController::commands() const {
-    return RegisterCommands(
-        {*c_.session.db, c_.session.file.fileId, c_.session.user.userId, appClock(),
-         c_.store.ReadSettingBool(QStringLiteral("General"), QStringLiteral("CheckNoDate"), false)});
+    return RegisterCommands({*c_.session.db, c_.session.file.fileId, c_.session.user.userId, appClock(),
+                             c_.store.read(keys::checkNoDate)});
 }
 
 CommandOutcome RegisterController::afterDialog(const QString& select, const RowChanges& changes) const {

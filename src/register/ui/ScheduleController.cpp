@@ -65,11 +65,9 @@ void ScheduleController::postingTick() {
 
 CommandOutcome ScheduleController::reviewDue(bool fromPass) {
     const Session& session = c_.session;
-    const bool checkNoDate =
-        c_.store.ReadSettingBool(QStringLiteral("General"), QStringLiteral("CheckNoDate"), false);
+    const bool checkNoDate = c_.store.read(keys::checkNoDate);
     QStringList entered;
-    if (fromPass &&
-        c_.store.ReadSettingBool(QStringLiteral("General"), QStringLiteral("No Due Prompt"), false)) {
+    if (fromPass && c_.store.read(keys::noDuePrompt)) {
         entered = enterAllDue(*session.db, scopeOf(session), appClock().today(), checkNoDate);
     } else {
         TfrmDue window(*session.db, {scopeOf(session), session.file.fileName, checkNoDate}, c_.prompter,

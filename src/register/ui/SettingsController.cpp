@@ -18,12 +18,6 @@
 
 namespace tv::ui {
 
-namespace {
-
-const QString kGeneral = QStringLiteral("General");
-
-} // namespace
-
 SettingsController::SettingsController(FeatureContext& context) : FeatureController(context) {
     command(Cmd::Settings, Needs::Nothing, [this] { return openSettings(); });
     command(Cmd::GridFont, Needs::Nothing, [this] { return quickFont(false); });
@@ -123,10 +117,7 @@ CommandOutcome SettingsController::quickFont(bool titles) {
     if (ok) {
         font = SettingFont::fromQFont(chosen, font.color);
         c_.grid.setFonts(settings.gridFont.toQFont(), settings.titleFont.toQFont());
-        const int dpi = c_.window.logicalDpiY();
-        c_.store.WriteSettingFont(
-            font, titles ? QStringLiteral("Main Grid Title Font") : QStringLiteral("Main Grid Font"), dpi,
-            dpi);
+        c_.store.write(titles ? keys::gridTitleFont : keys::gridFont, font, c_.window.logicalDpiY());
     }
     return CommandOutcome{};
 }
@@ -153,34 +144,31 @@ void SettingsController::showLanguage() {
 
 void SettingsController::selectStartupPrinter() {
     const QStringList printers = QPrinterInfo::availablePrinterNames();
-    if (printers.isEmpty()) {
+    const QString stored = c_.store.read(keys::printer);
+    if (printers.isEmpty() || printers.contains(stored)) {
         return;
     }
-    // The settings window stores a printer's name, Print Setup its place in the list.
-    if (printers.contains(c_.store.ReadSettingString(kGeneral, QStringLiteral("Printer"), {}))) {
+    // Older versions kept Print Setup's choice as its place in the list.
+    bool isIndex = false;
+    const int index = stored.toInt(&isIndex);
+    if (isIndex && index >= 0 && index < printers.size()) {
+        c_.store.write(keys::printer, printers[index]);
         return;
     }
-    const int stored = c_.store.ReadSettingInteger(kGeneral, QStringLiteral("Printer"), -1);
-    if (stored < 0 || stored >= printers.size()) {
-        const int fallback = printers.indexOf(QPrinterInfo::defaultPrinterName());
-        c_.store.WriteSettingInteger(kGeneral, QStringLiteral("Printer"), qMax(0, fallback));
-    }
+    const QString fallback = QPrinterInfo::defaultPrinterName();
+    c_.store.write(keys::printer, printers.contains(fallback) ? fallback : printers.first());
 }
 
 void SettingsController::printSetup() {
     QPrinter printer;
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    const int stored = c_.store.ReadSettingInteger(kGeneral, QStringLiteral("Printer"), -1);
-    if (stored >= 0 && stored < printers.size()) {
-        printer.setPrinterName(printers[stored]);
+    const QString stored = c_.store.read(keys::printer);
+    if (QPrinterInfo::availablePrinterNames().contains(stored)) {
+        printer.setPrinterName(stored);
     }
     QPrintDialog dialog(&printer, &c_.window);
     dialog.setWindowTitle(QCoreApplication::translate("tv::ui::TfrmMain", "Print Setup"));
-    if (dialog.exec() == QDialog::Accepted) {
-        const int index = printers.indexOf(printer.printerName());
-        if (index >= 0) {
-            c_.store.WriteSettingInteger(kGeneral, QStringLiteral("Printer"), index);
-        }
+    if (dialog.exec() == QDialog::Accepted && !printer.printerName().isEmpty()) {
+        c_.store.write(keys::printer, printer.printerName());
     }
 }
 

@@ -34,7 +34,7 @@ AppEnvironment systemEnvironment(const QStringList& argumentsWithProgram) {
     return env;
 }
 
-TessavornStart::TessavornStart(AppEnvironment env, const SettingsStore& settings, Prompter& prompter)
+TessavornStart::TessavornStart(AppEnvironment env, SettingsStore& settings, Prompter& prompter)
     : env_(std::move(env)), settings_(settings), prompter_(prompter), held_(std::make_unique<Held>()) {}
 
 TessavornStart::~TessavornStart() {

@@ -31,7 +31,7 @@ AppEnvironment systemEnvironment(const QStringList& argumentsWithProgram);
 // Returns the window when the program is to run on, or nothing when it is to end.
 class TessavornStart {
 public:
-    TessavornStart(AppEnvironment env, const SettingsStore& settings, Prompter& prompter);
+    TessavornStart(AppEnvironment env, SettingsStore& settings, Prompter& prompter);
     ~TessavornStart();
     // Nothing: the program ends (another copy runs, or Load ended it).
     TfrmMain* start();
@@ -41,7 +41,7 @@ private:
     void watchSettingsWrites();
 
     AppEnvironment env_;
-    const SettingsStore& settings_;
+    SettingsStore& settings_;
     Prompter& prompter_;
     struct Held;
     std::unique_ptr<Held> held_;

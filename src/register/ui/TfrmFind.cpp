@@ -18,7 +18,6 @@ namespace tv::ui {
 
 namespace {
 
-const QString kSection = QStringLiteral("Find");
 const char* const kTitles[] = {
     QT_TRANSLATE_NOOP("tv::ui::FindModel", "Date"),      QT_TRANSLATE_NOOP("tv::ui::FindModel", "Pay Type"),
     QT_TRANSLATE_NOOP("tv::ui::FindModel", "Check No."), QT_TRANSLATE_NOOP("tv::ui::FindModel", "Payee"),
@@ -92,8 +91,8 @@ QVariant FindModel::headerData(int section, Qt::Orientation orientation, int rol
     return {};
 }
 
-TfrmFind::TfrmFind(const FindQuery& query, Prompter& prompter, const SettingsStore& settings,
-                   const QDate& today, QWidget* parent)
+TfrmFind::TfrmFind(const FindQuery& query, Prompter& prompter, SettingsStore& settings, const QDate& today,
+                   QWidget* parent)
     : QDialog(parent), query_(query), prompter_(prompter), settings_(settings), today_(today),
       search_(new QLineEdit(this)), grid_(new QTableView(this)) {
     setWindowTitle(tr("Find"));
@@ -127,8 +126,7 @@ TfrmFind::TfrmFind(const FindQuery& query, Prompter& prompter, const SettingsSto
     layout->addWidget(grid_, 1);
     layout->addWidget(buttons);
     const int dpi = logicalDpiY();
-    resize(settings.ReadWindowSize(kSection, QStringLiteral("Width"), 900, dpi),
-           settings.ReadWindowSize(kSection, QStringLiteral("Height"), 500, dpi));
+    resize(settings.read(keys::findWindow.width, dpi), settings.read(keys::findWindow.height, dpi));
     connect(search_, &QLineEdit::textChanged, this, &TfrmFind::search);
     scopes_[0]->setChecked(true); // runs the first search
     search_->setFocus();
@@ -178,8 +176,8 @@ bool TfrmFind::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmFind::done(int result) {
     const int dpi = logicalDpiY();
-    settings_.WriteWindowSize(kSection, QStringLiteral("Width"), width(), dpi);
-    settings_.WriteWindowSize(kSection, QStringLiteral("Height"), height(), dpi);
+    settings_.write(keys::findWindow.width, width(), dpi);
+    settings_.write(keys::findWindow.height, height(), dpi);
     QDialog::done(result);
 }
 

@@ -39,7 +39,7 @@ private:
 class TfrmFind final : public QDialog {
     Q_OBJECT
 public:
-    TfrmFind(const FindQuery& query, Prompter& prompter, const SettingsStore& settings, const QDate& today,
+    TfrmFind(const FindQuery& query, Prompter& prompter, SettingsStore& settings, const QDate& today,
              QWidget* parent = nullptr);
 
     QLineEdit* searchBox() const { return search_; }
@@ -58,7 +58,7 @@ private:
 
     const FindQuery& query_;
     Prompter& prompter_;
-    const SettingsStore& settings_;
+    SettingsStore& settings_;
     QDate today_;
     FindModel model_;
     QLineEdit* search_;

@@ -23,7 +23,7 @@ class ScheduleController;
 // What the program hands the main window at start.
 struct MainWindowContext {
     Folders folders;
-    const SettingsStore* settings = nullptr;
+    SettingsStore* settings = nullptr;
     Prompter* prompter = nullptr;
     CommandLine commandLine;
     QString firstUserName;

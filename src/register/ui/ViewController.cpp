@@ -137,7 +137,7 @@ void ViewController::applySort(const QString& sort) {
         throw;
     }
     if (inForce != before) {
-        c_.store.WriteSettingString(QStringLiteral("General"), QStringLiteral("Sort"), inForce);
+        c_.store.write(keys::sort, inForce);
     }
 }
 

@@ -68,10 +68,7 @@ void setUpScheduleGrid(QTableView* grid, ScheduleGridModel* model, const Setting
     header->setSectionsClickable(true);
     header->setStretchLastSection(true);
     new ColumnFitter(grid);
-    const QString section = QStringLiteral("Main Grid Color");
-    model->setColors(
-        settings.ReadSettingColor(section, QStringLiteral("Income"), QStringLiteral("clBlack")),
-        settings.ReadSettingColor(section, QStringLiteral("Expense"), QStringLiteral("clBlack")));
+    model->setColors(settings.read(keys::incomeColor), settings.read(keys::expenseColor));
 }
 
 } // namespace tv::ui

@@ -21,12 +21,11 @@ namespace tv::ui {
 
 namespace {
 
-const QString kSection = QStringLiteral("Due");
 constexpr int kAmountColumn = 7;
 
 } // namespace
 
-TfrmDue::TfrmDue(db::Database& db, Context context, Prompter& prompter, const SettingsStore& settings,
+TfrmDue::TfrmDue(db::Database& db, Context context, Prompter& prompter, SettingsStore& settings,
                  const Clock& clock, QWidget* parent)
     : QDialog(parent), db_(db), context_(std::move(context)), prompter_(prompter), settings_(settings),
       clock_(clock), review_(std::make_unique<DueReview>(db, context_.scope)),
@@ -47,8 +46,7 @@ TfrmDue::TfrmDue(db::Database& db, Context context, Prompter& prompter, const Se
     layout->addLayout(row);
     buildPopup();
     const int dpi = logicalDpiY();
-    resize(settings.ReadWindowSize(kSection, QStringLiteral("Width"), 800, dpi),
-           settings.ReadWindowSize(kSection, QStringLiteral("Height"), 400, dpi));
+    resize(settings.read(keys::dueWindow.width, dpi), settings.read(keys::dueWindow.height, dpi));
     reload();
 }
 
@@ -176,13 +174,12 @@ void TfrmDue::keyPressEvent(QKeyEvent* event) {
 
 void TfrmDue::storeSettings() {
     const int dpi = logicalDpiY();
-    settings_.WriteWindowSize(kSection, QStringLiteral("Width"), width(), dpi);
-    settings_.WriteWindowSize(kSection, QStringLiteral("Height"), height(), dpi);
+    settings_.write(keys::dueWindow.width, width(), dpi);
+    settings_.write(keys::dueWindow.height, height(), dpi);
     const QColor text = grid_->palette().color(QPalette::Text);
-    settings_.WriteSettingFont(SettingFont::fromQFont(grid_->font(), text), QStringLiteral("Due Grid Font"),
-                               dpi, dpi);
-    settings_.WriteSettingFont(SettingFont::fromQFont(grid_->horizontalHeader()->font(), text),
-                               QStringLiteral("Due Grid Title Font"), dpi, dpi);
+    settings_.write(keys::dueGridFont, SettingFont::fromQFont(grid_->font(), text), dpi);
+    settings_.write(keys::dueGridTitleFont, SettingFont::fromQFont(grid_->horizontalHeader()->font(), text),
+                    dpi);
 }
 
 void TfrmDue::done(int result) {

@@ -27,7 +27,7 @@ public:
         QString fileName;
         bool checkNoDate = false;
     };
-    TfrmDue(db::Database& db, Context context, Prompter& prompter, const SettingsStore& settings,
+    TfrmDue(db::Database& db, Context context, Prompter& prompter, SettingsStore& settings,
             const Clock& clock, QWidget* parent = nullptr);
     ~TfrmDue() override;
 
@@ -58,7 +58,7 @@ private:
     db::Database& db_;
     Context context_;
     Prompter& prompter_;
-    const SettingsStore& settings_;
+    SettingsStore& settings_;
     const Clock& clock_;
     std::unique_ptr<DueReview> review_;
     ScheduleGridModel* model_;

@@ -57,8 +57,8 @@ bool filtered(ListKind kind) {
 
 } // namespace
 
-TfrmReoccur::TfrmReoccur(db::Database& db, ReoccurEditor& editor, Prompter& prompter,
-                         const SettingsStore& settings, const Clock& clock, QWidget* parent)
+TfrmReoccur::TfrmReoccur(db::Database& db, ReoccurEditor& editor, Prompter& prompter, SettingsStore& settings,
+                         const Clock& clock, QWidget* parent)
     : QDialog(parent), db_(db), editor_(editor), prompter_(prompter), settings_(settings), clock_(clock) {
     setObjectName(QStringLiteral("frmReoccur"));
     setWindowTitle(editor.mode() == ReoccurEditor::Mode::Add ? tr("Add Reoccurring Transaction")

@@ -34,7 +34,7 @@ class MoneyBox;
 class TfrmReoccur final : public QDialog {
     Q_OBJECT
 public:
-    TfrmReoccur(db::Database& db, ReoccurEditor& editor, Prompter& prompter, const SettingsStore& settings,
+    TfrmReoccur(db::Database& db, ReoccurEditor& editor, Prompter& prompter, SettingsStore& settings,
                 const Clock& clock, QWidget* parent = nullptr);
     ~TfrmReoccur() override;
 
@@ -75,7 +75,7 @@ private:
     db::Database& db_;
     ReoccurEditor& editor_;
     Prompter& prompter_;
-    const SettingsStore& settings_;
+    SettingsStore& settings_;
     const Clock& clock_;
     DateBox* nextDate_ = nullptr;
     QDate shownDate_;

@@ -22,8 +22,6 @@ namespace tv::ui {
 
 namespace {
 
-const QString kSection = QStringLiteral("Reoccur");
-
 QStringList titles() {
     QStringList out;
     for (int c = 0; c < kReoccurColumnCount; ++c) {
@@ -35,7 +33,7 @@ QStringList titles() {
 } // namespace
 
 TfrmReoccurList::TfrmReoccurList(db::Database& db, QString userId, const QString& userName,
-                                 Prompter& prompter, const SettingsStore& settings, const Clock& clock,
+                                 Prompter& prompter, SettingsStore& settings, const Clock& clock,
                                  EntrySettings entrySettings, QWidget* parent)
     : QDialog(parent), db_(db), userId_(std::move(userId)), prompter_(prompter), settings_(settings),
       clock_(clock), entrySettings_(entrySettings),
@@ -79,8 +77,7 @@ TfrmReoccurList::TfrmReoccurList(db::Database& db, QString userId, const QString
         menu.exec(grid_->viewport()->mapToGlobal(p));
     });
     const int dpi = logicalDpiY();
-    resize(settings.ReadWindowSize(kSection, QStringLiteral("Width"), 900, dpi),
-           settings.ReadWindowSize(kSection, QStringLiteral("Height"), 600, dpi));
+    resize(settings.read(keys::reoccurWindow.width, dpi), settings.read(keys::reoccurWindow.height, dpi));
     reload({});
 }
 
@@ -186,8 +183,8 @@ void TfrmReoccurList::done(int result) {
     if (!stored_) {
         stored_ = true;
         const int dpi = logicalDpiY();
-        settings_.WriteWindowSize(kSection, QStringLiteral("Width"), width(), dpi);
-        settings_.WriteWindowSize(kSection, QStringLiteral("Height"), height(), dpi);
+        settings_.write(keys::reoccurWindow.width, width(), dpi);
+        settings_.write(keys::reoccurWindow.height, height(), dpi);
     }
     QDialog::done(result);
 }

@@ -30,7 +30,7 @@ class TfrmReoccurList final : public QDialog {
 public:
     // `entrySettings`: the user's autofill choices, which the template editor follows too.
     TfrmReoccurList(db::Database& db, QString userId, const QString& userName, Prompter& prompter,
-                    const SettingsStore& settings, const Clock& clock, EntrySettings entrySettings,
+                    SettingsStore& settings, const Clock& clock, EntrySettings entrySettings,
                     QWidget* parent = nullptr);
     ~TfrmReoccurList() override;
 
@@ -60,7 +60,7 @@ private:
     db::Database& db_;
     QString userId_;
     Prompter& prompter_;
-    const SettingsStore& settings_;
+    SettingsStore& settings_;
     const Clock& clock_;
     EntrySettings entrySettings_;
     ScheduleGridModel* model_;
