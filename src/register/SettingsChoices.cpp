@@ -1,5 +1,7 @@
 #include "register/SettingsChoices.h"
 
+#include "entry/LookupLists.h"
+
 #include <QCoreApplication>
 #include <tuple>
 
@@ -8,7 +10,11 @@ namespace tv {
 namespace {
 
 const QString kGeneral = QStringLiteral("General");
-const char* const kPromptKeys[] = {"New PayType", "New Payee", "New Memo", "New Category", "New Subcategory"};
+
+// newEntryPrompts is in the lists' order.
+const char* promptKey(std::size_t list) {
+    return listMeta(kListKinds[list]).promptKey;
+}
 
 struct BuiltIn {
     const char* title;
@@ -108,7 +114,7 @@ SettingsChoices readSettingsChoices(const MainSettings& main, const SettingsStor
     c.automaticBackupPrompt = main.automaticBackupPrompt;
     c.noDuePrompt = store.ReadSettingBool(kGeneral, QStringLiteral("No Due Prompt"), false);
     for (std::size_t i = 0; i < c.newEntryPrompts.size(); ++i) {
-        c.newEntryPrompts[i] = store.ReadSettingBool(kGeneral, QLatin1String(kPromptKeys[i]), false);
+        c.newEntryPrompts[i] = store.ReadSettingBool(kGeneral, QLatin1String(promptKey(i)), false);
     }
     c.printer = store.ReadSettingString(kGeneral, QStringLiteral("Printer"), QString());
     c.autofillMemo = main.autofillMemo;
@@ -157,11 +163,11 @@ void storeSettingsChoices(SettingsChoices c, MainSettings& main, const SettingsS
         {"Calculated Only Unhidden", c.calculatedOnlyUnhidden},
         {"Proportional Column Resize", c.proportional},
         {"NoTheme", c.noTheme},
-        {kPromptKeys[0], c.newEntryPrompts[0]},
-        {kPromptKeys[1], c.newEntryPrompts[1]},
-        {kPromptKeys[2], c.newEntryPrompts[2]},
-        {kPromptKeys[3], c.newEntryPrompts[3]},
-        {kPromptKeys[4], c.newEntryPrompts[4]},
+        {promptKey(0), c.newEntryPrompts[0]},
+        {promptKey(1), c.newEntryPrompts[1]},
+        {promptKey(2), c.newEntryPrompts[2]},
+        {promptKey(3), c.newEntryPrompts[3]},
+        {promptKey(4), c.newEntryPrompts[4]},
     };
     for (const auto& [key, on] : flags) {
         if (store.ReadSettingBool(kGeneral, QLatin1String(key), !on) != on) {
