@@ -317,6 +317,50 @@
         <source>Click Yes if you want to use it.</source>
         <translation>Haga clic en Sí si desea usarlo.</translation>
     </message>
+    <message>
+        <source>Pay Type</source>
+        <translation>Tipo de pago</translation>
+    </message>
+    <message>
+        <source>New Pay Type Prompt</source>
+        <translation>Confirmar tipo de pago nuevo</translation>
+    </message>
+    <message>
+        <source>Payee</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>New Payee Prompt</source>
+        <translation>Confirmar beneficiario nuevo</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>New Memo Prompt</source>
+        <translation>Confirmar memo nuevo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>New Category Prompt</source>
+        <translation>Confirmar categoría nueva</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>New Subcategory Prompt</source>
+        <translation>Confirmar subcategoría nueva</translation>
+    </message>
+    <message>
+        <source>Edit (%1)</source>
+        <translation>Editar (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -642,34 +686,6 @@
     <message>
         <source>Expense/Income</source>
         <translation>Gasto/Ingreso</translation>
-    </message>
-    <message>
-        <source>New Pay Type Prompt</source>
-        <translation>Confirmar tipo de pago nuevo</translation>
-    </message>
-    <message>
-        <source>New Payee Prompt</source>
-        <translation>Confirmar beneficiario nuevo</translation>
-    </message>
-    <message>
-        <source>New Memo Prompt</source>
-        <translation>Confirmar memo nuevo</translation>
-    </message>
-    <message>
-        <source>New Category Prompt</source>
-        <translation>Confirmar categoría nueva</translation>
-    </message>
-    <message>
-        <source>New Subcategory Prompt</source>
-        <translation>Confirmar subcategoría nueva</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Subcategory</source>
-        <translation>Subcategoría</translation>
     </message>
 </context>
 <context>
@@ -1083,28 +1099,12 @@
         <translation>Editar (F7)</translation>
     </message>
     <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Subcategory</source>
-        <translation>Subcategoría</translation>
-    </message>
-    <message>
         <source>Note %1</source>
         <translation>Nota %1</translation>
     </message>
     <message>
         <source>Notes</source>
         <translation>Notas</translation>
-    </message>
-    <message>
-        <source>New Category Prompt</source>
-        <translation>Confirmar categoría nueva</translation>
-    </message>
-    <message>
-        <source>New Subcategory Prompt</source>
-        <translation>Confirmar subcategoría nueva</translation>
     </message>
 </context>
 <context>
@@ -1122,10 +1122,6 @@
         <translation>N.º de cheque</translation>
     </message>
     <message>
-        <source>Pay Type</source>
-        <translation>Tipo de pago</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
@@ -1140,10 +1136,6 @@
     <message>
         <source>Repeat</source>
         <translation>Repetir</translation>
-    </message>
-    <message>
-        <source>Edit (%1)</source>
-        <translation>Editar (%1)</translation>
     </message>
     <message>
         <source>Note %1</source>

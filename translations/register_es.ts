@@ -678,46 +678,6 @@ Las fechas se escriben aaaa-mm-dd (o como usted las teclea), las horas hh:mm, Ga
 <context>
     <name>tv::ui::TfrmReoccur</name>
     <message>
-        <source>Pay Type</source>
-        <translation>Tipo de pago</translation>
-    </message>
-    <message>
-        <source>Payee</source>
-        <translation>Beneficiario</translation>
-    </message>
-    <message>
-        <source>Memo</source>
-        <translation>Memo</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>Subcategory</source>
-        <translation>Subcategoría</translation>
-    </message>
-    <message>
-        <source>New Pay Type Prompt</source>
-        <translation>Preguntar por tipos de pago nuevos</translation>
-    </message>
-    <message>
-        <source>New Payee Prompt</source>
-        <translation>Preguntar por beneficiarios nuevos</translation>
-    </message>
-    <message>
-        <source>New Memo Prompt</source>
-        <translation>Preguntar por memos nuevos</translation>
-    </message>
-    <message>
-        <source>New Category Prompt</source>
-        <translation>Preguntar por categorías nuevas</translation>
-    </message>
-    <message>
-        <source>New Subcategory Prompt</source>
-        <translation>Preguntar por subcategorías nuevas</translation>
-    </message>
-    <message>
         <source>Add Reoccurring Transaction</source>
         <translation>Agregar transacción periódica</translation>
     </message>
@@ -736,10 +696,6 @@ Las fechas se escriben aaaa-mm-dd (o como usted las teclea), las horas hh:mm, Ga
     <message>
         <source>Next Date</source>
         <translation>Próxima fecha</translation>
-    </message>
-    <message>
-        <source>Edit (%1)</source>
-        <translation>Editar (%1)</translation>
     </message>
     <message>
         <source>An amount cannot be negative. Choose Expense or Income for its direction.</source>

@@ -46,14 +46,23 @@ ListItem readItem(const db::Statement& st) {
 const ListMeta& listMeta(ListKind kind) {
     static const ListMeta metas[] = {
         {"paytype", "PaytypeID", "Paytype",
-         QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Pay Type List,"), false},
+         QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Pay Type List,"), false,
+         QT_TRANSLATE_NOOP("LookupLists", "Pay Type"), &keys::newEntryPrompt[0],
+         QT_TRANSLATE_NOOP("LookupLists", "New Pay Type Prompt"), Qt::Key_F5},
         {"payee", "PayeeID", "Payee", QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Payee List,"),
-         true},
-        {"memo", "MemoID", "Memo", QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Memo List,"), true},
+         true, QT_TRANSLATE_NOOP("LookupLists", "Payee"), &keys::newEntryPrompt[1],
+         QT_TRANSLATE_NOOP("LookupLists", "New Payee Prompt"), Qt::Key_F6},
+        {"memo", "MemoID", "Memo", QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Memo List,"), true,
+         QT_TRANSLATE_NOOP("LookupLists", "Memo"), &keys::newEntryPrompt[2],
+         QT_TRANSLATE_NOOP("LookupLists", "New Memo Prompt"), Qt::Key_F7},
         {"category", "CategoryID", "Category",
-         QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Category List,"), false},
+         QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Category List,"), false,
+         QT_TRANSLATE_NOOP("LookupLists", "Category"), &keys::newEntryPrompt[3],
+         QT_TRANSLATE_NOOP("LookupLists", "New Category Prompt"), Qt::Key_F9},
         {"subcategory", "SubcategoryID", "Subcategory",
-         QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Subcategory List,"), false},
+         QT_TRANSLATE_NOOP("LookupLists", "%1: Is not in your Subcategory List,"), false,
+         QT_TRANSLATE_NOOP("LookupLists", "Subcategory"), &keys::newEntryPrompt[4],
+         QT_TRANSLATE_NOOP("LookupLists", "New Subcategory Prompt"), Qt::Key_F10},
     };
     return metas[static_cast<int>(kind)];
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ledger/SettingKeys.h"
+
 #include <QString>
+#include <Qt>
 #include <optional>
 #include <vector>
 
@@ -14,13 +17,20 @@ class Prompter;
 
 // The five lookup lists that name the parts of a transaction.
 enum class ListKind { PayType, Payee, Memo, Category, Subcategory };
+inline constexpr ListKind kListKinds[] = {ListKind::PayType, ListKind::Payee, ListKind::Memo,
+                                          ListKind::Category, ListKind::Subcategory};
 
+// Texts marked for translation are untranslated here, in the context "LookupLists".
 struct ListMeta {
     const char* table;
     const char* key;
     const char* name;
-    const char* notInList; // the first line of the not-in-list question, untranslated; %1 is the name typed
-    bool hasExpense;       // payees and memos belong to expenses or to incomes
+    const char* notInList;          // the first line of the not-in-list question; %1 is the name typed
+    bool hasExpense;                // payees and memos belong to expenses or to incomes
+    const char* caption;            // the label of its box, also the box's object name
+    const keys::BoolKey* promptKey; // asks before a typed name is added
+    const char* promptItem;
+    Qt::Key editKey; // opens the list from the transaction dialog and the template editor
 };
 
 const ListMeta& listMeta(ListKind kind);

@@ -283,6 +283,10 @@ bool SettingsStore::read(const keys::BoolKey& key) const {
     return ReadSettingBool(text(key.section), text(key.name), key.def);
 }
 
+bool SettingsStore::read(const keys::BoolKey& key, bool def) const {
+    return ReadSettingBool(text(key.section), text(key.name), def);
+}
+
 int SettingsStore::read(const keys::IntKey& key) const {
     return ReadSettingInteger(text(key.section), text(key.name), key.def);
 }

@@ -42,6 +42,8 @@ public:
 
     // The program's values, by their keys; an unreadable or unknown value reads as the key's default.
     bool read(const keys::BoolKey& key) const;
+    // A flag whose default depends on where it is read.
+    bool read(const keys::BoolKey& key, bool def) const;
     int read(const keys::IntKey& key) const;
     int read(const keys::ChoiceKey& key) const;
     QString read(const keys::TextKey& key) const;

@@ -48,7 +48,9 @@ GridColors GridColors::defaults() {
 
 void GridColors::write(SettingsStore& s, bool changedOnly) const {
     for (const auto& k : kShades) {
-        if (!changedOnly || !s.holds(k.key.section, k.key.name) || s.read(k.key) != this->*k.member) {
+        const QString stored = s.ReadSettingString(QString::fromLatin1(k.key.section),
+                                                   QString::fromLatin1(k.key.name), QString());
+        if (!changedOnly || stored != colorToText(this->*k.member)) {
             s.write(k.key, this->*k.member);
         }
     }

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,16 +22,19 @@
 namespace tv::ui {
 
 namespace {
-const QString kGeneral = QStringLiteral("General");
+
+bool readPrompt(const SettingsStore& settings, ListKind kind) {
+    return settings.read(*listMeta(kind).promptKey);
 }
+} // namespace
 
 TfrmSplitDetail::TfrmSplitDetail(db::Database& db, SplitRow split, Prompter& prompter,
                                  SettingsStore& settings, QWidget* parent)
     : QDialog(parent), db_(db), split_(std::move(split)), prompter_(prompter), settings_(settings),
       amount_(new MoneyBox(prompter, this)), category_(new LookupCombo(ListKind::Category, this)),
       subcategory_(new LookupCombo(ListKind::Subcategory, this)), tax_(new QCheckBox(tr("Tax"), this)),
-      promptCategory_(settings.ReadSettingBool(kGeneral, QStringLiteral("New Category"), false)),
-      promptSubcategory_(settings.ReadSettingBool(kGeneral, QStringLiteral("New Subcategory"), false)) {
+      promptCategory_(readPrompt(settings, ListKind::Category)),
+      promptSubcategory_(readPrompt(settings, ListKind::Subcategory)) {
     setWindowTitle(tr("Split Detail"));
     addRows();
 }
@@ -72,7 +76,7 @@ void TfrmSplitDetail::addRows() {
         auto* row = new QHBoxLayout;
         row->addWidget(box, 1);
         row->addWidget(edit);
-        form->addRow(kind == ListKind::Category ? tr("Category") : tr("Subcategory"), row);
+        form->addRow(QCoreApplication::translate("LookupLists", listMeta(kind).caption), row);
     }
     const QString notes[] = {split_.description1, split_.description2, split_.description3};
     for (int i = 0; i < 3; ++i) {
@@ -130,9 +134,9 @@ void TfrmSplitDetail::keyPressEvent(QKeyEvent* event) {
 
 void TfrmSplitDetail::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    for (const auto& [text, on] : {std::pair{QT_TR_NOOP("New Category Prompt"), promptCategory_},
-                                   std::pair{QT_TR_NOOP("New Subcategory Prompt"), promptSubcategory_}}) {
-        QAction* a = menu.addAction(tr(text));
+    for (const auto& [kind, on] : {std::pair{ListKind::Category, promptCategory_},
+                                   std::pair{ListKind::Subcategory, promptSubcategory_}}) {
+        QAction* a = menu.addAction(QCoreApplication::translate("LookupLists", listMeta(kind).promptItem));
         a->setCheckable(true);
         a->setChecked(on);
         a->setEnabled(false); // shown, not changed here
@@ -141,8 +145,8 @@ void TfrmSplitDetail::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TfrmSplitDetail::done(int result) {
-    settings_.WriteSettingBool(kGeneral, QStringLiteral("New Category"), promptCategory_);
-    settings_.WriteSettingBool(kGeneral, QStringLiteral("New Subcategory"), promptSubcategory_);
+    settings_.write(*listMeta(ListKind::Category).promptKey, promptCategory_);
+    settings_.write(*listMeta(ListKind::Subcategory).promptKey, promptSubcategory_);
     QDialog::done(result);
 }
 

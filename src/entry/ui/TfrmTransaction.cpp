@@ -1,6 +1,7 @@
 #include "entry/ui/TfrmTransaction.h"
 
 #include "entry/ui/LookupCombo.h"
+#include "entry/ui/LookupRows.h"
 #include "ledger/Clock.h"
 #include "ledger/Schema.h"
 #include "ledger/SettingsStore.h"
@@ -33,32 +34,15 @@ namespace tv::ui {
 
 namespace {
 
-const QString kGeneral = QStringLiteral("General");
 // The pop-up's first-field choices: each names a control and is the stored "Active Control" value;
 // only the menu shows them translated.
 const char* const kFirstFields[] = {
     QT_TRANSLATE_NOOP("TfrmTransaction", "Date"),   QT_TRANSLATE_NOOP("TfrmTransaction", "Pay Type"),
     QT_TRANSLATE_NOOP("TfrmTransaction", "Payee"),  QT_TRANSLATE_NOOP("TfrmTransaction", "Memo"),
     QT_TRANSLATE_NOOP("TfrmTransaction", "Amount"), QT_TRANSLATE_NOOP("TfrmTransaction", "Expense/Income")};
-const char* const kPromptItems[] = {QT_TRANSLATE_NOOP("TfrmTransaction", "New Pay Type Prompt"),
-                                    QT_TRANSLATE_NOOP("TfrmTransaction", "New Payee Prompt"),
-                                    QT_TRANSLATE_NOOP("TfrmTransaction", "New Memo Prompt"),
-                                    QT_TRANSLATE_NOOP("TfrmTransaction", "New Category Prompt"),
-                                    QT_TRANSLATE_NOOP("TfrmTransaction", "New Subcategory Prompt")};
-const char* const kPromptKeys[] = {"New PayType", "New Payee", "New Memo", "New Category", "New Subcategory"};
-const ListKind kKinds[] = {ListKind::PayType, ListKind::Payee, ListKind::Memo, ListKind::Category,
-                           ListKind::Subcategory};
-const Qt::Key kListKeys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F9, Qt::Key_F10};
 
 QString shown(const char* text) {
     return QCoreApplication::translate("TfrmTransaction", text);
-}
-
-QLabel* calculatedLine(QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setStyleSheet(QStringLiteral("color: palette(dark);"));
-    return l;
 }
 
 } // namespace
@@ -69,10 +53,6 @@ TfrmTransaction::TfrmTransaction(db::Database& db, TransactionEditor& editor, Pr
     setObjectName(QStringLiteral("frmTransaction"));
     setWindowTitle(editor.mode() == TransactionEditor::Mode::Add ? tr("Add Transaction")
                                                                  : tr("Edit Transaction"));
-    for (int i = 0; i < 5; ++i) {
-        editor_.settings().setPrompt(
-            kKinds[i], settings_.ReadSettingBool(kGeneral, QLatin1String(kPromptKeys[i]), false));
-    }
     buildControls();
     buildMenu();
     loadLists();
@@ -83,7 +63,7 @@ TfrmTransaction::TfrmTransaction(db::Database& db, TransactionEditor& editor, Pr
 TfrmTransaction::~TfrmTransaction() = default;
 
 LookupCombo* TfrmTransaction::box(ListKind kind) const {
-    return boxes_[static_cast<int>(kind)];
+    return rows_->box(kind);
 }
 
 void TfrmTransaction::buildControls() {
@@ -97,7 +77,6 @@ void TfrmTransaction::buildControls() {
     checkNo_->setRange(0, 999999);
     checkNo_->setSpecialValueText(QStringLiteral(" "));
     checkNoLabel_ = new QLabel(tr("Check No."), this);
-    payTypeLabel_ = new QLabel(tr("Pay Type"), this);
     grid->addWidget(new QLabel(tr("Date"), this), 0, 0);
     grid->addWidget(date_, 0, 1);
     grid->addWidget(new QLabel(tr("Time"), this), 0, 2);
@@ -131,58 +110,12 @@ QWidget* TfrmTransaction::buildLookups() {
     auto* group = new QWidget(this);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(0, 0, 0, 0);
-    // Object names as well as labels: the first-field choice finds its control by them.
-    const char* labels[] = {
-        QT_TRANSLATE_NOOP("TfrmTransaction", "Pay Type"), QT_TRANSLATE_NOOP("TfrmTransaction", "Payee"),
-        QT_TRANSLATE_NOOP("TfrmTransaction", "Memo"), QT_TRANSLATE_NOOP("TfrmTransaction", "Category"),
-        QT_TRANSLATE_NOOP("TfrmTransaction", "Subcategory")};
-    int row = 0;
-    for (int i = 0; i < 5; ++i) {
-        const ListKind kind = kKinds[i];
-        auto* combo = boxes_[i] = new LookupCombo(kind, this);
-        combo->setObjectName(QLatin1String(labels[i]));
-        combo->setClearable(kind != ListKind::PayType);
-        combo->setMaxLength(
-            schema::textWidth(QLatin1String(listMeta(kind).table), QLatin1String(listMeta(kind).name)));
-        combo->setNotInList([this, kind](const QString& typed) {
-            LookupCombo::Answer answer;
-            answer.failed = !guarded(prompter_, [&] {
-                readControls(false);
-                answer.id = editor_.notInList(kind, typed, prompter_);
-                reopenList(kind);
-            });
-            return answer;
-        });
-        auto* edit = editButtons_[i] =
-            new QPushButton(tr("Edit (%1)").arg(QKeySequence(kListKeys[i]).toString()), this);
-        edit->setEnabled(false);
-        edit->setAutoDefault(false);
-        connect(edit, &QPushButton::clicked, this, [this, kind] {
-            if (openList_) {
-                guarded(prompter_, [&] {
-                    readControls(false);
-                    openList_(kind, box(kind)->currentId(), expense_->isChecked());
-                    reopenList(kind);
-                });
-            }
-        });
-        new QShortcut(QKeySequence(kListKeys[i]), this, [edit] { edit->click(); });
-        QLabel* label = kind == ListKind::PayType ? payTypeLabel_ : new QLabel(shown(labels[i]), this);
-        if (kind == ListKind::PayType) {
-            payTypeEdit_ = edit;
-        }
-        grid->addWidget(label, row, 0);
-        grid->addWidget(combo, row, 1);
-        grid->addWidget(edit, row, 2);
-        ++row;
-        if (kind == ListKind::Payee || kind == ListKind::Memo) {
-            QLabel** lines = kind == ListKind::Payee ? payeeLines_ : memoLines_;
-            for (int l = 0; l < 3; ++l) {
-                lines[l] = calculatedLine(this);
-                grid->addWidget(lines[l], row++, 1);
-            }
-        }
-    }
+    LookupRows::Hooks hooks = LookupRows::editorHooks(
+        editor_, prompter_, [this] { readControls(false); }, [this] { showRow(); });
+    hooks.showRowAfterNewEntry = true;
+    rows_ = new LookupRows(this, db_, prompter_, settings_, editor_.settings(), EntrySettings{},
+                           std::move(hooks));
+    rows_->addTo(grid, 0, true);
     grid->setColumnStretch(1, 1);
     connect(box(ListKind::PayType), &LookupCombo::idChanged, this, [this] {
         guarded(prompter_, [&] {
@@ -191,19 +124,6 @@ QWidget* TfrmTransaction::buildLookups() {
             cleared_->setChecked(editor_.clearedTicked);
             clearDate_->setDate(editor_.clearedDate.isValid() ? editor_.clearedDate : clock_.today());
             updateEnabling();
-        });
-    });
-    connect(box(ListKind::Payee), &LookupCombo::idChanged, this, [this] {
-        guarded(prompter_, [&] {
-            readControls(false);
-            editor_.payeeLeft(box(ListKind::Payee)->currentText());
-            showRow();
-        });
-    });
-    connect(box(ListKind::Memo), &LookupCombo::idChanged, this, [this] {
-        guarded(prompter_, [&] {
-            readControls(false);
-            updateCalculatedLines();
         });
     });
     return group;
@@ -267,8 +187,7 @@ QWidget* TfrmTransaction::buildAmounts() {
 void TfrmTransaction::buildMenu() {
     firstField_ = new QActionGroup(this);
     firstField_->setExclusive(true);
-    const QString stored =
-        settings_.ReadSettingString(kGeneral, QStringLiteral("Active Control"), QStringLiteral("Date"));
+    const QString stored = settings_.read(keys::activeControl);
     for (const char* name : kFirstFields) {
         QAction* a = firstField_->addAction(shown(name));
         a->setData(QLatin1String(name));
@@ -281,48 +200,27 @@ void TfrmTransaction::buildMenu() {
     if (!firstField_->checkedAction()) {
         firstField_->actions().front()->setChecked(true);
     }
-    for (int i = 0; i < 5; ++i) {
-        prompts_[i] = new QAction(shown(kPromptItems[i]), this);
-        prompts_[i]->setCheckable(true);
-        prompts_[i]->setChecked(editor_.settings().prompt(kKinds[i]));
-        connect(prompts_[i], &QAction::toggled, this,
-                [this, i](bool on) { editor_.settings().setPrompt(kKinds[i], on); });
-    }
 }
 
 void TfrmTransaction::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addActions(firstField_->actions());
     menu.addSeparator();
-    for (QAction* a : prompts_) {
-        menu.addAction(a);
+    for (ListKind kind : kListKinds) {
+        menu.addAction(rows_->promptAction(kind));
     }
     menu.exec(event->globalPos());
 }
 
 void TfrmTransaction::loadLists() {
-    const bool expense = editor_.expenseChosen();
-    for (ListKind kind : kKinds) {
-        const bool filtered = kind == ListKind::Payee || kind == ListKind::Memo;
-        box(kind)->setItems(listItems(db_, kind, filtered ? std::optional<bool>(expense) : std::nullopt));
-    }
-}
-
-void TfrmTransaction::reopenList(ListKind kind) {
-    const bool filtered = kind == ListKind::Payee || kind == ListKind::Memo;
-    box(kind)->setItems(
-        listItems(db_, kind, filtered ? std::optional<bool>(editor_.expenseChosen()) : std::nullopt));
-    showRow();
+    rows_->loadLists();
 }
 
 void TfrmTransaction::showRow() {
     const TransactionRecord& r = editor_.row();
     date_->setDate(r.transDate.isValid() ? r.transDate : clock_.today());
     time_->setTime(r.transTime);
-    const QString ids[] = {r.payTypeId, r.payeeId, r.memoId, r.categoryId, r.subcategoryId};
-    for (int i = 0; i < 5; ++i) {
-        boxes_[i]->setCurrentId(ids[i]);
-    }
+    rows_->show(editor_.row());
     checkNo_->setValue(int(r.checkNo.value_or(0)));
     const QString notes[] = {r.note1, r.note2, r.note3};
     for (int i = 0; i < 3; ++i) {
@@ -335,7 +233,6 @@ void TfrmTransaction::showRow() {
     cleared_->setChecked(editor_.clearedTicked);
     clearDate_->setDate(editor_.clearedDate.isValid() ? editor_.clearedDate : clock_.today());
     clearTime_->setTime(editor_.clearedTime);
-    updateCalculatedLines();
     updateSplitTotal();
     updateEnabling();
 }
@@ -360,11 +257,7 @@ bool TfrmTransaction::readControls(bool strict) {
     }
     r.transDate = date_->date();
     r.transTime = time_->time();
-    r.payTypeId = box(ListKind::PayType)->currentId();
-    r.payeeId = box(ListKind::Payee)->currentId();
-    r.memoId = box(ListKind::Memo)->currentId();
-    r.categoryId = box(ListKind::Category)->currentId();
-    r.subcategoryId = box(ListKind::Subcategory)->currentId();
+    rows_->read(r);
     r.checkNo = checkNo_->value() > 0 ? std::optional<qint64>(checkNo_->value()) : std::nullopt;
     r.note1 = notes_[0]->text();
     r.note2 = notes_[1]->text();
@@ -377,26 +270,10 @@ bool TfrmTransaction::readControls(bool strict) {
 }
 
 void TfrmTransaction::updateEnabling() {
-    const bool payType = editor_.payTypeEnabled();
-    payTypeLabel_->setEnabled(payType);
-    box(ListKind::PayType)->setEnabled(payType);
-    payTypeEdit_->setEnabled(payType && openList_ != nullptr);
+    rows_->setPayTypeEnabled(editor_.payTypeEnabled());
     const bool check = editor_.checkNoEnabled();
     checkNoLabel_->setEnabled(check);
     checkNo_->setEnabled(check);
-}
-
-void TfrmTransaction::updateCalculatedLines() {
-    const auto payee = listItem(db_, ListKind::Payee, box(ListKind::Payee)->currentId());
-    const auto memo = listItem(db_, ListKind::Memo, box(ListKind::Memo)->currentId());
-    const QString p[] = {payee ? payee->extra1 : QString(), payee ? payee->extra2 : QString(),
-                         payee ? payee->extra3 : QString()};
-    const QString m[] = {memo ? memo->extra1 : QString(), memo ? memo->extra2 : QString(),
-                         memo ? memo->extra3 : QString()};
-    for (int i = 0; i < 3; ++i) {
-        payeeLines_[i]->setText(p[i]);
-        memoLines_[i]->setText(m[i]);
-    }
 }
 
 void TfrmTransaction::updateSplitTotal() {
@@ -439,11 +316,8 @@ void TfrmTransaction::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfrmTransaction::setOpeners(OpenList openList, OpenSplits openSplits) {
-    openList_ = std::move(openList);
+    rows_->setOpenList(std::move(openList));
     openSplits_ = std::move(openSplits);
-    for (QPushButton* b : editButtons_) {
-        b->setEnabled(openList_ != nullptr);
-    }
     splitButton_->setEnabled(openSplits_ != nullptr);
     updateEnabling();
 }
@@ -477,14 +351,8 @@ void TfrmTransaction::openSplitWindow() {
 
 void TfrmTransaction::accept() {
     bool passed = false;
-    guarded(prompter_, [&] {
-        for (LookupCombo* b : boxes_) {
-            if (!b->commitText() && b->commitFailed()) {
-                return;
-            }
-        }
-        passed = readControls(true) && editor_.accept(prompter_);
-    });
+    guarded(prompter_,
+            [&] { passed = rows_->commitTyped() && readControls(true) && editor_.accept(prompter_); });
     if (passed) {
         QDialog::accept();
     }
@@ -493,11 +361,8 @@ void TfrmTransaction::accept() {
 void TfrmTransaction::done(int result) {
     if (!stored_) {
         stored_ = true;
-        settings_.WriteSettingString(kGeneral, QStringLiteral("Active Control"), activeControl());
-        for (int i = 0; i < 5; ++i) {
-            settings_.WriteSettingBool(kGeneral, QLatin1String(kPromptKeys[i]),
-                                       editor_.settings().prompt(kKinds[i]));
-        }
+        settings_.write(keys::activeControl, activeControl());
+        rows_->storePrompts();
     }
     QDialog::done(result);
 }

@@ -29,6 +29,7 @@ namespace tv::ui {
 
 class DateBox;
 class LookupCombo;
+class LookupRows;
 class MoneyBox;
 class TimeBox;
 
@@ -82,10 +83,8 @@ private:
     bool readControls(bool strict);
     void openSplitWindow();
     void updateEnabling();
-    void updateCalculatedLines();
     void updateSplitTotal();
     void focusFirstField();
-    void reopenList(ListKind kind);
 
     db::Database& db_;
     TransactionEditor& editor_;
@@ -94,17 +93,11 @@ private:
     const Clock& clock_;
     DateBox* date_ = nullptr;
     TimeBox* time_ = nullptr;
-    LookupCombo* boxes_[5] = {};
+    LookupRows* rows_ = nullptr;
     QSpinBox* checkNo_ = nullptr;
     QLabel* checkNoLabel_ = nullptr;
-    QLabel* payTypeLabel_ = nullptr;
-    QPushButton* payTypeEdit_ = nullptr;
-    QPushButton* editButtons_[5] = {};
     QPushButton* splitButton_ = nullptr;
-    OpenList openList_;
     OpenSplits openSplits_;
-    QLabel* payeeLines_[3] = {};
-    QLabel* memoLines_[3] = {};
     QLineEdit* notes_[3] = {};
     MoneyBox* amount_ = nullptr;
     QLabel* splitTotal_ = nullptr;
@@ -117,7 +110,6 @@ private:
     TimeBox* clearTime_ = nullptr;
     QCheckBox* repeat_ = nullptr;
     QActionGroup* firstField_ = nullptr;
-    QAction* prompts_[5] = {};
     bool stored_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "schedule/ui/TfrmReoccur.h"
 
 #include "entry/ui/LookupCombo.h"
+#include "entry/ui/LookupRows.h"
 #include "entry/ui/Openers.h"
 #include "ledger/Clock.h"
 #include "ledger/Records.h"
@@ -29,47 +30,12 @@
 
 namespace tv::ui {
 
-namespace {
-
-const QString kGeneral = QStringLiteral("General");
-const ListKind kKinds[] = {ListKind::PayType, ListKind::Payee, ListKind::Memo, ListKind::Category,
-                           ListKind::Subcategory};
-// The lookups' English names, which also name their boxes.
-const char* const kLabels[] = {
-    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "Pay Type"), QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "Payee"),
-    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "Memo"), QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "Category"),
-    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "Subcategory")};
-const char* const kPromptItems[] = {QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "New Pay Type Prompt"),
-                                    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "New Payee Prompt"),
-                                    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "New Memo Prompt"),
-                                    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "New Category Prompt"),
-                                    QT_TRANSLATE_NOOP("tv::ui::TfrmReoccur", "New Subcategory Prompt")};
-const char* const kPromptKeys[] = {"New PayType", "New Payee", "New Memo", "New Category", "New Subcategory"};
-const Qt::Key kListKeys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F9, Qt::Key_F10};
-
-int indexOf(ListKind kind) {
-    return static_cast<int>(kind);
-}
-
-bool filtered(ListKind kind) {
-    return kind == ListKind::Payee || kind == ListKind::Memo;
-}
-
-} // namespace
-
 TfrmReoccur::TfrmReoccur(db::Database& db, ReoccurEditor& editor, Prompter& prompter, SettingsStore& settings,
                          const Clock& clock, QWidget* parent)
     : QDialog(parent), db_(db), editor_(editor), prompter_(prompter), settings_(settings), clock_(clock) {
     setObjectName(QStringLiteral("frmReoccur"));
     setWindowTitle(editor.mode() == ReoccurEditor::Mode::Add ? tr("Add Reoccurring Transaction")
                                                              : tr("Edit Reoccurring Transaction"));
-    // Payees and memos are asked about unless the user turned it off; the other lists are not.
-    const EntrySettings defaults = reoccurPromptDefaults(editor_.settings());
-    for (int i = 0; i < 5; ++i) {
-        editor_.settings().setPrompt(
-            kKinds[i],
-            settings_.ReadSettingBool(kGeneral, QLatin1String(kPromptKeys[i]), defaults.prompt(kKinds[i])));
-    }
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     buildLookups(grid);
@@ -87,8 +53,6 @@ TfrmReoccur::TfrmReoccur(db::Database& db, ReoccurEditor& editor, Prompter& prom
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    buildPrompts();
-    connectLookups();
     loadLists();
     showRow();
     nextDate_->setFocus();
@@ -98,15 +62,15 @@ TfrmReoccur::TfrmReoccur(db::Database& db, ReoccurEditor& editor, Prompter& prom
 TfrmReoccur::~TfrmReoccur() = default;
 
 LookupCombo* TfrmReoccur::box(ListKind kind) const {
-    return boxes_[indexOf(kind)];
+    return rows_->box(kind);
 }
 
 QPushButton* TfrmReoccur::editButton(ListKind kind) const {
-    return editButtons_[indexOf(kind)];
+    return rows_->editButton(kind);
 }
 
 QAction* TfrmReoccur::promptAction(ListKind kind) const {
-    return prompts_[indexOf(kind)];
+    return rows_->promptAction(kind);
 }
 
 void TfrmReoccur::buildLookups(QGridLayout* grid) {
@@ -115,31 +79,19 @@ void TfrmReoccur::buildLookups(QGridLayout* grid) {
     nextDate_->setToday([this] { return clock_.today(); });
     grid->addWidget(new QLabel(tr("Next Date"), this), 0, 0);
     grid->addWidget(nextDate_, 0, 1, Qt::AlignLeft);
-    for (int i = 0; i < 5; ++i) {
-        const ListKind kind = kKinds[i];
-        auto* combo = boxes_[i] = new LookupCombo(kind, this);
-        combo->setObjectName(QLatin1String(kLabels[i]));
-        combo->setClearable(kind != ListKind::PayType);
-        combo->setMaxLength(
-            schema::textWidth(QLatin1String(listMeta(kind).table), QLatin1String(listMeta(kind).name)));
-        auto* edit = editButtons_[i] =
-            new QPushButton(tr("Edit (%1)").arg(QKeySequence(kListKeys[i]).toString()), this);
-        edit->setAutoDefault(false);
+    LookupRows::Hooks hooks = LookupRows::editorHooks(
+        editor_, prompter_, [this] { readControls(false); }, [this] { showRow(); });
+    // Payees and memos are asked about unless the user turned it off; the other lists are not.
+    rows_ = new LookupRows(this, db_, prompter_, settings_, editor_.settings(),
+                           reoccurPromptDefaults(editor_.settings()), std::move(hooks));
+    rows_->addTo(grid, 1, false);
+    rows_->setOpenList([this](ListKind kind, const QString& currentId, bool expense) {
+        listsOpened_ = true;
+        openLookupList(db_, kind, prompter_, settings_, this, currentId, expense);
+    });
+    for (ListKind kind : kListKinds) {
         // Enter walks the fields; the lists open with their keys or a click.
-        edit->setFocusPolicy(Qt::ClickFocus);
-        connect(edit, &QPushButton::clicked, this, [this, kind] { openList(kind); });
-        new QShortcut(QKeySequence(kListKeys[i]), this, [edit] {
-            if (edit->isEnabled()) {
-                edit->click();
-            }
-        });
-        QLabel* label = new QLabel(tr(kLabels[i]), this);
-        if (kind == ListKind::PayType) {
-            payTypeLabel_ = label;
-        }
-        grid->addWidget(label, i + 1, 0);
-        grid->addWidget(combo, i + 1, 1);
-        grid->addWidget(edit, i + 1, 2);
+        rows_->editButton(kind)->setFocusPolicy(Qt::ClickFocus);
     }
 }
 
@@ -185,49 +137,16 @@ void TfrmReoccur::buildDetails(QGridLayout* grid) {
     });
 }
 
-void TfrmReoccur::buildPrompts() {
-    for (int i = 0; i < 5; ++i) {
-        prompts_[i] = new QAction(tr(kPromptItems[i]), this);
-        prompts_[i]->setCheckable(true);
-        prompts_[i]->setChecked(editor_.settings().prompt(kKinds[i]));
-        connect(prompts_[i], &QAction::toggled, this,
-                [this, i](bool on) { editor_.settings().setPrompt(kKinds[i], on); });
-    }
-}
-
-void TfrmReoccur::connectLookups() {
-    for (ListKind kind : kKinds) {
-        box(kind)->setNotInList([this, kind](const QString& typed) {
-            LookupCombo::Answer answer;
-            answer.failed = !guarded(prompter_, [&] {
-                readControls(false);
-                answer.id = editor_.notInList(kind, typed, prompter_);
-                reopenList(kind);
-            });
-            return answer;
-        });
-    }
-    connect(box(ListKind::Payee), &LookupCombo::idChanged, this, [this] {
-        guarded(prompter_, [&] {
-            readControls(false);
-            editor_.payeeLeft(box(ListKind::Payee)->currentText());
-            showRow();
-        });
-    });
-}
-
 void TfrmReoccur::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    for (QAction* a : prompts_) {
-        menu.addAction(a);
+    for (ListKind kind : kListKinds) {
+        menu.addAction(rows_->promptAction(kind));
     }
     menu.exec(event->globalPos());
 }
 
 void TfrmReoccur::loadLists() {
-    for (ListKind kind : kKinds) {
-        reopenList(kind);
-    }
+    rows_->loadLists();
     const QString keep = file_->currentData().toString();
     file_->clear();
     for (const FileRecord& f : filesOfUser(db_, editor_.row().userId)) {
@@ -236,18 +155,10 @@ void TfrmReoccur::loadLists() {
     file_->setCurrentIndex(file_->findData(keep));
 }
 
-void TfrmReoccur::reopenList(ListKind kind) {
-    box(kind)->setItems(
-        listItems(db_, kind, filtered(kind) ? std::optional<bool>(editor_.expenseChosen()) : std::nullopt));
-}
-
 void TfrmReoccur::showRow() {
     const ReoccurRecord& r = editor_.row();
     nextDate_->setDate(r.nextDate);
-    const QString ids[] = {r.payTypeId, r.payeeId, r.memoId, r.categoryId, r.subcategoryId};
-    for (int i = 0; i < 5; ++i) {
-        boxes_[i]->setCurrentId(ids[i]);
-    }
+    rows_->show(editor_.row());
     amount_->setValue(r.amount);
     // A stored text that is no rule shows as no choice, which Ok refuses.
     repeat_->setCurrentIndex(repeat_->findData(r.repeat));
@@ -280,11 +191,7 @@ bool TfrmReoccur::readControls(bool strict) {
         }
         r.nextDate = dateEmpty ? QDate() : nextDate_->date();
     }
-    r.payTypeId = box(ListKind::PayType)->currentId();
-    r.payeeId = box(ListKind::Payee)->currentId();
-    r.memoId = box(ListKind::Memo)->currentId();
-    r.categoryId = box(ListKind::Category)->currentId();
-    r.subcategoryId = box(ListKind::Subcategory)->currentId();
+    rows_->read(r);
     r.repeat = repeat_->currentData().toString();
     r.daysBefore = daysBefore_->value();
     r.fileId = file_->currentData().toString();
@@ -293,21 +200,7 @@ bool TfrmReoccur::readControls(bool strict) {
 }
 
 void TfrmReoccur::updateEnabling() {
-    const bool payType = editor_.payTypeEnabled();
-    payTypeLabel_->setEnabled(payType);
-    box(ListKind::PayType)->setEnabled(payType);
-    editButton(ListKind::PayType)->setEnabled(payType);
-}
-
-void TfrmReoccur::openList(ListKind kind) {
-    guarded(prompter_, [&] {
-        readControls(false);
-        listsOpened_ = true;
-        openLookupList(db_, kind, prompter_, settings_, this, box(kind)->currentId(),
-                       editor_.expenseChosen());
-        reopenList(kind);
-        showRow();
-    });
+    rows_->setPayTypeEnabled(editor_.payTypeEnabled());
 }
 
 void TfrmReoccur::keyPressEvent(QKeyEvent* event) {
@@ -323,12 +216,8 @@ void TfrmReoccur::keyPressEvent(QKeyEvent* event) {
 void TfrmReoccur::accept() {
     bool passed = false;
     guarded(prompter_, [&] {
-        for (LookupCombo* b : boxes_) {
-            if (!b->commitText() && b->commitFailed()) {
-                return;
-            }
-        }
-        passed = readControls(true) && editor_.accept(prompter_, shownDate_, clock_.today());
+        passed = rows_->commitTyped() && readControls(true) &&
+                 editor_.accept(prompter_, shownDate_, clock_.today());
     });
     if (passed) {
         QDialog::accept();
@@ -338,10 +227,7 @@ void TfrmReoccur::accept() {
 void TfrmReoccur::done(int result) {
     if (!stored_) {
         stored_ = true;
-        for (int i = 0; i < 5; ++i) {
-            settings_.WriteSettingBool(kGeneral, QLatin1String(kPromptKeys[i]),
-                                       editor_.settings().prompt(kKinds[i]));
-        }
+        rows_->storePrompts();
     }
     QDialog::done(result);
 }

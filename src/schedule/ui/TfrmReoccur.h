@@ -27,6 +27,7 @@ namespace tv::ui {
 
 class DateBox;
 class LookupCombo;
+class LookupRows;
 class MoneyBox;
 
 // The editor of one reoccurring transaction. It binds its controls to a ReoccurEditor, which holds
@@ -62,15 +63,11 @@ private:
     // One grid of labels, fields and buttons, so that every field starts in the same place.
     void buildLookups(QGridLayout* grid);
     void buildDetails(QGridLayout* grid);
-    void buildPrompts();
-    void connectLookups();
     void loadLists();
-    void reopenList(ListKind kind);
     void showRow();
     // Copies the controls into the template. Strict: a date or amount that cannot be read is refused.
     bool readControls(bool strict);
     void updateEnabling();
-    void openList(ListKind kind);
 
     db::Database& db_;
     ReoccurEditor& editor_;
@@ -79,9 +76,7 @@ private:
     const Clock& clock_;
     DateBox* nextDate_ = nullptr;
     QDate shownDate_;
-    LookupCombo* boxes_[5] = {};
-    QPushButton* editButtons_[5] = {};
-    QLabel* payTypeLabel_ = nullptr;
+    LookupRows* rows_ = nullptr;
     MoneyBox* amount_ = nullptr;
     QComboBox* repeat_ = nullptr;
     QSpinBox* daysBefore_ = nullptr;
@@ -89,7 +84,6 @@ private:
     QCheckBox* tax_ = nullptr;
     QRadioButton* expense_ = nullptr;
     QRadioButton* income_ = nullptr;
-    QAction* prompts_[5] = {};
     bool listsOpened_ = false;
     bool stored_ = false;
 };
