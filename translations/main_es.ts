@@ -410,10 +410,6 @@
 <context>
     <name>tv::ui::TfrmMain</name>
     <message>
-        <source>Tessavorn %1. Updates arrive through your system&apos;s software updates.</source>
-        <translation>Tessavorn %1. Las actualizaciones llegan con las actualizaciones de software de su sistema.</translation>
-    </message>
-    <message>
         <source>Move Transaction Up|Move Transaction Up</source>
         <translation>Subir transacción|Subir transacción</translation>
     </message>
@@ -444,14 +440,6 @@
     <message>
         <source>Tag Transaction</source>
         <translation>Marcar transacción</translation>
-    </message>
-    <message>
-        <source>The Spanish translation could not be loaded.</source>
-        <translation>No se pudo cargar la traducción al español.</translation>
-    </message>
-    <message>
-        <source>Print Setup</source>
-        <translation>Configurar impresión</translation>
     </message>
     <message>
         <source>Tessavorn - %1</source>

@@ -486,6 +486,17 @@
     </message>
 </context>
 <context>
+    <name>SettingsController</name>
+    <message>
+        <source>The Spanish translation could not be loaded.</source>
+        <translation>No se pudo cargar la traducción al español.</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impresión</translation>
+    </message>
+</context>
+<context>
     <name>SortOrder</name>
     <message>
         <source>%1= Ascending</source>
@@ -673,6 +684,13 @@ Las fechas se escriben aaaa-mm-dd (o como usted las teclea), las horas hh:mm, Ga
     <message>
         <source>Cleared</source>
         <translation>Conciliadas</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmMain</name>
+    <message>
+        <source>Tessavorn %1. Updates arrive through your system&apos;s software updates.</source>
+        <translation>Tessavorn %1. Las actualizaciones llegan con las actualizaciones de software de su sistema.</translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,7 @@ void SettingsController::wireLanguageCommands() {
     const auto choose = [this](UiLanguage language) {
         storeLanguage(c_.store, language);
         if (!applyLanguage(language)) {
-            c_.prompter.error(QCoreApplication::translate("tv::ui::TfrmMain",
+            c_.prompter.error(QCoreApplication::translate("SettingsController",
                                                           "The Spanish translation could not be loaded."));
         }
         showLanguage();
@@ -166,7 +166,7 @@ void SettingsController::printSetup() {
         printer.setPrinterName(stored);
     }
     QPrintDialog dialog(&printer, &c_.window);
-    dialog.setWindowTitle(QCoreApplication::translate("tv::ui::TfrmMain", "Print Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("SettingsController", "Print Setup"));
     if (dialog.exec() == QDialog::Accepted && !printer.printerName().isEmpty()) {
         c_.store.write(keys::printer, printer.printerName());
     }
