@@ -29,9 +29,15 @@ function(tv_test name)
         target_link_libraries(${name} PRIVATE tv_test_main)
         set(label logic)
     endif()
+    # The sanitizers run the tests about three times slower.
+    if(TV_SANITIZE)
+        set(timeout 900)
+    else()
+        set(timeout 300)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         LABELS ${label}
-        TIMEOUT 300
+        TIMEOUT ${timeout}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8")
 endfunction()

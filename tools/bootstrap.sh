@@ -36,15 +36,24 @@ run_tests() {
     build_in "$build"
     (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
     if [ "${1:-}" = "--sanitize" ]; then
-        # The logic libraries once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-        build_in "$build-sanitize" -DTV_SANITIZE=ON -DTV_WITH_UI=OFF -DTV_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-        (cd "$build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-            ctest --output-on-failure --parallel "$(nproc)" -L logic)
+        run_sanitized_tests
     fi
 }
 
-# Each import reader and TCsv under libFuzzer, from the test fixtures as seeds (QIF and OFX with their
-# dictionaries of headers and tags); a finding fails the run.
+# Every test once more, the windows included (offscreen), under AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer; any finding fails its test. The suppressions name only leaks inside the
+# libraries below us, never our own code.
+run_sanitized_tests() {
+    local dir="$build-sanitize"
+    build_in "$dir" -DTV_SANITIZE=ON -DTV_WITH_UI=ON -DTV_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    local asan=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+    (cd "$dir" && ASAN_OPTIONS=$asan LSAN_OPTIONS=suppressions="$here/tools/sanitize/lsan.supp" \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --parallel "$(nproc)")
+}
+
+# Each import reader and TCsv under libFuzzer, seeded from its corpus in fuzz/corpus/ (QIF and OFX with
+# their dictionaries of headers and tags); a finding fails the run. Each run works on a copy of the
+# corpus, so what it adds stays out of the repository.
 run_fuzz() {
     local seconds=${1:-20}
     local dir="$build-fuzz"
@@ -54,7 +63,7 @@ run_fuzz() {
     for target in qif ofx csv tv3 tvk tcsv; do
         local corpus
         corpus=$(mktemp -d)
-        cp "$here"/tests/interchange/fixtures/* "$corpus"/
+        cp "$here/fuzz/corpus/$target"/* "$corpus"/
         local dict=()
         case $target in
         qif | ofx) dict=(-dict="$here/fuzz/dict/$target.dict") ;;
