@@ -15,8 +15,8 @@ namespace {
 
 using NodePtr = std::shared_ptr<const Node>;
 
-QString tr(const char* text, int n = -1) {
-    return QCoreApplication::translate("tv::report::Expression", text, nullptr, n);
+QString tr(const char* text) {
+    return QCoreApplication::translate("tv::report::Expression", text);
 }
 
 Value evaluate(const Node& n, const EvalContext& c);
@@ -201,7 +201,8 @@ private:
         }
         expect(u")");
         if (args.size() != count) {
-            fail(tr("%1 takes %n argument(s)", int(count)).arg(function));
+            fail(count == 1 ? tr("%1 takes one argument").arg(function)
+                            : tr("%1 takes %2 arguments").arg(function).arg(count));
         }
         return args;
     }

@@ -3,6 +3,7 @@
 #include "platform/report/DataTable.h"
 #include "platform/report/Document.h"
 #include "platform/report/Report.h"
+#include "platform/report/Value.h"
 
 #include <functional>
 #include <optional>
