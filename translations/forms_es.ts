@@ -746,6 +746,81 @@
     </message>
 </context>
 <context>
+    <name>tv::report::Expression</name>
+    <message>
+        <source>unexpected &apos;%1&apos; at position %2</source>
+        <translation>«%1» inesperado en la posición %2</translation>
+    </message>
+    <message>
+        <source>The expression &quot;%1&quot; cannot be read: %2.</source>
+        <translation>No se puede leer la expresión &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing at the end</source>
+        <translation>falta «%1» al final</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing at position %2</source>
+        <translation>falta «%1» en la posición %2</translation>
+    </message>
+    <message>
+        <source>it ends too soon</source>
+        <translation>termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed</source>
+        <translation>un texto entre comillas no está cerrado</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>%1 takes one argument</source>
+        <translation>%1 lleva un argumento</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 arguments</source>
+        <translation>%1 lleva %2 argumentos</translation>
+    </message>
+    <message>
+        <source>SUM cannot be used here</source>
+        <translation>SUM no se puede usar aquí</translation>
+    </message>
+    <message>
+        <source>there is no field &quot;%1&quot;</source>
+        <translation>no hay ningún campo &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>tv::report::Print</name>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se pudo imprimir el informe.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::report::Render</name>
+    <message>
+        <source>The report could not be written to %1.</source>
+        <translation>No se pudo escribir el informe en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::report::ReportJson</name>
+    <message>
+        <source>The text is not a report definition.</source>
+        <translation>El texto no es la definición de un informe.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::report::Value</name>
+    <message>
+        <source>A sum is too large to be printed.</source>
+        <translation>Una suma es demasiado grande para imprimirla.</translation>
+    </message>
+</context>
+<context>
     <name>tv::ui::DateBox</name>
     <message>
         <source>Calendar (Alt+Down)</source>

@@ -15,10 +15,6 @@ namespace {
 
 using NodePtr = std::shared_ptr<const Node>;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("tv::report::Expression", text);
-}
-
 Value evaluate(const Node& n, const EvalContext& c);
 
 Value plus(const Value& a, const Value& b) {
@@ -71,14 +67,18 @@ public:
         NodePtr n = comparison();
         skipSpace();
         if (at_ < text_.size()) {
-            fail(tr("unexpected '%1' at position %2").arg(text_.mid(at_, 1)).arg(at_ + 1));
+            fail(QCoreApplication::translate("tv::report::Expression", "unexpected '%1' at position %2")
+                     .arg(text_.mid(at_, 1))
+                     .arg(at_ + 1));
         }
         return n;
     }
 
 private:
     [[noreturn]] void fail(const QString& why) const {
-        throw ReportError(tr("The expression \"%1\" cannot be read: %2.").arg(text_, why));
+        throw ReportError(
+            QCoreApplication::translate("tv::report::Expression", "The expression \"%1\" cannot be read: %2.")
+                .arg(text_, why));
     }
 
     void skipSpace() {
@@ -99,9 +99,12 @@ private:
     void expect(QStringView symbol) {
         if (!take(symbol)) {
             if (at_ >= text_.size()) {
-                fail(tr("'%1' is missing at the end").arg(symbol));
+                fail(QCoreApplication::translate("tv::report::Expression", "'%1' is missing at the end")
+                         .arg(symbol));
             }
-            fail(tr("'%1' is missing at position %2").arg(symbol).arg(at_ + 1));
+            fail(QCoreApplication::translate("tv::report::Expression", "'%1' is missing at position %2")
+                     .arg(symbol)
+                     .arg(at_ + 1));
         }
     }
 
@@ -132,7 +135,7 @@ private:
     NodePtr primary() {
         skipSpace();
         if (at_ >= text_.size()) {
-            fail(tr("it ends too soon"));
+            fail(QCoreApplication::translate("tv::report::Expression", "it ends too soon"));
         }
         const QChar c = text_[at_];
         if (c == u'\'') {
@@ -149,7 +152,9 @@ private:
         if (c.isLetter() || c == u'_') {
             return name();
         }
-        fail(tr("unexpected '%1' at position %2").arg(c).arg(at_ + 1));
+        fail(QCoreApplication::translate("tv::report::Expression", "unexpected '%1' at position %2")
+                 .arg(c)
+                 .arg(at_ + 1));
     }
 
     NodePtr string() {
@@ -167,7 +172,7 @@ private:
             }
             out += text_[at_];
         }
-        fail(tr("a text in quotes is not closed"));
+        fail(QCoreApplication::translate("tv::report::Expression", "a text in quotes is not closed"));
     }
 
     NodePtr number() {
@@ -178,7 +183,8 @@ private:
         }
         auto d = Decimal::fromText(QStringView(text_).mid(start, at_ - start));
         if (!d) {
-            fail(tr("'%1' is not a number").arg(text_.mid(start, at_ - start)));
+            fail(QCoreApplication::translate("tv::report::Expression", "'%1' is not a number")
+                     .arg(text_.mid(start, at_ - start)));
         }
         return std::make_shared<Node>(Node{Node::Literal, *d, 0, {}});
     }
@@ -201,8 +207,11 @@ private:
         }
         expect(u")");
         if (args.size() != count) {
-            fail(count == 1 ? tr("%1 takes one argument").arg(function)
-                            : tr("%1 takes %2 arguments").arg(function).arg(count));
+            fail(count == 1 ? QCoreApplication::translate("tv::report::Expression", "%1 takes one argument")
+                                  .arg(function)
+                            : QCoreApplication::translate("tv::report::Expression", "%1 takes %2 arguments")
+                                  .arg(function)
+                                  .arg(count));
         }
         return args;
     }
@@ -234,7 +243,7 @@ private:
 
     NodePtr sum(const QString& function) {
         if (!sums_) {
-            fail(tr("SUM cannot be used here"));
+            fail(QCoreApplication::translate("tv::report::Expression", "SUM cannot be used here"));
         }
         auto args = arguments(function, 1);
         auto n = std::make_shared<Node>(Node{Node::Sum, {}, 0, {}});
@@ -249,7 +258,7 @@ private:
                 return std::make_shared<Node>(Node{Node::Field, {}, int(i), {}});
             }
         }
-        fail(tr("there is no field \"%1\"").arg(w));
+        fail(QCoreApplication::translate("tv::report::Expression", "there is no field \"%1\"").arg(w));
     }
 
     const QString& text_;
