@@ -117,7 +117,10 @@ private:
 
     void emitElement(const Compiled& c, std::size_t i, double top, std::vector<Item>& items) const;
     void printBand(const Compiled& c, double top, double height);
+    void makeRoom(double height);
+    void printHere(const Compiled& c, double height);
     void place(const Compiled& c);
+    void placeRow();
     void startPage();
     void finishPage(bool last);
     void startGroups(std::size_t from);
@@ -192,18 +195,37 @@ void Preparer::printBand(const Compiled& c, double top, double height) {
     doc_.pages.back().bands.push_back(std::move(print));
 }
 
-void Preparer::place(const Compiled& c) {
-    if (!c.band) {
-        return;
-    }
-    const double h = heightOf(c);
-    if (y_ + h > footerTop() && pageHasBody_) {
+void Preparer::makeRoom(double height) {
+    if (y_ + height > footerTop() && pageHasBody_) {
         finishPage(false);
         startPage();
     }
-    printBand(c, y_, h);
-    y_ += h;
+}
+
+void Preparer::printHere(const Compiled& c, double height) {
+    printBand(c, y_, height);
+    y_ += height;
     pageHasBody_ = true;
+}
+
+void Preparer::place(const Compiled& c) {
+    if (c.band) {
+        const double h = heightOf(c);
+        makeRoom(h);
+        printHere(c, h);
+    }
+}
+
+// The row counts on the page its detail prints on.
+void Preparer::placeRow() {
+    const double h = detail_.band ? heightOf(detail_) : 0;
+    if (detail_.band) {
+        makeRoom(h);
+    }
+    sums_.accumulate(context_, 0, int(sums_.size()));
+    if (detail_.band) {
+        printHere(detail_, h);
+    }
 }
 
 void Preparer::startPage() {
@@ -270,8 +292,7 @@ std::optional<Document> Preparer::run(const PrepareProgress& progress) {
             context_.row = row;
         }
         startGroups(broken);
-        sums_.accumulate(context_, 0, int(sums_.size()));
-        place(detail_);
+        placeRow();
         if (++count % kProgressRows == 0 && progress && !progress(count)) {
             return std::nullopt;
         }

@@ -139,6 +139,28 @@ TEST(Prepare, TheSummaryThatDoesNotFitOpensTheLastPage) {
                                                   "summary: End", "pageFooter: Page 3"}));
 }
 
+TEST(Prepare, ABandTallerThanAPagePrintsAloneOnEachPage) {
+    Report r = paged();
+    r.detail->height = 800;
+    const DataTable t = numbers(2);
+    TableRows rows(t);
+    const Document doc = *prepare(r, rows);
+    ASSERT_EQ(doc.pages.size(), 3u);
+    EXPECT_EQ(outline(doc.pages[1]).filter(QStringLiteral("detail")), QStringList{"detail: 2"});
+    EXPECT_EQ(outline(doc.pages[2]).mid(2), (QStringList{"summary: End", "pageFooter: Page 3"}));
+}
+
+TEST(Prepare, APageFooterSumCountsTheRowsPrintedOnItsPage) {
+    Report r = paged();
+    r.pageFooter->elements.push_back(expression(QStringLiteral("SUM(N)"), 200));
+    const DataTable t = numbers(59);
+    TableRows rows(t);
+    const Document doc = *prepare(r, rows);
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_EQ(outline(doc.pages[0].bands.back()), QStringLiteral("pageFooter: Page 1|406"));  // 1 + ... + 28
+    EXPECT_EQ(outline(doc.pages[1].bands.back()), QStringLiteral("pageFooter: Page 2|1364")); // 29 + ... + 59
+}
+
 TEST(Prepare, PageFooterReadsPageOfTotalThroughItsHook) {
     Report r = paged();
     int total = 0;
