@@ -13,8 +13,9 @@ void preparePrinter(QPrinter& printer, const Document& doc) {
     printer.setPageSize(QPageSize(portrait, QPageSize::Point));
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true); // the report places its items from the paper's corner
-    printer.setDocName(doc.title.isEmpty() ? QCoreApplication::translate("TfrmPreview", "Print Checks")
-                                           : doc.title);
+    printer.setDocName(doc.title.isEmpty()
+                           ? QCoreApplication::translate("tv::report::ui::TfrmPreview", "Print Checks")
+                           : doc.title);
 }
 
 namespace {
