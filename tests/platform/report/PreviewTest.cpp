@@ -227,11 +227,14 @@ TEST_F(PreviewFixture, PrintSendsTheChosenRangeAndCopiesAndRaisesTheFlag) {
     }
 }
 
-TEST_F(PreviewFixture, TheJobIsNamedAfterTheReportOrPrintChecks) {
+TEST_F(PreviewFixture, TheJobIsNamedAfterTheReportOrPrintChecksAndAsksForOneCopy) {
     for (const QString& title : {QString(), QStringLiteral("Category Report - Expenses")}) {
         QString job;
         askPrint = [&](QPrinter& printer, int, QWidget*) {
             job = printer.docName();
+            // The dialog opens on one uncollated copy.
+            EXPECT_EQ(printer.copyCount(), 1);
+            EXPECT_FALSE(printer.collateCopies());
             return false;
         };
         auto doc = std::make_shared<Document>();

@@ -13,6 +13,8 @@ void preparePrinter(QPrinter& printer, const Document& doc) {
     printer.setPageSize(QPageSize(portrait, QPageSize::Point));
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true); // the report places its items from the paper's corner
+    printer.setCopyCount(1);
+    printer.setCollateCopies(false);
     printer.setDocName(doc.title.isEmpty()
                            ? QCoreApplication::translate("tv::report::ui::TfrmPreview", "Print Checks")
                            : doc.title);
