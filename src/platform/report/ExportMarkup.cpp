@@ -86,25 +86,29 @@ struct HtmlItem {
 } // namespace
 
 void exportHtml(const Document& doc, const QString& path) {
-    QString out =
-        QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+    detail::writeFileWith(path, [&](QIODevice& file) {
+        file.write(QStringLiteral(
+                       "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
                        "<style>\nbody{background:#808080;margin:0;padding:12pt}\n"
                        ".page{position:relative;background:#fff;margin:0 auto 12pt auto;overflow:hidden}\n"
                        ".page div,.page img{position:absolute;margin:0;padding:0;overflow:hidden}\n"
                        "</style>\n</head>\n<body>\n")
-            .arg(printable(doc.title).toHtmlEscaped());
-    for (const Page& page : doc.pages) {
-        out += QStringLiteral("<div class=\"page\" style=\"width:%1;height:%2\">\n")
-                   .arg(pt(doc.pageSize.width()), pt(doc.pageSize.height()));
-        for (const BandPrint& band : page.bands) {
-            for (const Item& item : band.items) {
-                std::visit(HtmlItem{out}, item);
+                       .arg(printable(doc.title).toHtmlEscaped())
+                       .toUtf8());
+        QString out;
+        for (const Page& page : doc.pages) {
+            out = QStringLiteral("<div class=\"page\" style=\"width:%1;height:%2\">\n")
+                      .arg(pt(doc.pageSize.width()), pt(doc.pageSize.height()));
+            for (const BandPrint& band : page.bands) {
+                for (const Item& item : band.items) {
+                    std::visit(HtmlItem{out}, item);
+                }
             }
+            out += QStringLiteral("</div>\n");
+            file.write(out.toUtf8());
         }
-        out += QStringLiteral("</div>\n");
-    }
-    out += QStringLiteral("</body>\n</html>\n");
-    detail::writeFileBytes(path, out.toUtf8());
+        file.write("</body>\n</html>\n");
+    });
 }
 
 namespace {
@@ -181,11 +185,8 @@ struct XmlItem {
     }
 };
 
-} // namespace
-
-void exportXml(const Document& doc, const QString& path) {
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
+void writeXml(const Document& doc, QIODevice& file) {
+    QXmlStreamWriter w(&file);
     w.setAutoFormatting(true);
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("report"));
@@ -208,7 +209,12 @@ void exportXml(const Document& doc, const QString& path) {
         w.writeEndElement();
     }
     w.writeEndDocument();
-    detail::writeFileBytes(path, bytes);
+}
+
+} // namespace
+
+void exportXml(const Document& doc, const QString& path) {
+    detail::writeFileWith(path, [&](QIODevice& file) { writeXml(doc, file); });
 }
 
 } // namespace tv::report

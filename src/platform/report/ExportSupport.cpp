@@ -27,15 +27,20 @@ QString cannotWrite(const QString& path, const QString& reason) {
     return QCoreApplication::translate("ReportExport", "Cannot create file \"%1\". %2").arg(path, reason);
 }
 
-void writeFileBytes(const QString& path, const QByteArray& bytes) {
+void writeFileWith(const QString& path, const std::function<void(QIODevice&)>& write) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly)) {
         throw ExportError(cannotWrite(path, file.errorString()));
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    write(file);
     if (!file.commit()) {
         throw ExportError(cannotWrite(path, file.errorString()));
     }
+}
+
+void writeFileBytes(const QString& path, const QByteArray& bytes) {
+    writeFileWith(path, [&](QIODevice& file) { file.write(bytes); });
 }
 
 QString printable(const QString& text) {

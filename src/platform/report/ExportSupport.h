@@ -3,7 +3,9 @@
 #include "platform/report/Document.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // What the data exports share: a band's texts in reading order and the owner-only file write.
@@ -21,7 +23,9 @@ struct Cell {
 // without one give an empty list; data exports leave them out.
 std::vector<Cell> bandCells(const BandPrint& band);
 
-// Replaces or creates the file with the bytes; only its owner may read it.
+// Replaces or creates the file with what `write` writes to it, whole or not at all; only its owner
+// may read it.
+void writeFileWith(const QString& path, const std::function<void(QIODevice&)>& write);
 void writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // The message for a file that could not be written.
