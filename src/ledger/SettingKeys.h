@@ -120,6 +120,9 @@ inline constexpr FontKey dueGridFont{"Due Grid Font"};
 inline constexpr FontKey dueGridTitleFont{"Due Grid Title Font"};
 inline constexpr WindowKeys reoccurWindow{{"Reoccur", "Width", 900}, {"Reoccur", "Height", 600}};
 inline constexpr WindowKeys importWindow{{"Import", "Width", 700}, {"Import", "Height", 500}};
+// The print preview; its zoom is in per cent.
+inline constexpr WindowKeys previewWindow{{"PreviewForm", "Width", 900}, {"PreviewForm", "Height", 700}};
+inline constexpr IntKey previewZoom{"PreviewForm", "Zoom", 100};
 // The lookup list windows, in the order of ListKind; payees and memos show more columns.
 inline constexpr std::array<WindowKeys, 5> listWindow{{
     {{"Paytypes", "Width", 600}, {"Paytypes", "Height", 400}},
