@@ -50,6 +50,11 @@ struct FontKey {
 struct WindowKeys {
     SizeKey width, height;
 };
+// A date kept as whole days counted from 30 December 1899; its default is known only at the read.
+struct DayKey {
+    const char* section;
+    const char* name;
+};
 
 inline constexpr char kGeneral[] = "General";
 inline constexpr char kColors[] = "Main Grid Color";
@@ -131,6 +136,13 @@ inline constexpr std::array<WindowKeys, 5> listWindow{{
     {{"Categories", "Width", 600}, {"Categories", "Height", 400}},
     {{"Subcategories", "Width", 600}, {"Subcategories", "Height", 400}},
 }};
+// The report wizard: the kind, dates and note column chosen last.
+inline constexpr char kReportWizard[] = "ReportWizard";
+inline constexpr TextKey reportKind{kReportWizard, "Report", "Category Report"};
+inline constexpr DayKey reportBegin{kReportWizard, "Begin"};
+inline constexpr DayKey reportEnd{kReportWizard, "End"};
+inline constexpr TextKey reportShow{kReportWizard, "Show", "Note"};
+inline constexpr WindowKeys reportWindow{{kReportWizard, "Width1", 650}, {kReportWizard, "Height1", 500}};
 inline constexpr TextKey payeeColumns{"Payee Grid", "Columns", ""};
 inline constexpr TextKey memoColumns{"Memo Grid", "Columns", ""};
 
