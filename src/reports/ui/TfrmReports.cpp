@@ -100,8 +100,9 @@ TfrmReports::TfrmReports(db::Database& db, ReportSession session, Prompter& prom
     : QDialog(parent), db_(db), session_(std::move(session)), prompter_(prompter), settings_(settings),
       criteria_(openingCriteria(settings, clock.today())), choices_(reportChoices(db, session_.userId)),
       pages_(new QStackedWidget(this)), kinds_(new QListWidget(this)), kindLabel_(new QLabel(this)),
-      form_(new QFormLayout), begin_(new DateBox(prompter, this)), end_(new DateBox(prompter, this)),
-      next_(new QPushButton(tr("&Next"), this)), back_(new QPushButton(tr("&Back"), this)) {
+      form_(new QFormLayout), begin_(new tv::ui::DateBox(prompter, this)),
+      end_(new tv::ui::DateBox(prompter, this)), next_(new QPushButton(tr("&Next"), this)),
+      back_(new QPushButton(tr("&Back"), this)) {
     setWindowTitle(tr("Report Wizard"));
     buildKindPage();
     buildCriteriaPage();
@@ -121,8 +122,7 @@ TfrmReports::TfrmReports(db::Database& db, ReportSession session, Prompter& prom
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     const int dpi = logicalDpiY();
     setMinimumSize(650, 450);
-    resize(settings.read(keys::reportWizardWindow.width, dpi),
-           settings.read(keys::reportWizardWindow.height, dpi));
+    resize(settings.read(keys::reportWindow.width, dpi), settings.read(keys::reportWindow.height, dpi));
 }
 
 void TfrmReports::buildKindPage() {
@@ -284,10 +284,11 @@ bool TfrmReports::preview() {
     return shown;
 }
 
-std::optional<report::Document> TfrmReports::prepareDocument(const ReportData& data) {
-    const report::Report layout = makeLayout(layoutOf(criteria_.kind, criteria_.level()), layoutTexts(data));
-    TableRows rows(data.table);
-    QProgressDialog progress(tr("Preparing the report..."), tr("Cancel"), 0, int(data.table.rowCount()),
+std::optional<report::Document> TfrmReports::prepareDocument(const ReportData& report) {
+    const report::Report layout =
+        makeLayout(layoutOf(criteria_.kind, criteria_.level()), layoutTexts(report));
+    TableRows rows(report.table);
+    QProgressDialog progress(tr("Preparing the report..."), tr("Cancel"), 0, int(report.table.rowCount()),
                              this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
@@ -301,8 +302,8 @@ void TfrmReports::done(int result) {
     if (!closed_) {
         closed_ = true;
         const int dpi = logicalDpiY();
-        settings_.write(keys::reportWizardWindow.width, width(), dpi);
-        settings_.write(keys::reportWizardWindow.height, height(), dpi);
+        settings_.write(keys::reportWindow.width, width(), dpi);
+        settings_.write(keys::reportWindow.height, height(), dpi);
         storeClosingKind(settings_, onCriteriaPage() ? criteria_.kind : selectedKind());
     }
     QDialog::done(result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/Document.h"
 #include "reports/BuildReport.h"
 #include "reports/ReportCriteria.h"
 
@@ -16,10 +17,12 @@ class QStackedWidget;
 
 namespace tv {
 class Clock;
-class DateBox;
 class Prompter;
 class SettingsStore;
 } // namespace tv
+namespace tv::ui {
+class DateBox;
+}
 
 namespace tv::reports::ui {
 
@@ -36,8 +39,8 @@ public:
     void setPreview(Preview preview) { preview_ = std::move(preview); }
     QListWidget* kindList() const { return kinds_; }
     QComboBox* choiceBox(Criterion criterion) const;
-    DateBox* beginBox() const { return begin_; }
-    DateBox* endBox() const { return end_; }
+    tv::ui::DateBox* beginBox() const { return begin_; }
+    tv::ui::DateBox* endBox() const { return end_; }
     QPushButton* nextButton() const { return next_; }
     QPushButton* backButton() const { return back_; }
     bool onCriteriaPage() const;
@@ -59,7 +62,7 @@ private:
     void fill(QComboBox* box, const std::vector<Choice>& choices, const QString& value);
     ReportKind selectedKind() const;
     void readCriteria();
-    std::optional<report::Document> prepareDocument(const ReportData& data);
+    std::optional<report::Document> prepareDocument(const ReportData& report);
 
     db::Database& db_;
     ReportSession session_;
@@ -72,8 +75,8 @@ private:
     QListWidget* kinds_;
     QLabel* kindLabel_;
     QFormLayout* form_;
-    DateBox* begin_;
-    DateBox* end_;
+    tv::ui::DateBox* begin_;
+    tv::ui::DateBox* end_;
     std::vector<std::pair<Criterion, QComboBox*>> boxes_;
     QPushButton* next_;
     QPushButton* back_;
