@@ -9,9 +9,8 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdio>
+#include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -129,16 +128,9 @@ void BM_RegisterReport(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterReport)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-double residentMegabytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+// Heap bytes in use, in megabytes: what a prepared document holds, whatever memory it reused.
+double heapMegabytes() {
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 // Preparation alone from a table in memory, with what the prepared pages hold.
@@ -148,9 +140,9 @@ void BM_PrepareFromTable(benchmark::State& state) {
     for (auto _ : state) {
         int counter = 0;
         TableRows rows(table);
-        const double before = residentMegabytes();
+        const double before = heapMegabytes();
         const auto doc = prepare(registerReport(counter), rows);
-        held = residentMegabytes() - before;
+        held = heapMegabytes() - before;
     }
     state.counters["document_MB"] = held;
 }

@@ -4,9 +4,9 @@
 #include "support/TestFolder.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 using namespace tv::report;
 
@@ -15,6 +15,27 @@ namespace {
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One file of a zip archive as text; empty when it is not there.
+QString zipPart(const QString& archive, const char* name) {
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+    if (!zip) {
+        return {};
+    }
+    QByteArray data;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(zip, name, 0, &stat) == 0) {
+        if (zip_file_t* file = zip_fopen(zip, name, 0)) {
+            data.resize(qsizetype(stat.size));
+            data.resize(qsizetype(std::max<zip_int64_t>(0, zip_fread(file, data.data(), stat.size))));
+            zip_fclose(file);
+        }
+    }
+    zip_close(zip);
+    return QString::fromUtf8(data);
 }
 
 QString utf8(const QString& path) {
@@ -156,14 +177,8 @@ TEST_F(ReportExport, SvgWritesOneFilePerPageBesideTheChosenName) {
 TEST_F(ReportExport, XlsxHoldsOneRowPerBandWithItsTexts) {
     const QString path = folder.file(QStringLiteral("r.xlsx"));
     exportXlsx(doc, path);
-    auto part = [&](const char* name) {
-        QProcess unzip;
-        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QLatin1String(name)});
-        EXPECT_TRUE(unzip.waitForFinished());
-        return QString::fromUtf8(unzip.readAllStandardOutput());
-    };
-    const QString sheet = part("xl/worksheets/sheet1.xml");
-    const QString strings = part("xl/sharedStrings.xml");
+    const QString sheet = zipPart(path, "xl/worksheets/sheet1.xml");
+    const QString strings = zipPart(path, "xl/sharedStrings.xml");
     EXPECT_EQ(sheet.count(QStringLiteral("<row ")), 4);
     EXPECT_TRUE(sheet.contains(QStringLiteral("r=\"C3\""))); // the third text of the third band
     for (const char* text : {"Report, \"quoted\"", "&lt;a &amp; b&gt;", "Größe", "1,234.50", "Last, row"}) {
