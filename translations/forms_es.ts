@@ -829,6 +829,9 @@
     <message>
         <source>A sum is too large to be printed.</source>
         <translation>Una suma es demasiado grande para imprimirla.</translation>
+    </message>
+</context>
+<context>
     <name>tv::report::ui::TfrmPreview</name>
     <message>
         <source>Print Checks</source>
