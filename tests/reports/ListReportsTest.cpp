@@ -247,3 +247,20 @@ TEST_F(ListReports, EachCriterionNarrows) {
         EXPECT_EQ(r.message, r.report ? QString() : QStringLiteral("No records to preview.")) << c.name;
     }
 }
+
+TEST(ReportTableOrder, IndexOrdersTextsWithoutCaseEmptyFirstAndKeepsTies) {
+    ReportTable t({{QStringLiteral("Expense"), FieldType::Flag},
+                   {QStringLiteral("Payee"), FieldType::Text},
+                   {QStringLiteral("Amount"), FieldType::Money}});
+    t.appendRow({true, QStringLiteral("b"), qint64(1)});
+    t.appendRow({false, QStringLiteral("B"), qint64(2)});
+    t.appendRow({true, QStringLiteral("A"), qint64(3)});
+    t.appendRow({true, QVariant(), qint64(4)});
+    t.appendRow({true, QStringLiteral("a"), qint64(5)});
+    t.sortBy({QStringLiteral("expense"), QStringLiteral("payee")});
+    std::vector<qint64> order;
+    for (std::size_t r = 0; r < t.rowCount(); ++r) {
+        order.push_back(t.value(r, QStringLiteral("Amount")).toLongLong());
+    }
+    EXPECT_EQ(order, (std::vector<qint64>{2, 4, 3, 5, 1}));
+}
