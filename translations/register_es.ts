@@ -440,6 +440,305 @@
     </message>
 </context>
 <context>
+    <name>Reports</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>All Payees</source>
+        <translation>Todos los beneficiarios</translation>
+    </message>
+    <message>
+        <source>All Memos</source>
+        <translation>Todos los memorandos</translation>
+    </message>
+    <message>
+        <source>All Categories</source>
+        <translation>Todas las categorías</translation>
+    </message>
+    <message>
+        <source>All Subcategories</source>
+        <translation>Todas las subcategorías</translation>
+    </message>
+    <message>
+        <source>Both Tax and No Tax</source>
+        <translation>Con y sin impuestos</translation>
+    </message>
+    <message>
+        <source>Only Tax</source>
+        <translation>Solo con impuestos</translation>
+    </message>
+    <message>
+        <source>Only No Tax</source>
+        <translation>Solo sin impuestos</translation>
+    </message>
+    <message>
+        <source>Both Cleared and Uncleared</source>
+        <translation>Conciliadas y no conciliadas</translation>
+    </message>
+    <message>
+        <source>Only Cleared</source>
+        <translation>Solo conciliadas</translation>
+    </message>
+    <message>
+        <source>Only Uncleared</source>
+        <translation>Solo no conciliadas</translation>
+    </message>
+    <message>
+        <source>Both Income and Expense</source>
+        <translation>Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Only Income</source>
+        <translation>Solo ingresos</translation>
+    </message>
+    <message>
+        <source>Only Expense</source>
+        <translation>Solo gastos</translation>
+    </message>
+    <message>
+        <source>Totals Only</source>
+        <translation>Solo totales</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>Category Report</source>
+        <translation>Informe por categoría</translation>
+    </message>
+    <message>
+        <source>Checkbook Register Report</source>
+        <translation>Informe del registro de la chequera</translation>
+    </message>
+    <message>
+        <source>Memo Report</source>
+        <translation>Informe por memorando</translation>
+    </message>
+    <message>
+        <source>Payee Report</source>
+        <translation>Informe por beneficiario</translation>
+    </message>
+    <message>
+        <source>Subcategory Report</source>
+        <translation>Informe por subcategoría</translation>
+    </message>
+    <message>
+        <source>Category Totals Report</source>
+        <translation>Informe de totales por categoría</translation>
+    </message>
+    <message>
+        <source>Category Report - Income</source>
+        <translation>Informe por categoría - ingresos</translation>
+    </message>
+    <message>
+        <source>Category Report - Expenses</source>
+        <translation>Informe por categoría - gastos</translation>
+    </message>
+    <message>
+        <source>Category Report - Income and Expenses</source>
+        <translation>Informe por categoría - ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Category Summary Report</source>
+        <translation>Informe resumido por categoría</translation>
+    </message>
+    <message>
+        <source>Category Summary Report - Expenses</source>
+        <translation>Informe resumido por categoría - gastos</translation>
+    </message>
+    <message>
+        <source>Category Summary Report - Income and Expenses</source>
+        <translation>Informe resumido por categoría - ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Category Detail Report</source>
+        <translation>Informe detallado por categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory Totals Report</source>
+        <translation>Informe de totales por subcategoría</translation>
+    </message>
+    <message>
+        <source>Subcategory Report - Income</source>
+        <translation>Informe por subcategoría - ingresos</translation>
+    </message>
+    <message>
+        <source>Subcategory Report - Expenses</source>
+        <translation>Informe por subcategoría - gastos</translation>
+    </message>
+    <message>
+        <source>Subcategory Report - Income and Expenses</source>
+        <translation>Informe por subcategoría - ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Subcategory Summary Report</source>
+        <translation>Informe resumido por subcategoría</translation>
+    </message>
+    <message>
+        <source>Subcategory Summary Report - Expenses</source>
+        <translation>Informe resumido por subcategoría - gastos</translation>
+    </message>
+    <message>
+        <source>Subcategory Summary Report - Income and Expenses</source>
+        <translation>Informe resumido por subcategoría - ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Subcategory Detail Report</source>
+        <translation>Informe detallado por subcategoría</translation>
+    </message>
+    <message>
+        <source>Payee Totals Report</source>
+        <translation>Informe de totales por beneficiario</translation>
+    </message>
+    <message>
+        <source>Payee Totals Report - Income</source>
+        <translation>Informe de totales por beneficiario - ingresos</translation>
+    </message>
+    <message>
+        <source>Payee Totals Report - Expenses</source>
+        <translation>Informe de totales por beneficiario - gastos</translation>
+    </message>
+    <message>
+        <source>Payee Totals Report - Income and Expenses</source>
+        <translation>Informe de totales por beneficiario - ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Payee Summary Report</source>
+        <translation>Informe resumido por beneficiario</translation>
+    </message>
+    <message>
+        <source>Payee Summary Report - Income</source>
+        <translation>Informe resumido por beneficiario - ingresos</translation>
+    </message>
+    <message>
+        <source>Payee Summary Report - Expenses</source>
+        <translation>Informe resumido por beneficiario - gastos</translation>
+    </message>
+    <message>
+        <source>Payee Summary Report - Income and Expenses</source>
+        <translation>Informe resumido por beneficiario - ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Payee Detail Report</source>
+        <translation>Informe detallado por beneficiario</translation>
+    </message>
+    <message>
+        <source>Payee Detail Report - Income</source>
+        <translation>Informe detallado por beneficiario - ingresos</translation>
+    </message>
+    <message>
+        <source>Payee Detail Report - Expenses</source>
+        <translation>Informe detallado por beneficiario - gastos</translation>
+    </message>
+    <message>
+        <source>Payee Detail Report - Income and Expenses</source>
+        <translation>Informe detallado por beneficiario - ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Memo Totals Report</source>
+        <translation>Informe de totales por memorando</translation>
+    </message>
+    <message>
+        <source>Memo Totals Report - Income</source>
+        <translation>Informe de totales por memorando - ingresos</translation>
+    </message>
+    <message>
+        <source>Memo Totals Report - Expenses</source>
+        <translation>Informe de totales por memorando - gastos</translation>
+    </message>
+    <message>
+        <source>Memo Totals Report - Income and Expenses</source>
+        <translation>Informe de totales por memorando - ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Memo Summary Report</source>
+        <translation>Informe resumido por memorando</translation>
+    </message>
+    <message>
+        <source>Memo Summary Report - Income</source>
+        <translation>Informe resumido por memorando - ingresos</translation>
+    </message>
+    <message>
+        <source>Memo Summary Report - Expenses</source>
+        <translation>Informe resumido por memorando - gastos</translation>
+    </message>
+    <message>
+        <source>Memo Summary Report - Income and Expenses</source>
+        <translation>Informe resumido por memorando - ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Memo Detail Report</source>
+        <translation>Informe detallado por memorando</translation>
+    </message>
+    <message>
+        <source>Memo Detail Report - Income</source>
+        <translation>Informe detallado por memorando - ingresos</translation>
+    </message>
+    <message>
+        <source>Memo Detail Report - Expenses</source>
+        <translation>Informe detallado por memorando - gastos</translation>
+    </message>
+    <message>
+        <source>Memo Detail Report - Income and Expenses</source>
+        <translation>Informe detallado por memorando - ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Payee: %1</source>
+        <translation>Beneficiario: %1</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Memorando: %1</translation>
+    </message>
+    <message>
+        <source>Subcategory: %1</source>
+        <translation>Subcategoría: %1</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Categoría: %1</translation>
+    </message>
+    <message>
+        <source>Cleared Status: %1</source>
+        <translation>Estado de conciliación: %1</translation>
+    </message>
+    <message>
+        <source>Tax: %1</source>
+        <translation>Impuestos: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Usuario: %1</translation>
+    </message>
+    <message>
+        <source>Date Range: %1 to %2</source>
+        <translation>Período: %1 a %2</translation>
+    </message>
+    <message>
+        <source>No records to preview.</source>
+        <translation>No hay registros para la vista previa.</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleCommands</name>
     <message>
         <source>View Due Transactions</source>
