@@ -47,13 +47,14 @@ void BM_CheckbookRegisterReport(benchmark::State& state) {
     run(state, everything(ReportKind::CheckbookRegister, "0"), sessionOf(f), f);
 }
 
-// The calculation over the range only, one month of the register shown.
+// The calculation over the range only, one month of the register shown; the second argument is
+// the order mode of both balances (2, by date, reads the whole file).
 void BM_CheckbookRegisterReportOnlyUnhidden(benchmark::State& state) {
     Fixture& f = fixture(int(state.range(0)));
     ReportSession s = sessionOf(f);
     s.registerSettings.calculatedOnlyUnhidden = true;
-    s.registerSettings.calc.balanceMode = 2;
-    s.registerSettings.calc.bankMode = 2;
+    s.registerSettings.calc.balanceMode = int(state.range(1));
+    s.registerSettings.calc.bankMode = int(state.range(1));
     ReportCriteria c = everything(ReportKind::CheckbookRegister, "0");
     c.begin = QDate(2024, 6, 1);
     c.end = QDate(2024, 6, 30);
@@ -68,7 +69,10 @@ void BM_ListReport(benchmark::State& state, ReportKind kind, const char* informa
 } // namespace
 
 BENCHMARK(BM_CheckbookRegisterReport)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CheckbookRegisterReportOnlyUnhidden)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckbookRegisterReportOnlyUnhidden)
+    ->Args({100000, 0})
+    ->Args({100000, 2})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ListReport, CategoryTotals, ReportKind::Category, "0")
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);

@@ -57,12 +57,32 @@ TEST_F(RegisterReportTest, RowsOfTheRangeKeepBalancesThatCountEarlierRows) {
     EXPECT_TRUE(t.value(0, QStringLiteral("Tax")).toBool());
 }
 
+// Only the range takes part in the passes in view order; a pass by date counts the whole file.
 TEST_F(RegisterReportTest, CalculatedOnlyUnhiddenCountsTheRangeAlone) {
+    using V = std::vector<qint64>;
+    const struct {
+        CalcSettings calc;
+        V balance, bank;
+        Totals totals;
+    } cases[] = {
+        {{0, 0, false},
+         {1100, 1050, 750, 750, 790, 765, 685},
+         {1100, 1100, 800, 800, 800, 775, 775},
+         {units(100), units(685), units(775)}},
+        {{2, 0, false},
+         {1090, 1040, 740, 740, 780, 755, 675},
+         {1100, 1100, 800, 800, 800, 775, 775},
+         {units(100), units(675), units(775)}},
+    };
     session.registerSettings.calculatedOnlyUnhidden = true;
-    const ReportResult r = build();
-    ASSERT_TRUE(r.report);
-    EXPECT_EQ(column(r.report->table, "Balance"), (std::vector<qint64>{1100, 1050, 750, 750, 790, 765, 685}));
-    EXPECT_EQ((r.report->registerSummary->totals), (Totals{units(100), units(685), units(775)}));
+    for (const auto& c : cases) {
+        session.registerSettings.calc = c.calc;
+        const ReportResult r = build();
+        ASSERT_TRUE(r.report);
+        EXPECT_EQ(column(r.report->table, "Balance"), c.balance) << c.calc.balanceMode;
+        EXPECT_EQ(column(r.report->table, "Bank"), c.bank) << c.calc.balanceMode;
+        EXPECT_EQ(r.report->registerSummary->totals, c.totals) << c.calc.balanceMode;
+    }
 }
 
 TEST_F(RegisterReportTest, FollowsTheRegistersSortAndOrderModes) {
