@@ -20,6 +20,7 @@ struct ReportSession {
     QString userId;
     QString userName;
     QString currentFileId;
+    // The saved filter takes no part: the report has its own criteria.
     RefreshSettings registerSettings;
     QLocale locale;
 };

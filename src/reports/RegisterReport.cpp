@@ -80,9 +80,17 @@ RegisterReport buildRegisterReport(db::Database& db, const ReportCriteria& crite
     std::vector<RegisterRow> rows;
     ViewReadOptions options;
     options.storedDerived = false;
-    loadRegisterView(db, fileId, BuildRegisterOrderBy(settings.sort), rows, options);
+    const QString orderBy = BuildRegisterOrderBy(settings.sort);
+    const auto viewOrder = [](int mode) { return mode == 0 || mode == 1; };
+    const bool rangeAlone = settings.calculatedOnlyUnhidden;
+    // The passes by date count every transaction of the file; the others need the range alone.
+    if (rangeAlone && viewOrder(settings.calc.balanceMode) && viewOrder(settings.calc.bankMode)) {
+        loadRegisterViewBetween(db, fileId, orderBy, criteria.begin, criteria.end, rows, options);
+    } else {
+        loadRegisterView(db, fileId, orderBy, rows, options);
+    }
     std::vector<bool> takesPart;
-    if (settings.calculatedOnlyUnhidden) {
+    if (rangeAlone) {
         takesPart.reserve(rows.size());
         for (const RegisterRow& r : rows) {
             takesPart.push_back(inRange(r, criteria));

@@ -21,8 +21,8 @@ struct RegisterReport {
 
 // The file's register as the main window reads and calculates it, less the rows that fail the
 // criteria; the remaining rows keep balances that count the removed ones. With "Calculated Only
-// Unhidden" only the transactions of the date range take part in the view-order passes, as if the
-// register had been read for that range alone.
+// Unhidden" only the transactions of the date range take part, except in a pass by date, which
+// counts the whole file.
 RegisterReport buildRegisterReport(db::Database& db, const ReportCriteria& criteria, const QString& fileId,
                                    const RefreshSettings& settings);
 

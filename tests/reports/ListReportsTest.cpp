@@ -247,3 +247,47 @@ TEST_F(ListReports, EachCriterionNarrows) {
         EXPECT_EQ(r.message, r.report ? QString() : QStringLiteral("No records to preview.")) << c.name;
     }
 }
+
+TEST(ReportTableOrder, IndexOrdersTextsWithoutCaseEmptyFirstAndKeepsTies) {
+    ReportTable t({{QStringLiteral("Expense"), FieldType::Flag},
+                   {QStringLiteral("Payee"), FieldType::Text},
+                   {QStringLiteral("Amount"), FieldType::Money}});
+    t.appendRow({true, QStringLiteral("b"), qint64(1)});
+    t.appendRow({false, QStringLiteral("B"), qint64(2)});
+    t.appendRow({true, QStringLiteral("A"), qint64(3)});
+    t.appendRow({true, QVariant(), qint64(4)});
+    t.appendRow({true, QStringLiteral("a"), qint64(5)});
+    t.sortBy({QStringLiteral("expense"), QStringLiteral("payee")});
+    std::vector<qint64> order;
+    for (std::size_t r = 0; r < t.rowCount(); ++r) {
+        order.push_back(t.value(r, QStringLiteral("Amount")).toLongLong());
+    }
+    EXPECT_EQ(order, (std::vector<qint64>{2, 4, 3, 5, 1}));
+}
+
+// Every member's queries with every criterion chosen at once: only Checking's uncleared, untaxed
+// expenses of Food, Home, Grocer or Lunch are left.
+TEST_F(ListReports, EveryMemberWithEveryCriterion) {
+    const std::pair<ReportKind, qint64> cases[] = {{ReportKind::Category, 50},
+                                                   {ReportKind::Subcategory, 50},
+                                                   {ReportKind::Payee, 130},
+                                                   {ReportKind::Memo, 50}};
+    for (const auto& [kind, total] : cases) {
+        for (const char* level : {"0", "1", "2"}) {
+            ReportCriteria c = criteria(kind, level);
+            c.fileId = file.fileId;
+            c.categoryId = QStringLiteral("cFood001");
+            c.subcategoryId = QStringLiteral("sHome001");
+            c.payeeId = QStringLiteral("pGroc001");
+            c.memoId = QStringLiteral("mLunc001");
+            c.cleared = c.tax = c.incomeOrExpense = QStringLiteral("2");
+            const ReportResult r = buildReport(*db, c, session);
+            ASSERT_TRUE(r.report) << int(kind) << level;
+            qint64 sum = 0;
+            for (const qint64 a : amounts(r.report->table)) {
+                sum += a;
+            }
+            EXPECT_EQ(sum, total) << int(kind) << level;
+        }
+    }
+}
