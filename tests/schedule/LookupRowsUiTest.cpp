@@ -51,9 +51,7 @@ protected:
         o.rows = o.dialog->findChild<LookupRows*>();
         return o;
     }
-    bool promptSetting(ListKind kind) {
-        return settings.read(*listMeta(kind).promptKey);
-    }
+    bool promptSetting(ListKind kind) { return settings.read(*listMeta(kind).promptKey); }
     int entries(ListKind kind) { return int(listItems(*db, kind).size()); }
 
     SettingsStore settings{tmp.file(QStringLiteral("Tessavorn.ini"))};

@@ -54,7 +54,8 @@ using Item = std::variant<TextItem, LineItem, ShapeItem, ImageItem, CheckItem>;
 // One printed band: what it drew on its page. Data exports (text, CSV, XML, spreadsheet) write one
 // row per band, its texts left to right.
 struct BandPrint {
-    QString kind; // "title", "pageHeader", "columnHeader", "groupHeader", "detail", "groupFooter", "summary", "pageFooter"
+    QString kind; // "title", "pageHeader", "columnHeader", "groupHeader", "detail", "groupFooter", "summary",
+                  // "pageFooter"
     double top = 0;
     double height = 0;
     std::vector<Item> items;

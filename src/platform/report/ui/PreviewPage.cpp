@@ -28,6 +28,8 @@ void PreviewPage::paintEvent(QPaintEvent*) {
         return;
     }
     ++drawCount_;
+    // The page is paper: white whatever the renderer draws on it.
+    painter.fillRect(rect(), Qt::white);
     render_(painter, *doc_, index_, scale());
 }
 
