@@ -17,7 +17,7 @@ files_of() {
     case $1 in
     main) printf '%s\n' "${main_files[@]}" ;;
     register)
-        find src/register src/schedule -name '*.cpp' -o -name '*.h' | sort |
+        find src/register src/schedule src/reports -name '*.cpp' -o -name '*.h' | sort |
             grep -vxF -f <(printf '%s\n' "${main_files[@]}")
         ;;
     forms) find src/entry src/accounts src/interchange src/ledger src/platform -name '*.cpp' -o -name '*.h' | sort ;;

@@ -483,6 +483,17 @@
     </message>
 </context>
 <context>
+    <name>ReportExport</name>
+    <message>
+        <source>This program cannot write PDF files.</source>
+        <translation>Este programa no puede escribir archivos PDF.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
     <name>Splits</name>
     <message>
         <source>Delete selected Split Detail?</source>
@@ -743,6 +754,170 @@
     <message>
         <source>Already in the register: %1</source>
         <translation>Ya está en el registro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tv::report::Expression</name>
+    <message>
+        <source>unexpected &apos;%1&apos; at position %2</source>
+        <translation>«%1» inesperado en la posición %2</translation>
+    </message>
+    <message>
+        <source>The expression &quot;%1&quot; cannot be read: %2.</source>
+        <translation>No se puede leer la expresión &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing at the end</source>
+        <translation>falta «%1» al final</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing at position %2</source>
+        <translation>falta «%1» en la posición %2</translation>
+    </message>
+    <message>
+        <source>it ends too soon</source>
+        <translation>termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not closed</source>
+        <translation>un texto entre comillas no está cerrado</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>%1 takes one argument</source>
+        <translation>%1 lleva un argumento</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 arguments</source>
+        <translation>%1 lleva %2 argumentos</translation>
+    </message>
+    <message>
+        <source>SUM cannot be used here</source>
+        <translation>SUM no se puede usar aquí</translation>
+    </message>
+    <message>
+        <source>there is no field &quot;%1&quot;</source>
+        <translation>no hay ningún campo &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>tv::report::Print</name>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>No se pudo imprimir el informe.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::report::Render</name>
+    <message>
+        <source>The report could not be written to %1.</source>
+        <translation>No se pudo escribir el informe en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::report::ReportJson</name>
+    <message>
+        <source>The text is not a report definition.</source>
+        <translation>El texto no es la definición de un informe.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::report::Value</name>
+    <message>
+        <source>A sum is too large to be printed.</source>
+        <translation>Una suma es demasiado grande para imprimirla.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::report::ui::TfrmPreview</name>
+    <message>
+        <source>Print Checks</source>
+        <translation>Imprimir cheques</translation>
+    </message>
+    <message>
+        <source>Tessavorn - Print Preview</source>
+        <translation>Tessavorn - Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Primera</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close Preview</source>
+        <translation>Cerrar vista previa</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>The report could not be sent to the printer.</source>
+        <translation>No se pudo enviar el informe a la impresora.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>RTF File (*.RTF);;Text File (*.TXT);;SVG File (*.SVG);;HTML File (*.HTM);;Comma Separated File (*.CSV);;XML File (*.XML);;Adobe Document (*.PDF);;Excel File (*.XLSX)</source>
+        <translation>Archivo RTF (*.RTF);;Archivo de texto (*.TXT);;Archivo SVG (*.SVG);;Archivo HTML (*.HTM);;Archivo separado por comas (*.CSV);;Archivo XML (*.XML);;Documento de Adobe (*.PDF);;Archivo de Excel (*.XLSX)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>

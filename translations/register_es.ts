@@ -440,6 +440,360 @@
     </message>
 </context>
 <context>
+    <name>ReportLayouts</name>
+    <message>
+        <source>Payee</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pay Type</source>
+        <translation>Tipo de pago</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Ingreso</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Gasto</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <translation>Conciliada</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Beginning Balance: </source>
+        <translation>Saldo inicial: </translation>
+    </message>
+    <message>
+        <source>Actual Amount:</source>
+        <translation>Importe real:</translation>
+    </message>
+    <message>
+        <source>Bank Amount:</source>
+        <translation>Importe en el banco:</translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>All Payees</source>
+        <translation>Todos los beneficiarios</translation>
+    </message>
+    <message>
+        <source>All Memos</source>
+        <translation>Todos los memos</translation>
+    </message>
+    <message>
+        <source>All Categories</source>
+        <translation>Todas las categorías</translation>
+    </message>
+    <message>
+        <source>All Subcategories</source>
+        <translation>Todas las subcategorías</translation>
+    </message>
+    <message>
+        <source>Both Tax and No Tax</source>
+        <translation>Con y sin impuesto</translation>
+    </message>
+    <message>
+        <source>Only Tax</source>
+        <translation>Solo con impuesto</translation>
+    </message>
+    <message>
+        <source>Only No Tax</source>
+        <translation>Solo sin impuesto</translation>
+    </message>
+    <message>
+        <source>Both Cleared and Uncleared</source>
+        <translation>Conciliadas y no conciliadas</translation>
+    </message>
+    <message>
+        <source>Only Cleared</source>
+        <translation>Solo conciliadas</translation>
+    </message>
+    <message>
+        <source>Only Uncleared</source>
+        <translation>Solo no conciliadas</translation>
+    </message>
+    <message>
+        <source>Both Income and Expense</source>
+        <translation>Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Only Income</source>
+        <translation>Solo ingresos</translation>
+    </message>
+    <message>
+        <source>Only Expense</source>
+        <translation>Solo gastos</translation>
+    </message>
+    <message>
+        <source>Totals Only</source>
+        <translation>Solo totales</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>Category Report</source>
+        <translation>Informe por categoría</translation>
+    </message>
+    <message>
+        <source>Checkbook Register Report</source>
+        <translation>Informe del registro de la chequera</translation>
+    </message>
+    <message>
+        <source>Memo Report</source>
+        <translation>Informe por memo</translation>
+    </message>
+    <message>
+        <source>Payee Report</source>
+        <translation>Informe por beneficiario</translation>
+    </message>
+    <message>
+        <source>Subcategory Report</source>
+        <translation>Informe por subcategoría</translation>
+    </message>
+    <message>
+        <source>Category Totals Report</source>
+        <translation>Informe de totales por categoría</translation>
+    </message>
+    <message>
+        <source>Category Report - Income</source>
+        <translation>Informe por categoría - Ingresos</translation>
+    </message>
+    <message>
+        <source>Category Report - Expenses</source>
+        <translation>Informe por categoría - Gastos</translation>
+    </message>
+    <message>
+        <source>Category Report - Income and Expenses</source>
+        <translation>Informe por categoría - Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Category Summary Report</source>
+        <translation>Informe resumido por categoría</translation>
+    </message>
+    <message>
+        <source>Category Summary Report - Expenses</source>
+        <translation>Informe resumido por categoría - Gastos</translation>
+    </message>
+    <message>
+        <source>Category Summary Report - Income and Expenses</source>
+        <translation>Informe resumido por categoría - Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Category Detail Report</source>
+        <translation>Informe detallado por categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory Totals Report</source>
+        <translation>Informe de totales por subcategoría</translation>
+    </message>
+    <message>
+        <source>Subcategory Report - Income</source>
+        <translation>Informe por subcategoría - Ingresos</translation>
+    </message>
+    <message>
+        <source>Subcategory Report - Expenses</source>
+        <translation>Informe por subcategoría - Gastos</translation>
+    </message>
+    <message>
+        <source>Subcategory Report - Income and Expenses</source>
+        <translation>Informe por subcategoría - Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Subcategory Summary Report</source>
+        <translation>Informe resumido por subcategoría</translation>
+    </message>
+    <message>
+        <source>Subcategory Summary Report - Expenses</source>
+        <translation>Informe resumido por subcategoría - Gastos</translation>
+    </message>
+    <message>
+        <source>Subcategory Summary Report - Income and Expenses</source>
+        <translation>Informe resumido por subcategoría - Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Subcategory Detail Report</source>
+        <translation>Informe detallado por subcategoría</translation>
+    </message>
+    <message>
+        <source>Payee Totals Report</source>
+        <translation>Informe de totales por beneficiario</translation>
+    </message>
+    <message>
+        <source>Payee Totals Report - Income</source>
+        <translation>Informe de totales por beneficiario - Ingresos</translation>
+    </message>
+    <message>
+        <source>Payee Totals Report - Expenses</source>
+        <translation>Informe de totales por beneficiario - Gastos</translation>
+    </message>
+    <message>
+        <source>Payee Totals Report - Income and Expenses</source>
+        <translation>Informe de totales por beneficiario - Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Payee Summary Report</source>
+        <translation>Informe resumido por beneficiario</translation>
+    </message>
+    <message>
+        <source>Payee Summary Report - Income</source>
+        <translation>Informe resumido por beneficiario - Ingresos</translation>
+    </message>
+    <message>
+        <source>Payee Summary Report - Expenses</source>
+        <translation>Informe resumido por beneficiario - Gastos</translation>
+    </message>
+    <message>
+        <source>Payee Summary Report - Income and Expenses</source>
+        <translation>Informe resumido por beneficiario - Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Payee Detail Report</source>
+        <translation>Informe detallado por beneficiario</translation>
+    </message>
+    <message>
+        <source>Payee Detail Report - Income</source>
+        <translation>Informe detallado por beneficiario - Ingresos</translation>
+    </message>
+    <message>
+        <source>Payee Detail Report - Expenses</source>
+        <translation>Informe detallado por beneficiario - Gastos</translation>
+    </message>
+    <message>
+        <source>Payee Detail Report - Income and Expenses</source>
+        <translation>Informe detallado por beneficiario - Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Memo Totals Report</source>
+        <translation>Informe de totales por memo</translation>
+    </message>
+    <message>
+        <source>Memo Totals Report - Income</source>
+        <translation>Informe de totales por memo - Ingresos</translation>
+    </message>
+    <message>
+        <source>Memo Totals Report - Expenses</source>
+        <translation>Informe de totales por memo - Gastos</translation>
+    </message>
+    <message>
+        <source>Memo Totals Report - Income and Expenses</source>
+        <translation>Informe de totales por memo - Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Memo Summary Report</source>
+        <translation>Informe resumido por memo</translation>
+    </message>
+    <message>
+        <source>Memo Summary Report - Income</source>
+        <translation>Informe resumido por memo - Ingresos</translation>
+    </message>
+    <message>
+        <source>Memo Summary Report - Expenses</source>
+        <translation>Informe resumido por memo - Gastos</translation>
+    </message>
+    <message>
+        <source>Memo Summary Report - Income and Expenses</source>
+        <translation>Informe resumido por memo - Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>Memo Detail Report</source>
+        <translation>Informe detallado por memo</translation>
+    </message>
+    <message>
+        <source>Memo Detail Report - Income</source>
+        <translation>Informe detallado por memo - Ingresos</translation>
+    </message>
+    <message>
+        <source>Memo Detail Report - Expenses</source>
+        <translation>Informe detallado por memo - Gastos</translation>
+    </message>
+    <message>
+        <source>Memo Detail Report - Income and Expenses</source>
+        <translation>Informe detallado por memo - Ingresos y gastos</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Payee: %1</source>
+        <translation>Beneficiario: %1</translation>
+    </message>
+    <message>
+        <source>Memo: %1</source>
+        <translation>Memo: %1</translation>
+    </message>
+    <message>
+        <source>Subcategory: %1</source>
+        <translation>Subcategoría: %1</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Categoría: %1</translation>
+    </message>
+    <message>
+        <source>Cleared Status: %1</source>
+        <translation>Estado de conciliación: %1</translation>
+    </message>
+    <message>
+        <source>Tax: %1</source>
+        <translation>Impuesto: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Usuario: %1</translation>
+    </message>
+    <message>
+        <source>Date Range: %1 to %2</source>
+        <translation>Periodo: %1 a %2</translation>
+    </message>
+    <message>
+        <source>No records to preview.</source>
+        <translation>No hay registros para la vista previa.</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleCommands</name>
     <message>
         <source>View Due Transactions</source>
@@ -564,6 +918,93 @@
     <message>
         <source>The saved filters could not be changed in %1.</source>
         <translation>No se pudieron cambiar los filtros guardados en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::reports::ui::TfrmReports</name>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Payee:</source>
+        <translation>&amp;Beneficiario:</translation>
+    </message>
+    <message>
+        <source>&amp;Memo:</source>
+        <translation>&amp;Memo:</translation>
+    </message>
+    <message>
+        <source>&amp;Cleared:</source>
+        <translation>&amp;Conciliadas:</translation>
+    </message>
+    <message>
+        <source>&amp;Tax:</source>
+        <translation>&amp;Impuesto:</translation>
+    </message>
+    <message>
+        <source>C&amp;ategory:</source>
+        <translation>C&amp;ategoría:</translation>
+    </message>
+    <message>
+        <source>&amp;Subcategory:</source>
+        <translation>&amp;Subcategoría:</translation>
+    </message>
+    <message>
+        <source>Income &amp;or Expense:</source>
+        <translation>Ingreso &amp;o gasto:</translation>
+    </message>
+    <message>
+        <source>&amp;Information:</source>
+        <translation>&amp;Información:</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>Mo&amp;strar:</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>Report Wizard</source>
+        <translation>Asistente de informes</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Choose a report type and click Next</source>
+        <translation>Elija un tipo de informe y pulse Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Begin Date:</source>
+        <translation>Fecha de &amp;inicio:</translation>
+    </message>
+    <message>
+        <source>&amp;End Date:</source>
+        <translation>Fecha de &amp;fin:</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>Informe: %1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>Preparando el informe...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

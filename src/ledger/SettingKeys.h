@@ -50,6 +50,11 @@ struct FontKey {
 struct WindowKeys {
     SizeKey width, height;
 };
+// A date kept as whole days counted from 30 December 1899; its default is known only at the read.
+struct DayKey {
+    const char* section;
+    const char* name;
+};
 
 inline constexpr char kGeneral[] = "General";
 inline constexpr char kColors[] = "Main Grid Color";
@@ -120,6 +125,9 @@ inline constexpr FontKey dueGridFont{"Due Grid Font"};
 inline constexpr FontKey dueGridTitleFont{"Due Grid Title Font"};
 inline constexpr WindowKeys reoccurWindow{{"Reoccur", "Width", 900}, {"Reoccur", "Height", 600}};
 inline constexpr WindowKeys importWindow{{"Import", "Width", 700}, {"Import", "Height", 500}};
+// The print preview; its zoom is in per cent.
+inline constexpr WindowKeys previewWindow{{"PreviewForm", "Width", 900}, {"PreviewForm", "Height", 700}};
+inline constexpr IntKey previewZoom{"PreviewForm", "Zoom", 100};
 // The lookup list windows, in the order of ListKind; payees and memos show more columns.
 inline constexpr std::array<WindowKeys, 5> listWindow{{
     {{"Paytypes", "Width", 600}, {"Paytypes", "Height", 400}},
@@ -128,6 +136,13 @@ inline constexpr std::array<WindowKeys, 5> listWindow{{
     {{"Categories", "Width", 600}, {"Categories", "Height", 400}},
     {{"Subcategories", "Width", 600}, {"Subcategories", "Height", 400}},
 }};
+// The report wizard: the kind, dates and note column chosen last.
+inline constexpr char kReportWizard[] = "ReportWizard";
+inline constexpr TextKey reportKind{kReportWizard, "Report", "Category Report"};
+inline constexpr DayKey reportBegin{kReportWizard, "Begin"};
+inline constexpr DayKey reportEnd{kReportWizard, "End"};
+inline constexpr TextKey reportShow{kReportWizard, "Show", "Note"};
+inline constexpr WindowKeys reportWindow{{kReportWizard, "Width1", 650}, {kReportWizard, "Height1", 500}};
 inline constexpr TextKey payeeColumns{"Payee Grid", "Columns", ""};
 inline constexpr TextKey memoColumns{"Memo Grid", "Columns", ""};
 

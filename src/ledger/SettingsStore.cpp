@@ -352,6 +352,25 @@ void SettingsStore::write(const keys::FontKey& key, const SettingFont& value, in
     WriteSettingFont(value, text(key.section), dpi, dpi);
 }
 
+namespace {
+
+const QDate kDayZero(1899, 12, 30);
+
+} // namespace
+
+QDate SettingsStore::read(const keys::DayKey& key, const QDate& def) const {
+    const auto days = toInt(readRaw(path_, text(key.section), text(key.name)));
+    // The range a date box takes.
+    static const QDate first(1752, 9, 14);
+    static const QDate last(9999, 12, 31);
+    const QDate date = days ? kDayZero.addDays(*days) : QDate();
+    return date.isValid() && date >= first && date <= last ? date : def;
+}
+
+void SettingsStore::write(const keys::DayKey& key, const QDate& value) {
+    WriteSettingInteger(text(key.section), text(key.name), int(kDayZero.daysTo(value)));
+}
+
 bool SettingsStore::holds(const char* section, const char* name) const {
     return readRaw(path_, text(section), text(name)).has_value();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QColor>
+#include <QDate>
 #include <QFont>
 #include <QString>
 
@@ -54,6 +55,8 @@ public:
     // As `read(key, dpi)` with another default than the key's.
     int read(const keys::SizeKey& key, int dpi, int def) const;
     SettingFont read(const keys::FontKey& key, int dpi) const;
+    // A day number that is no whole number or gives no date a date box can show reads as `def`.
+    QDate read(const keys::DayKey& key, const QDate& def) const;
     void write(const keys::BoolKey& key, bool value);
     void write(const keys::IntKey& key, int value);
     void write(const keys::ChoiceKey& key, int value);
@@ -61,6 +64,7 @@ public:
     void write(const keys::ColorKey& key, const QColor& value);
     void write(const keys::SizeKey& key, int value, int dpi);
     void write(const keys::FontKey& key, const SettingFont& value, int dpi);
+    void write(const keys::DayKey& key, const QDate& value);
     // No conversions: a number is no flag, a flag no number.
     template <class V> void write(const keys::BoolKey&, V) = delete;
     template <class V> void write(const keys::IntKey&, V) = delete;

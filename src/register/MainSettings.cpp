@@ -1,5 +1,7 @@
 #include "register/MainSettings.h"
 
+#include "register/RefreshRegister.h"
+
 namespace tv {
 
 namespace {
@@ -109,6 +111,15 @@ void MainSettings::write(SettingsStore& s, int dpi) const {
     s.write(keys::autofillAmount, autofillAmount);
     s.write(keys::automaticBackup, automaticBackup);
     s.write(keys::automaticBackupPrompt, automaticBackupPrompt);
+}
+
+RefreshSettings refreshSettingsOf(const MainSettings& m) {
+    RefreshSettings s;
+    s.calc = {m.calculateBalance, m.calculateBank, m.noBankRunClearedEmpty};
+    s.sort = m.sort;
+    s.filterName = m.filter;
+    s.calculatedOnlyUnhidden = m.calculatedOnlyUnhidden;
+    return s;
 }
 
 } // namespace tv

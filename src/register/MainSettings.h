@@ -48,6 +48,9 @@ struct MainSettings {
     void write(SettingsStore& store, int dpi) const;
 };
 
+// How the register is read and calculated with these settings.
+struct RefreshSettings refreshSettingsOf(const MainSettings& settings);
+
 // Timer intervals below this would make the posting pass run continuously.
 inline constexpr int kMinimumTimer = 100;
 

@@ -328,17 +328,13 @@ std::optional<ViewColumn> viewColumnOf(const QString& tableDotField) {
     return std::nullopt;
 }
 
-void loadRegisterView(db::Database& db, const QString& fileId, const QString& orderByLine,
-                      std::vector<RegisterRow>& rows, const ViewReadOptions& options) {
-    db::Statement st(db, registerViewSqlText(orderByLine));
-    st.bind(":FileID", fileId);
-    {
-        db::Statement count(db, QStringLiteral("SELECT count(*) FROM Register WHERE FileID = :FileID"));
-        count.bind(":FileID", fileId);
-        const std::size_t n = count.step() ? std::size_t(count.int64(0)) : 0;
-        rows.resize(std::min(rows.size(), n));
-        rows.reserve(n);
-    }
+namespace {
+
+// Reads the prepared view into `rows`, which hold at most `n` rows afterwards.
+void readView(db::Statement& st, std::size_t n, std::vector<RegisterRow>& rows,
+              const ViewReadOptions& options) {
+    rows.resize(std::min(rows.size(), n));
+    rows.reserve(n);
     RowReader reader(options);
     std::size_t used = 0;
     while (st.step()) {
@@ -348,6 +344,34 @@ void loadRegisterView(db::Database& db, const QString& fileId, const QString& or
         reader.read(st, rows[used++]);
     }
     rows.resize(used);
+}
+
+} // namespace
+
+void loadRegisterView(db::Database& db, const QString& fileId, const QString& orderByLine,
+                      std::vector<RegisterRow>& rows, const ViewReadOptions& options) {
+    db::Statement st(db, registerViewSqlText(orderByLine));
+    st.bind(":FileID", fileId);
+    db::Statement count(db, QStringLiteral("SELECT count(*) FROM Register WHERE FileID = :FileID"));
+    count.bind(":FileID", fileId);
+    readView(st, count.step() ? std::size_t(count.int64(0)) : 0, rows, options);
+}
+
+void loadRegisterViewBetween(db::Database& db, const QString& fileId, const QString& orderByLine,
+                             const QDate& begin, const QDate& end, std::vector<RegisterRow>& rows,
+                             const ViewReadOptions& options) {
+    QStringList sql = registerViewSqlText(orderByLine).split(QLatin1Char('\n'));
+    sql.insert(sql.size() - 2, QStringLiteral("AND ((Register.TransDate >= :BeginTransDate)"));
+    sql.insert(sql.size() - 2, QStringLiteral("AND (Register.TransDate <= :EndTransDate))"));
+    db::Statement st(db, sql.join(QLatin1Char('\n')));
+    db::Statement count(db, QStringLiteral("SELECT count(*) FROM Register WHERE FileID = :FileID AND "
+                                           "TransDate >= :BeginTransDate AND TransDate <= :EndTransDate"));
+    for (db::Statement* s : {&st, &count}) {
+        s->bind(":FileID", fileId);
+        s->bind(":BeginTransDate", begin);
+        s->bind(":EndTransDate", end);
+    }
+    readView(st, count.step() ? std::size_t(count.int64(0)) : 0, rows, options);
 }
 
 void loadRegisterRows(db::Database& db, const QString& fileId, const QStringList& registerIds,

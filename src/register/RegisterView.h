@@ -99,6 +99,11 @@ struct ViewReadOptions {
 void loadRegisterView(db::Database& db, const QString& fileId, const QString& orderByLine,
                       std::vector<RegisterRow>& rows, const ViewReadOptions& options = {});
 
+// The view of the transactions dated from `begin` to `end`, both included.
+void loadRegisterViewBetween(db::Database& db, const QString& fileId, const QString& orderByLine,
+                             const QDate& begin, const QDate& end, std::vector<RegisterRow>& rows,
+                             const ViewReadOptions& options = {});
+
 // The same view restricted to the given transactions of the file, appended to `rows` in no
 // particular order; a transaction that is gone or in another file gives no row.
 void loadRegisterRows(db::Database& db, const QString& fileId, const QStringList& registerIds,

@@ -32,7 +32,7 @@ const k::BoolKey kBools[] = {k::checkNoDate,
                              k::newEntryPrompt[2],
                              k::newEntryPrompt[3],
                              k::newEntryPrompt[4]};
-const k::IntKey kInts[] = {k::timer, k::mainLeft, k::mainTop, k::loginLeft, k::importFilter};
+const k::IntKey kInts[] = {k::timer, k::mainLeft, k::mainTop, k::loginLeft, k::importFilter, k::previewZoom};
 const k::ChoiceKey kChoices[] = {k::calculateBalance, k::calculateBank, k::wordAmountChar, k::exportFilter};
 const k::TextKey kTexts[] = {k::data,         k::user,        k::language,      k::printer,
                              k::sort,         k::filter,      k::activeControl, k::registerColumns,
@@ -45,7 +45,7 @@ const k::FontKey kFonts[] = {k::gridFont, k::gridTitleFont, k::dueGridFont, k::d
 std::vector<k::SizeKey> sizeKeys() {
     std::vector<k::SizeKey> sizes;
     for (const k::WindowKeys& w : {k::mainWindow, k::filesWindow, k::findWindow, k::splitWindow, k::dueWindow,
-                                   k::reoccurWindow, k::importWindow}) {
+                                   k::reoccurWindow, k::importWindow, k::previewWindow}) {
         sizes.insert(sizes.end(), {w.width, w.height});
     }
     for (const k::WindowKeys& w : k::listWindow) {

@@ -12,6 +12,7 @@
 #include "register/ui/InterchangeController.h"
 #include "register/ui/RegisterController.h"
 #include "register/ui/RegisterGrid.h"
+#include "register/ui/ReportController.h"
 #include "register/ui/ScheduleController.h"
 #include "register/ui/SettingsController.h"
 #include "register/ui/ViewController.h"
@@ -150,6 +151,7 @@ void TfrmMain::addControllers() {
     controllers_.push_back(std::make_unique<ViewController>(*features_));
     controllers_.push_back(std::make_unique<SettingsController>(*features_));
     controllers_.push_back(std::make_unique<InterchangeController>(*features_));
+    controllers_.push_back(std::make_unique<ReportController>(*features_));
     controllers_.push_back(std::make_unique<HelpController>(*features_));
 }
 
@@ -169,12 +171,7 @@ void TfrmMain::wireGrid() {
 }
 
 RefreshSettings TfrmMain::refreshSettings() const {
-    RefreshSettings s;
-    s.calc = {settings_.calculateBalance, settings_.calculateBank, settings_.noBankRunClearedEmpty};
-    s.sort = settings_.sort;
-    s.filterName = settings_.filter;
-    s.calculatedOnlyUnhidden = settings_.calculatedOnlyUnhidden;
-    return s;
+    return refreshSettingsOf(settings_);
 }
 
 void TfrmMain::RefreshRegister(const QString& selectRegisterId, const RowChanges& changes) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/report/Document.h"
+
+#include <QString>
+
+class QPainter;
+
+namespace tv::report {
+
+// Draws page `pageIndex` (from 0) with `scale` device units to the point, from the painter's origin.
+void renderPage(QPainter& painter, const Document& document, int pageIndex, double scale);
+
+// Writes every page to a PDF file; throws ReportError when the file cannot be written.
+void writePdf(const Document& document, const QString& path);
+
+} // namespace tv::report

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/db/Statement.h"
+#include "reports/ReportCriteria.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace tv::reports {
+
+// A query as lines of text and the values bound to its parameters.
+struct ReportQuery {
+    QStringList lines;
+    std::vector<std::pair<QByteArray, db::SqlValue>> params;
+
+    void bind(const char* name, db::SqlValue value) { params.emplace_back(name, std::move(value)); }
+    // Prepared with its values bound.
+    db::Statement prepare(db::Database& db) const;
+};
+
+// The category and subcategory reports read the splits of split transactions and, apart, the
+// transactions that carry their own category. Each amount counts once: a transaction with splits
+// counts only through them.
+struct SplitAndRegister {
+    ReportQuery splits, transactions;
+};
+SplitAndRegister categoryQueries(const ReportCriteria& criteria, const QString& userId);
+
+// The payee and memo reports' one query.
+ReportQuery payeeOrMemoQuery(const ReportCriteria& criteria, const QString& userId);
+
+} // namespace tv::reports
