@@ -285,7 +285,7 @@ std::vector<RegisterColumn> registerColumns(const LayoutTexts& texts) {
         {QT_TRANSLATE_NOOP("ReportLayouts", "Date"), QStringLiteral("TransDate"), 46, Qt::AlignHCenter,
          false},
         {QT_TRANSLATE_NOOP("ReportLayouts", "Pay Type"), payType, 48, Qt::AlignLeft, false},
-        {QT_TRANSLATE_NOOP("ReportLayouts", "Payee"), QStringLiteral("Payee"), 78, Qt::AlignLeft, false},
+        {QT_TRANSLATE_NOOP("ReportLayouts", "Payee"), QStringLiteral("Payee"), 72, Qt::AlignLeft, false},
         {QT_TRANSLATE_NOOP("ReportLayouts", "Memo"), QStringLiteral("Memo"), 64, Qt::AlignLeft, false},
         {nullptr, texts.noteField, 58, Qt::AlignLeft, false},
         {QT_TRANSLATE_NOOP("ReportLayouts", "Income"), QStringLiteral("IncomeCalc"), 46, Qt::AlignRight,
@@ -294,7 +294,7 @@ std::vector<RegisterColumn> registerColumns(const LayoutTexts& texts) {
          true},
         {QT_TRANSLATE_NOOP("ReportLayouts", "Actual"), QStringLiteral("Balance"), 50, Qt::AlignRight, true},
         {QT_TRANSLATE_NOOP("ReportLayouts", "Bank"), QStringLiteral("Bank"), 50, Qt::AlignRight, true},
-        {QT_TRANSLATE_NOOP("ReportLayouts", "Cleared"), QStringLiteral("ClearDate"), 40, Qt::AlignHCenter,
+        {QT_TRANSLATE_NOOP("ReportLayouts", "Cleared"), QStringLiteral("ClearDate"), 46, Qt::AlignHCenter,
          false},
         {QT_TRANSLATE_NOOP("ReportLayouts", "Tax"), QStringLiteral("Tax"), 14, Qt::AlignHCenter, false}};
 }

@@ -230,6 +230,8 @@ void TfrmReports::goNext() {
     pages_->setCurrentIndex(1);
     next_->setText(tr("Preview"));
     back_->show();
+    begin_->setFocus();
+    begin_->selectAll();
 }
 
 void TfrmReports::goBack() {
