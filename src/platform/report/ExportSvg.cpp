@@ -1,6 +1,6 @@
 #include "platform/report/Export.h"
 #include "platform/report/ExportSupport.h"
-#include "platform/report/PagePainter.h"
+#include "platform/report/Render.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +35,8 @@ void writeSvgPage(const Document& doc, int index, const QString& path) {
     svg.setViewBox(QRectF(QPointF(0, 0), doc.pageSize));
     svg.setTitle(doc.title);
     QPainter painter(&svg);
-    drawPreparedPage(painter, doc, index, 1.0);
+    painter.fillRect(QRectF(QPointF(0, 0), doc.pageSize), Qt::white);
+    renderPage(painter, doc, index, 1.0);
     painter.end();
     if (file.error() != QFileDevice::NoError) {
         throw ExportError(detail::cannotWrite(path, file.errorString()));

@@ -2,7 +2,7 @@
 
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
-#include "platform/report/PagePainter.h"
+#include "platform/report/Render.h"
 #include "platform/report/ui/PreviewPrint.h"
 
 #include <QCloseEvent>
@@ -45,7 +45,7 @@ bool askWithPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) {
 
 TfrmPreview::TfrmPreview(PreviewPlace place, QWidget* parent) : QDialog(parent), place_(std::move(place)) {
     if (!place_.render) {
-        place_.render = drawPreparedPage;
+        place_.render = renderPage;
     }
     setWindowTitle(tr("Tessavorn - Print Preview"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
