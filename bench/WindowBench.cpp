@@ -4,16 +4,20 @@
 #include "RegisterGenerator.h"
 
 #include "ledger/SettingsStore.h"
+#include "ledger/ui/DateBox.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "platform/report/ui/TfrmPreview.h"
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/TessavornApp.h"
 #include "register/ui/TfrmMain.h"
 #include "register/ui/TfrmSettings.h"
 #include "register/ui/TfrmSort.h"
+#include "reports/ui/TfrmReports.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -166,6 +170,47 @@ void BM_SortOk(benchmark::State& state) {
     benchmark::DoNotOptimize(program().window->model().rowCount());
 }
 BENCHMARK(BM_SortOk)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// The checkbook register report of all 100,000 transactions: from Preview pressed in the wizard to
+// the preview's first page painted (the query, the balances, the first page laid out and drawn).
+void BM_RegisterReportFirstPage(benchmark::State& state) {
+    using report::ui::TfrmPreview;
+    using reports::ui::TfrmReports;
+    for (auto _ : state) {
+        Clock::time_point pressed, painted;
+        int pages = 0;
+        timeCommand<TfrmReports>(Cmd::Reports, [&](TfrmReports* d) {
+            for (int i = 0; i < d->kindList()->count(); ++i) {
+                if (reports::ReportKind(d->kindList()->item(i)->data(Qt::UserRole).toInt()) ==
+                    reports::ReportKind::CheckbookRegister) {
+                    d->kindList()->setCurrentRow(i);
+                }
+            }
+            d->goNext();
+            d->beginBox()->setDate(QDate(1900, 1, 1));
+            d->endBox()->setDate(QDate(2100, 12, 31));
+            Clock::time_point unused;
+            whenShown<TfrmPreview>(
+                [&](TfrmPreview* preview) {
+                    preview->pageView()->grab();
+                    painted = Clock::now();
+                    pages = preview->pageCount();
+                    preview->close();
+                    return painted;
+                },
+                unused);
+            pressed = Clock::now();
+            d->nextButton()->click();
+            return press(d, false);
+        });
+        if (pages == 0) {
+            state.SkipWithError("the preview showed no page");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(painted - pressed).count());
+    }
+}
+BENCHMARK(BM_RegisterReportFirstPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 

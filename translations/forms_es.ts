@@ -919,6 +919,18 @@ Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>Preparing the report...</source>
+        <translation>Preparando el informe...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Preparing %p%</source>
+        <translation>Preparando %p%</translation>
+    </message>
 </context>
 <context>
     <name>tv::ui::DateBox</name>

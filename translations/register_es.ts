@@ -998,14 +998,6 @@
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
-    <message>
-        <source>Preparing the report...</source>
-        <translation>Preparando el informe...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
 </context>
 <context>
     <name>tv::ui::FindModel</name>

@@ -25,8 +25,6 @@ namespace {
 constexpr double kWidth = 540; // 7.5 inches between half-inch margins
 constexpr double kLine = 12;
 const QColor kShade(240, 240, 240);
-// Stands for the page count in a footer until the preparation knows it.
-const QString kPageCount = QStringLiteral("\x01pages\x01");
 
 QString tr(const char* text) {
     return QCoreApplication::translate("ReportLayouts", text);
@@ -111,7 +109,7 @@ Band pageFooter() {
     }
     Element page = expr(QStringLiteral("PAGENUMBER"), QRectF(170, 2, 200, 10), Qt::AlignHCenter);
     page.beforePrint = [](ElementState& s) {
-        s.text = tr(QT_TRANSLATE_NOOP("ReportLayouts", "Page: %1 of %2")).arg(s.text, kPageCount);
+        s.text = tr(QT_TRANSLATE_NOOP("ReportLayouts", "Page: %1 of %2")).arg(s.text, report::kPageCountMark);
     };
     b.elements.push_back(page);
     for (Element& e : b.elements) {
@@ -374,28 +372,6 @@ Report makeLayout(Layout layout, const LayoutTexts& texts) {
         break;
     }
     return checkbookRegister(texts);
-}
-
-std::optional<report::Document> prepareLayout(const Report& report, report::RowSource& rows,
-                                              const report::PrepareProgress& progress) {
-    std::optional<report::Document> document = report::prepare(report, rows, progress);
-    if (!document) {
-        return document;
-    }
-    const QString count = QString::number(document->pages.size());
-    for (report::Page& page : document->pages) {
-        for (report::BandPrint& band : page.bands) {
-            if (band.kind != QLatin1String("pageFooter")) {
-                continue;
-            }
-            for (report::Item& item : band.items) {
-                if (auto* t = std::get_if<report::TextItem>(&item)) {
-                    t->text.replace(kPageCount, count);
-                }
-            }
-        }
-    }
-    return document;
 }
 
 } // namespace tv::reports

@@ -40,11 +40,6 @@ struct LayoutTexts {
 // The columns a layout reads, by name; amounts are integers of ten-thousandths (decimals 4).
 report::Report makeLayout(Layout layout, const LayoutTexts& texts);
 
-// Prepares a layout over its rows and writes "Page: n of m" into every page footer, m being the
-// page count of this one preparation. Nothing when the progress callback stopped it.
-std::optional<report::Document> prepareLayout(const report::Report& report, report::RowSource& rows,
-                                              const report::PrepareProgress& progress = {});
-
 // "1234.5000" as the system's currency; a text that is no amount stays as it is.
 QString asMoney(const QString& plain);
 

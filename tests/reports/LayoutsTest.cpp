@@ -39,7 +39,7 @@ QString money(qint64 c) {
 
 report::Document prepared(Layout layout, const DataTable& table, const LayoutTexts& t = {}) {
     report::TableRows rows(table);
-    auto d = prepareLayout(makeLayout(layout, t), rows);
+    auto d = report::prepare(makeLayout(layout, t), rows);
     EXPECT_TRUE(d.has_value());
     return d.value_or(report::Document{});
 }

@@ -35,7 +35,12 @@ protected:
     std::unique_ptr<TfrmReports> open() {
         ReportSession asked{user.userId, user.name, file.fileId, {}, QLocale::c()};
         auto w = std::make_unique<TfrmReports>(*db, asked, prompter, settings, clock);
-        w->setPreview([this](std::shared_ptr<const report::Document> d, QWidget*) { shown = std::move(d); });
+        w->setPreview([this](std::unique_ptr<report::Preparation> p, QWidget*) {
+            EXPECT_GT(p->pagesReady(), 0) << "the preview opens on a prepared first page";
+            while (!p->advance(1000)) {
+            }
+            shown = std::make_shared<const report::Document>(p->take());
+        });
         return w;
     }
     void choose(TfrmReports& w, ReportKind kind) {

@@ -45,6 +45,8 @@ double textHeight(const Element& e, const QString& text) {
     return double(text.count(u'\n') + 1) * metrics.lineSpacing();
 }
 
+} // namespace
+
 class Preparer {
 public:
     Preparer(const Report& report, RowSource& rows) : report_(report), rows_(rows) {
@@ -56,7 +58,14 @@ public:
         compileAll();
     }
 
-    std::optional<Document> run(const PrepareProgress& progress);
+    // Lays out up to `limit` rows; false when the rows ran out before.
+    bool step(qint64 limit);
+    // The end of the report after its last row, and the page count written where it is marked.
+    void finish();
+    qint64 rowsDone() const { return count_; }
+    int pagesReady() const { return std::max(0, int(doc_.pages.size()) - 1); }
+    const Document& document() const { return doc_; }
+    Document take() { return std::move(doc_); }
 
 private:
     Compiled compile(const std::optional<Band>& band, const char* kind) {
@@ -137,6 +146,11 @@ private:
     std::vector<Value> groupValues_;
     double y_ = 0;
     bool pageHasBody_ = false;
+    qint64 count_ = 0;
+    struct Mark {
+        std::size_t page, band, item;
+    };
+    std::vector<Mark> marks_;
 };
 
 void Preparer::emitElement(const Compiled& c, std::size_t i, double top, std::vector<Item>& items) const {
@@ -192,7 +206,14 @@ void Preparer::printBand(const Compiled& c, double top, double height) {
     for (std::size_t i = 0; i < c.band->elements.size(); ++i) {
         emitElement(c, i, top, print.items);
     }
-    doc_.pages.back().bands.push_back(std::move(print));
+    std::vector<BandPrint>& bands = doc_.pages.back().bands;
+    for (std::size_t i = 0; i < print.items.size(); ++i) {
+        const auto* t = std::get_if<TextItem>(&print.items[i]);
+        if (t && t->text.contains(kPageCountMark)) {
+            marks_.push_back({doc_.pages.size() - 1, bands.size(), i});
+        }
+    }
+    bands.push_back(std::move(print));
 }
 
 void Preparer::makeRoom(double height) {
@@ -271,10 +292,15 @@ void Preparer::endGroups(std::size_t from) {
     }
 }
 
-std::optional<Document> Preparer::run(const PrepareProgress& progress) {
-    startPage();
-    qint64 count = 0;
-    while (const QVariant* row = rows_.next()) {
+bool Preparer::step(qint64 limit) {
+    if (count_ == 0 && doc_.pages.empty()) {
+        startPage();
+    }
+    for (qint64 done = 0; done < limit; ++done) {
+        const QVariant* row = rows_.next();
+        if (!row) {
+            return false;
+        }
         const QVariant* previous = context_.row;
         context_.row = row;
         std::size_t broken = groupExpr_.size();
@@ -293,22 +319,67 @@ std::optional<Document> Preparer::run(const PrepareProgress& progress) {
         }
         startGroups(broken);
         placeRow();
-        if (++count % kProgressRows == 0 && progress && !progress(count)) {
-            return std::nullopt;
-        }
+        ++count_;
+    }
+    return true;
+}
+
+void Preparer::finish() {
+    if (doc_.pages.empty()) {
+        startPage();
     }
     if (context_.row) {
         endGroups(0);
     }
     place(summary_);
     finishPage(true);
-    return std::move(doc_);
+    const QString count = QString::number(doc_.pages.size());
+    for (const Mark& m : marks_) {
+        std::get<TextItem>(doc_.pages[m.page].bands[m.band].items[m.item])
+            .text.replace(kPageCountMark, count);
+    }
 }
 
-} // namespace
+Preparation::Preparation(std::shared_ptr<const Report> report, std::shared_ptr<RowSource> rows,
+                         qint64 rowCount)
+    : report_(std::move(report)), rows_(std::move(rows)),
+      preparer_(std::make_unique<Preparer>(*report_, *rows_)), rowCount_(rowCount) {}
+
+Preparation::~Preparation() = default;
+
+bool Preparation::advance(qint64 rows) {
+    if (!finished_ && !preparer_->step(rows)) {
+        preparer_->finish();
+        finished_ = true;
+    }
+    return finished_;
+}
+
+qint64 Preparation::rowsDone() const {
+    return preparer_->rowsDone();
+}
+
+int Preparation::pagesReady() const {
+    return finished_ ? int(preparer_->document().pages.size()) : preparer_->pagesReady();
+}
+
+const Document& Preparation::document() const {
+    return preparer_->document();
+}
+
+Document Preparation::take() {
+    return preparer_->take();
+}
 
 std::optional<Document> prepare(const Report& report, RowSource& rows, const PrepareProgress& progress) {
-    return Preparer(report, rows).run(progress);
+    Preparer preparer(report, rows);
+    while (preparer.step(kProgressRows)) {
+        if (progress && !progress(preparer.rowsDone())) {
+            return std::nullopt;
+        }
+    }
+    preparer.finish();
+    return preparer.take();
 }
 
 Document prepare(const Report& report) {

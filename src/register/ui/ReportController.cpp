@@ -41,9 +41,9 @@ CommandOutcome ReportController::openWizard() {
     reports::ReportSession session{s.user.userId, s.user.name, s.file.fileId, refreshSettingsOf(c_.settings),
                                    QLocale()};
     reports::ui::TfrmReports wizard(*s.db, session, c_.prompter, c_.store, appClock(), &c_.window);
-    wizard.setPreview([this](std::shared_ptr<const report::Document> document, QWidget* parent) {
+    wizard.setPreview([this](std::unique_ptr<report::Preparation> preparation, QWidget* parent) {
         report::ui::TfrmPreview preview(previewPlace(c_.prompter, c_.store, &c_.window), parent);
-        preview.setDocument(std::move(document));
+        preview.setPreparation(std::move(preparation));
         preview.exec();
     });
     wizard.exec();

@@ -6,6 +6,7 @@
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/report/DataTable.h"
+#include "platform/report/ui/PrepareProgress.h"
 #include "reports/Layouts.h"
 
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -41,11 +41,11 @@ const Row kRows[] = {
     {Criterion::Show, QT_TRANSLATE_NOOP("tv::reports::ui::TfrmReports", "S&how:")},
 };
 
-// The report table read by the engine in place, money as ten-thousandths.
+// The report table read by the engine, money as ten-thousandths; it lives as long as the preparation.
 class TableRows final : public report::RowSource {
 public:
-    explicit TableRows(const ReportTable& table) : table_(table) {
-        for (const ReportField& f : table.fields()) {
+    explicit TableRows(ReportTable table) : table_(std::move(table)) {
+        for (const ReportField& f : table_.fields()) {
             columns_.push_back({f.name, f.type == FieldType::Money ? 4 : 0});
         }
     }
@@ -53,7 +53,7 @@ public:
     const QVariant* next() override { return at_ < table_.rowCount() ? table_.row(at_++).data() : nullptr; }
 
 private:
-    const ReportTable& table_;
+    ReportTable table_;
     std::vector<report::Column> columns_;
     std::size_t at_ = 0;
 };
@@ -271,14 +271,16 @@ bool TfrmReports::preview() {
     bool shown = false;
     guarded(prompter_, [&] {
         storePreviewSettings(settings_, criteria_);
-        const ReportResult result = buildReport(db_, criteria_, session_);
+        ReportResult result = buildReport(db_, criteria_, session_);
         if (!result.report) {
             prompter_.information(result.message);
             return;
         }
-        if (auto document = prepareDocument(*result.report)) {
+        // The preview opens on the first page; the rest is laid out while the user reads it.
+        auto preparation = prepareFirstPage(*result.report);
+        if (preparation) {
             if (preview_) {
-                preview_(std::make_shared<const report::Document>(std::move(*document)), this);
+                preview_(std::move(preparation), this);
             }
             shown = true;
         }
@@ -286,18 +288,15 @@ bool TfrmReports::preview() {
     return shown;
 }
 
-std::optional<report::Document> TfrmReports::prepareDocument(const ReportData& report) {
-    const report::Report layout =
-        makeLayout(layoutOf(criteria_.kind, criteria_.level()), layoutTexts(report));
-    TableRows rows(report.table);
-    QProgressDialog progress(tr("Preparing the report..."), tr("Cancel"), 0, int(report.table.rowCount()),
-                             this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    return prepareLayout(layout, rows, [&progress](qint64 done) {
-        progress.setValue(int(done));
-        return !progress.wasCanceled();
-    });
+std::unique_ptr<report::Preparation> TfrmReports::prepareFirstPage(ReportData& report) {
+    auto layout = std::make_shared<const report::Report>(
+        makeLayout(layoutOf(criteria_.kind, criteria_.level()), layoutTexts(report)));
+    const auto rowCount = qint64(report.table.rowCount());
+    auto preparation = std::make_unique<report::Preparation>(
+        std::move(layout), std::make_shared<TableRows>(std::move(report.table)), rowCount);
+    const bool shown = report::ui::prepareWithProgress(*preparation, this,
+                                                       [&p = *preparation] { return p.pagesReady() > 0; });
+    return shown ? std::move(preparation) : nullptr;
 }
 
 void TfrmReports::done(int result) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/Document.h"
+#include "platform/report/Prepare.h"
 #include "reports/BuildReport.h"
 #include "reports/ReportCriteria.h"
 
@@ -30,8 +30,8 @@ namespace tv::reports::ui {
 class TfrmReports final : public QDialog {
     Q_OBJECT
 public:
-    // Shows a prepared report; the program's preview window by default.
-    using Preview = std::function<void(std::shared_ptr<const report::Document> document, QWidget* parent)>;
+    // Shows a report whose first page is prepared; the preview window prepares the rest.
+    using Preview = std::function<void(std::unique_ptr<report::Preparation> preparation, QWidget* parent)>;
 
     TfrmReports(db::Database& db, ReportSession session, Prompter& prompter, SettingsStore& settings,
                 const Clock& clock, QWidget* parent = nullptr);
@@ -62,7 +62,8 @@ private:
     void fill(QComboBox* box, const std::vector<Choice>& choices, const QString& value);
     ReportKind selectedKind() const;
     void readCriteria();
-    std::optional<report::Document> prepareDocument(const ReportData& report);
+    // Nothing when the user cancelled.
+    std::unique_ptr<report::Preparation> prepareFirstPage(ReportData& report);
 
     db::Database& db_;
     ReportSession session_;

@@ -176,6 +176,37 @@ TEST(Prepare, PageFooterReadsPageOfTotalThroughItsHook) {
     EXPECT_EQ(outline(doc.pages[2].bands.back()), QStringLiteral("pageFooter: Page: 3 of 3"));
 }
 
+// The preview shows pages while the rest is laid out: a page is ready once its footer printed, the
+// count stands as its mark until the end, and the slices add up to one whole preparation.
+TEST(Prepare, APreparationInSlicesReadiesPagesAndWritesTheCountAtTheEnd) {
+    Report r = paged();
+    r.pageFooter->elements[0].beforePrint = [](ElementState& s) {
+        s.text = QStringLiteral("Page: %1 of %2").arg(s.page).arg(kPageCountMark);
+    };
+    auto t = std::make_shared<DataTable>(numbers(80));
+    Preparation slices(std::make_shared<const Report>(r), std::make_shared<TableRows>(*t), 80);
+    EXPECT_FALSE(slices.advance(28));
+    EXPECT_EQ(slices.pagesReady(), 0) << "the 28th row fills page 1, which closes with the 29th";
+    EXPECT_FALSE(slices.advance(1));
+    ASSERT_EQ(slices.pagesReady(), 1);
+    EXPECT_EQ(outline(slices.document().pages[0].bands.back()),
+              QStringLiteral("pageFooter: Page: 1 of ") + kPageCountMark);
+    EXPECT_EQ(slices.rowsDone(), 29);
+    EXPECT_FALSE(slices.advance(51)) << "the end is only known when the rows run out";
+    EXPECT_TRUE(slices.advance(1));
+    EXPECT_TRUE(slices.advance(1)) << "a finished preparation stays finished";
+    EXPECT_EQ(slices.pagesReady(), 3);
+    const Document sliced = slices.take();
+    TableRows rows(*t);
+    const Document whole = *prepare(r, rows);
+    ASSERT_EQ(sliced.pages.size(), whole.pages.size());
+    for (std::size_t i = 0; i < whole.pages.size(); ++i) {
+        EXPECT_EQ(outline(sliced.pages[i]), outline(whole.pages[i])) << i;
+    }
+    EXPECT_EQ(outline(sliced.pages[0].bands.back()), QStringLiteral("pageFooter: Page: 1 of 3"));
+    EXPECT_EQ(outline(sliced.pages[2].bands.back()), QStringLiteral("pageFooter: Page: 3 of 3"));
+}
+
 TEST(Prepare, PageFurnitureCanLeaveOutTheFirstOrLastPage) {
     Report r = paged();
     r.pageHeader->onFirstPage = false;

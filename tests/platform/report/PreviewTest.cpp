@@ -29,13 +29,21 @@ struct PreviewFixture : ::testing::Test {
     std::vector<int> drawn;
     std::function<bool(QPrinter&, int, QWidget*)> askPrint = [](QPrinter&, int, QWidget*) { return false; };
     QString pdfWritten;
+    QString footerDrawn; // the page footer's text of the page last drawn
 
     std::unique_ptr<TfrmPreview> open() {
         PreviewPlace place{
             prompter,
             [this] { return stored; },
             [this](const PreviewGeometry& g) { stored = g; },
-            [this](QPainter&, const Document&, int index, double) { drawn.push_back(index); },
+            [this](QPainter&, const Document& doc, int index, double) {
+                drawn.push_back(index);
+                for (const BandPrint& b : doc.pages[std::size_t(index)].bands) {
+                    if (b.kind == QLatin1String("pageFooter")) {
+                        footerDrawn = std::get<TextItem>(b.items.front()).text;
+                    }
+                }
+            },
             [this](const Document&, const QString& path) {
                 pdfWritten = path;
                 tv::test::writeFile(path, "%PDF-1.4 stand-in");
@@ -45,7 +53,62 @@ struct PreviewFixture : ::testing::Test {
     }
 };
 
+// 36 rows a page, each page footed "Page: n of m"; ready to show its first page.
+std::unique_ptr<Preparation> preparedToFirstPage(int rowCount) {
+    Report r;
+    r.detail.emplace();
+    r.detail->height = 20;
+    Element n;
+    n.kind = ElementKind::Expression;
+    n.text = QStringLiteral("N");
+    r.detail->elements.push_back(n);
+    r.pageFooter.emplace();
+    r.pageFooter->height = 20;
+    Element page = n;
+    page.text = QStringLiteral("PAGENUMBER");
+    page.beforePrint = [](ElementState& s) {
+        s.text = QStringLiteral("Page: %1 of %2").arg(s.text, kPageCountMark);
+    };
+    r.pageFooter->elements.push_back(page);
+    auto table = std::make_shared<DataTable>(std::vector<Column>{{QStringLiteral("N")}});
+    for (int i = 0; i < rowCount; ++i) {
+        table->addRow({i});
+    }
+    struct OwnedRows : TableRows {
+        explicit OwnedRows(std::shared_ptr<DataTable> t) : TableRows(*t), table(std::move(t)) {}
+        std::shared_ptr<DataTable> table;
+    };
+    auto p = std::make_unique<Preparation>(std::make_shared<const Report>(r),
+                                           std::make_shared<OwnedRows>(table), rowCount);
+    while (p->pagesReady() == 0 && !p->advance(1)) {
+    }
+    return p;
+}
+
 } // namespace
+
+TEST_F(PreviewFixture, AReportStillPreparedShowsItsReadyPagesAndLastWaitsForTheWhole) {
+    auto preview = open();
+    preview->setPreparation(preparedToFirstPage(200));
+    ASSERT_TRUE(preview->preparing());
+    EXPECT_EQ(preview->pageText(), QStringLiteral("1 of 1"));
+    preview->pageView()->grab();
+    EXPECT_EQ(footerDrawn, QStringLiteral("Page: 1 of ...")) << "the count is not known yet";
+    EXPECT_TRUE(preview->action(Button::Last)->isEnabled());
+    preview->last();
+    EXPECT_FALSE(preview->preparing());
+    EXPECT_EQ(preview->pageText(), QStringLiteral("6 of 6"));
+    preview->pageView()->grab();
+    EXPECT_EQ(footerDrawn, QStringLiteral("Page: 6 of 6"));
+
+    auto reading = open();
+    reading->setPreparation(preparedToFirstPage(200));
+    for (int i = 0; i < 100 && reading->preparing(); ++i) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(reading->preparing()) << "the rest is laid out between the user's clicks";
+    EXPECT_EQ(reading->pageText(), QStringLiteral("1 of 6")) << "and the page on show stays";
+}
 
 TEST_F(PreviewFixture, OpensEmptyWithTheStatedCaptionLabelsAndHints) {
     auto preview = open();

@@ -3,6 +3,7 @@
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/report/Render.h"
+#include "platform/report/ui/PrepareProgress.h"
 #include "platform/report/ui/PreviewPrint.h"
 
 #include <QCloseEvent>
@@ -10,7 +11,9 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -64,6 +67,9 @@ TfrmPreview::TfrmPreview(PreviewPlace place, QWidget* parent) : QDialog(parent),
     zoom_ = zoomAllowed(g.zoom) ? g.zoom : PreviewGeometry{}.zoom;
     setMinimumWidth(layout->itemAt(0)->widget()->sizeHint().width());
     resize(std::max(g.width, minimumWidth()), g.height);
+    prepareTimer_ = new QTimer(this);
+    prepareTimer_->setInterval(0);
+    connect(prepareTimer_, &QTimer::timeout, this, &TfrmPreview::prepareMore);
     showState();
 }
 
@@ -93,6 +99,11 @@ void TfrmPreview::buildToolBar() {
     bar->addSeparator();
     pageLabel_ = new QLabel(bar);
     bar->addWidget(pageLabel_);
+    progress_ = new QProgressBar(bar);
+    progress_->setFormat(tr("Preparing %p%"));
+    progress_->setMaximumWidth(160);
+    progressAction_ = bar->addWidget(progress_);
+    progressAction_->setVisible(false);
     bar->addSeparator();
     for (const Button b : {Button::Print, Button::Export, Button::Close}) {
         bar->addAction(action(b));
@@ -115,7 +126,7 @@ QAction* TfrmPreview::action(Button button) const {
 }
 
 int TfrmPreview::pageCount() const {
-    return doc_ ? int(doc_->pages.size()) : 0;
+    return doc_ ? int(doc_->pages.size()) : preparation_ ? preparation_->pagesReady() : 0;
 }
 
 QString TfrmPreview::pageText() const {
@@ -127,9 +138,57 @@ QString TfrmPreview::zoomText() const {
 }
 
 void TfrmPreview::setDocument(std::shared_ptr<const Document> doc) {
+    preparation_.reset();
+    prepareTimer_->stop();
     doc_ = std::move(doc);
     page_ = 0;
     goTo(1);
+}
+
+void TfrmPreview::setPreparation(std::unique_ptr<Preparation> preparation) {
+    if (preparation->finished()) {
+        setDocument(std::make_shared<const Document>(preparation->take()));
+        return;
+    }
+    doc_.reset();
+    preparation_ = std::move(preparation);
+    prepareTimer_->start();
+    page_ = 0;
+    goTo(1);
+}
+
+void TfrmPreview::prepareMore() {
+    const int before = pageCount();
+    if (preparation_->advance(kPrepareSlice)) {
+        takePrepared();
+        return;
+    }
+    if (page_ == 0 && pageCount() > 0) {
+        goTo(1);
+    } else if (pageCount() != before) {
+        showControls();
+    }
+}
+
+void TfrmPreview::takePrepared() {
+    prepareTimer_->stop();
+    doc_ = std::make_shared<const Document>(preparation_->take());
+    preparation_.reset();
+    goTo(std::max(page_, 1));
+}
+
+// Waits for the rest of the report; false when the user cancelled.
+bool TfrmPreview::whole() {
+    if (!preparation_) {
+        return true;
+    }
+    prepareTimer_->stop();
+    if (!prepareWithProgress(*preparation_, this, {})) {
+        prepareTimer_->start();
+        return false;
+    }
+    takePrepared();
+    return true;
 }
 
 void TfrmPreview::first() {
@@ -137,7 +196,9 @@ void TfrmPreview::first() {
 }
 
 void TfrmPreview::last() {
-    goTo(pageCount());
+    if (whole()) {
+        goTo(pageCount());
+    }
 }
 
 void TfrmPreview::prior() {
@@ -175,19 +236,50 @@ void TfrmPreview::setZoom(int zoom) {
 }
 
 void TfrmPreview::showState() {
+    showControls();
+    int index = page_ - 1;
+    const Document* doc = shownDocument(index);
+    view_->showPage(doc, index, zoom_);
+}
+
+// While the report is prepared the page on show is a copy whose page count is not known yet.
+const Document* TfrmPreview::shownDocument(int& index) {
+    if (doc_ || !preparation_ || index < 0 || index >= pageCount()) {
+        return doc_.get();
+    }
+    const Document& growing = preparation_->document();
+    partial_ = Document{growing.title, growing.pageSize, {growing.pages[std::size_t(index)]}};
+    for (BandPrint& band : partial_.pages.front().bands) {
+        for (Item& item : band.items) {
+            if (auto* t = std::get_if<TextItem>(&item)) {
+                t->text.replace(kPageCountMark, QStringLiteral("..."));
+            }
+        }
+    }
+    index = 0;
+    return &partial_;
+}
+
+void TfrmPreview::showControls() {
     action(Button::Prior)->setEnabled(page_ > 1);
     action(Button::Next)->setEnabled(page_ < pageCount());
+    action(Button::Last)->setEnabled(preparing() || page_ < pageCount());
     action(Button::ZoomIn)->setEnabled(zoomAllowed(zoom_ + kZoomStep));
     action(Button::ZoomOut)->setEnabled(zoomAllowed(zoom_ - kZoomStep));
     action(Button::Print)->setEnabled(pageCount() > 0);
-    action(Button::Export)->setEnabled(doc_ != nullptr);
+    action(Button::Export)->setEnabled(doc_ != nullptr || preparing());
     pageLabel_->setText(tr("%1 of %2").arg(page_).arg(pageCount()));
     zoomLabel_->setText(tr("%1%").arg(zoom_));
-    view_->showPage(doc_.get(), page_ - 1, zoom_);
+    progressAction_->setVisible(preparing());
+    if (preparing()) {
+        const qint64 total = preparation_->rowCount();
+        progress_->setRange(0, total > 0 ? 1000 : 0);
+        progress_->setValue(total > 0 ? int(preparation_->rowsDone() * 1000 / total) : 0);
+    }
 }
 
 void TfrmPreview::print() {
-    if (!doc_ || pageCount() == 0) {
+    if (!whole() || !doc_ || pageCount() == 0) {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -231,7 +323,7 @@ std::optional<QString> TfrmPreview::exportPath(ExportFormat& format) {
 }
 
 void TfrmPreview::exportReport() {
-    if (!doc_) {
+    if (!whole() || !doc_) {
         return;
     }
     ExportFormat format = ExportFormat::Pdf;
@@ -248,6 +340,7 @@ void TfrmPreview::storeGeometry() {
 }
 
 void TfrmPreview::closeEvent(QCloseEvent* event) {
+    prepareTimer_->stop();
     if (!closing_) {
         closing_ = true;
         storeGeometry();
@@ -256,6 +349,7 @@ void TfrmPreview::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmPreview::done(int result) {
+    prepareTimer_->stop();
     if (!closing_) {
         closing_ = true;
         storeGeometry();

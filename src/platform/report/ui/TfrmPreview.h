@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/Export.h"
+#include "platform/report/Prepare.h"
 #include "platform/report/ui/PreviewPage.h"
 
 #include <QDialog>
@@ -8,7 +9,9 @@
 
 class QLabel;
 class QPrinter;
+class QProgressBar;
 class QScrollArea;
+class QTimer;
 
 namespace tv {
 class Prompter;
@@ -48,6 +51,10 @@ public:
 
     // A newly prepared report: its first page is shown.
     void setDocument(std::shared_ptr<const Document> doc);
+    // A report still being prepared: its pages are shown as they are laid out, while the rest goes
+    // on between the user's clicks. Last, Print and Export wait for the whole.
+    void setPreparation(std::unique_ptr<Preparation> preparation);
+    bool preparing() const { return preparation_ != nullptr; }
 
     int page() const { return page_; }
     int pageCount() const;
@@ -78,12 +85,22 @@ private:
     void goTo(int page);
     void setZoom(int zoom);
     void showState();
+    void showControls();
+    void prepareMore();
+    void takePrepared();
+    bool whole();
+    const Document* shownDocument(int& index);
     void storeGeometry();
     void printTo(QPrinter& printer);
     std::optional<QString> exportPath(ExportFormat& format);
 
     PreviewPlace place_;
     std::shared_ptr<const Document> doc_;
+    std::unique_ptr<Preparation> preparation_;
+    Document partial_; // the page on show while the report is prepared
+    QTimer* prepareTimer_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QAction* progressAction_ = nullptr;
     std::vector<QAction*> actions_;
     QLabel* zoomLabel_ = nullptr;
     QLabel* pageLabel_ = nullptr;
