@@ -931,6 +931,14 @@ Do you want to replace it?</source>
         <source>Preparing %p%</source>
         <translation>Preparando %p%</translation>
     </message>
+    <message>
+        <source>Printing the report...</source>
+        <translation>Imprimiendo el informe...</translation>
+    </message>
+    <message>
+        <source>Exporting the report...</source>
+        <translation>Exportando el informe...</translation>
+    </message>
 </context>
 <context>
     <name>tv::ui::DateBox</name>

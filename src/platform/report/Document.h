@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -70,5 +71,17 @@ struct Document {
     QSizeF pageSize{612, 792}; // Letter, portrait
     std::vector<Page> pages;
 };
+
+// Told before each page is written or printed (from 1); false stops the work.
+using PageProgress = std::function<bool(int page, int pageCount)>;
+
+// The user stopped a long write; the file was left as it was.
+struct WriteCancelled {};
+
+inline void nextPage(const PageProgress& progress, std::size_t page, std::size_t pageCount) {
+    if (progress && !progress(int(page) + 1, int(pageCount))) {
+        throw WriteCancelled{};
+    }
+}
 
 } // namespace tv::report

@@ -20,8 +20,9 @@ void exportHtml(const Document& doc, const QString& path);
 void exportCsv(const Document& doc, const QString& path);
 void exportXml(const Document& doc, const QString& path);
 void exportRtf(const Document& doc, const QString& path);
-// The first page goes to `path`, page n (from 2) beside it as "<base>-n.svg".
-void exportSvg(const Document& doc, const QString& path);
+// The first page goes to `path`, page n (from 2) beside it as "<base>-n.svg". Throws WriteCancelled
+// when the progress callback stopped it; the pages written until then stay.
+void exportSvg(const Document& doc, const QString& path, const PageProgress& progress = {});
 void exportXlsx(const Document& doc, const QString& path);
 
 // The files exportSvg writes, in page order.
@@ -30,9 +31,11 @@ QStringList svgPageFiles(const QString& path, int pageCount);
 // The formats of the preview's save dialog, in the order of its filter list.
 enum class ExportFormat { Rtf = 1, Text, Svg, Html, Csv, Xml, Pdf, Xlsx };
 
-using PdfWriter = std::function<void(const Document&, const QString&)>;
+using PdfWriter = std::function<void(const Document&, const QString&, const PageProgress&)>;
 
-// Writes `doc` in `format`; PDF goes through `writePdf`, which the report engine provides.
-void exportDocument(ExportFormat format, const Document& doc, const QString& path, const PdfWriter& writePdf);
+// Writes `doc` in `format`; PDF goes through `writePdf`, which the report engine provides. The formats
+// that draw pages (PDF, SVG) tell `progress` page by page.
+void exportDocument(ExportFormat format, const Document& doc, const QString& path, const PdfWriter& writePdf,
+                    const PageProgress& progress = {});
 
 } // namespace tv::report

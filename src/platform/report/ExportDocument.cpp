@@ -4,15 +4,15 @@
 
 namespace tv::report {
 
-void exportDocument(ExportFormat format, const Document& doc, const QString& path,
-                    const PdfWriter& writePdf) {
+void exportDocument(ExportFormat format, const Document& doc, const QString& path, const PdfWriter& writePdf,
+                    const PageProgress& progress) {
     switch (format) {
     case ExportFormat::Rtf:
         return exportRtf(doc, path);
     case ExportFormat::Text:
         return exportText(doc, path);
     case ExportFormat::Svg:
-        return exportSvg(doc, path);
+        return exportSvg(doc, path, progress);
     case ExportFormat::Html:
         return exportHtml(doc, path);
     case ExportFormat::Csv:
@@ -28,7 +28,7 @@ void exportDocument(ExportFormat format, const Document& doc, const QString& pat
         throw ExportError(
             QCoreApplication::translate("ReportExport", "This program cannot write PDF files."));
     }
-    writePdf(doc, path);
+    writePdf(doc, path, progress);
 }
 
 } // namespace tv::report

@@ -45,9 +45,10 @@ void writeSvgPage(const Document& doc, int index, const QString& path) {
 
 } // namespace
 
-void exportSvg(const Document& doc, const QString& path) {
+void exportSvg(const Document& doc, const QString& path, const PageProgress& progress) {
     const QStringList files = svgPageFiles(path, std::max(1, int(doc.pages.size())));
     for (int i = 0; i < files.size(); ++i) {
+        nextPage(progress, std::size_t(i), std::size_t(files.size()));
         writeSvgPage(doc, i, files[i]);
     }
 }

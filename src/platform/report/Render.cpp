@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace tv::report {
 
@@ -94,8 +95,11 @@ void renderPage(QPainter& painter, const Document& document, int pageIndex, doub
     painter.restore();
 }
 
-void writePdf(const Document& document, const QString& path) {
-    QPdfWriter writer(path);
+namespace {
+
+// False when the PDF could not be started.
+bool writePdfTo(const Document& document, QSaveFile& file, const PageProgress& progress) {
+    QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(document.pageSize, QPageSize::Point));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(600);
@@ -103,18 +107,36 @@ void writePdf(const Document& document, const QString& path) {
     writer.setCreator(QStringLiteral("Tessavorn"));
     QPainter painter;
     if (!painter.begin(&writer)) {
-        throw ReportError(
-            QCoreApplication::translate("tv::report::Render", "The report could not be written to %1.")
-                .arg(QFileInfo(path).absoluteFilePath()));
+        return false;
     }
     const double scale = writer.resolution() / 72.0;
     for (std::size_t i = 0; i < document.pages.size(); ++i) {
         if (i > 0) {
             writer.newPage();
         }
+        nextPage(progress, i, document.pages.size());
         renderPage(painter, document, int(i), scale);
     }
-    painter.end();
+    return painter.end();
+}
+
+} // namespace
+
+void writePdf(const Document& document, const QString& path, const PageProgress& progress) {
+    const auto cannot = [&path](const QString& reason) {
+        return ReportError(
+            QCoreApplication::translate("tv::report::Render", "The report could not be written to %1.")
+                .arg(QFileInfo(path).absoluteFilePath()) +
+            (reason.isEmpty() ? QString() : u' ' + reason));
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw cannot(file.errorString());
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!writePdfTo(document, file, progress) || !file.commit()) {
+        throw cannot(file.errorString());
+    }
 }
 
 } // namespace tv::report

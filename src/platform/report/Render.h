@@ -11,7 +11,8 @@ namespace tv::report {
 // Draws page `pageIndex` (from 0) with `scale` device units to the point, from the painter's origin.
 void renderPage(QPainter& painter, const Document& document, int pageIndex, double scale);
 
-// Writes every page to a PDF file; throws ReportError when the file cannot be written.
-void writePdf(const Document& document, const QString& path);
+// Writes every page to a PDF file, whole or not at all; throws ReportError when the file cannot be
+// written and WriteCancelled when the progress callback stopped it.
+void writePdf(const Document& document, const QString& path, const PageProgress& progress = {});
 
 } // namespace tv::report

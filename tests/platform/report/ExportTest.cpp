@@ -212,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFormat, ReportExportFiles,
 TEST_F(ReportExport, PdfGoesThroughTheEnginesWriterAndItsAbsenceIsAnError) {
     const QString path = folder.file(QStringLiteral("r.pdf"));
     QString written;
-    exportDocument(ExportFormat::Pdf, doc, path, [&](const Document&, const QString& p) { written = p; });
+    exportDocument(ExportFormat::Pdf, doc, path,
+                   [&](const Document&, const QString& p, const PageProgress&) { written = p; });
     EXPECT_EQ(written, path);
     EXPECT_THROW(exportDocument(ExportFormat::Pdf, doc, path, {}), ExportError);
 }

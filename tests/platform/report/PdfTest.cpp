@@ -3,6 +3,7 @@
 #include "platform/report/Render.h"
 #include "support/TestFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -33,9 +34,7 @@ TEST(Pdf, WritesEveryPageReadableWithItsTexts) {
     writePdf(doc, path);
     EXPECT_EQ(pdfPageCount(path), 3);
     const auto texts = pdfPageTexts(path);
-    if (!texts) {
-        GTEST_SKIP() << "pdftotext is not installed; the page count was checked";
-    }
+    ASSERT_TRUE(texts) << "pdftotext (poppler-utils) reads the PDF back";
     ASSERT_EQ(texts->size(), 3);
     EXPECT_TRUE(texts->at(0).contains(QStringLiteral("Größe & <Title>")));
     EXPECT_TRUE(texts->at(0).contains(QStringLiteral("Row 1\n")));
@@ -54,6 +53,27 @@ TEST(Pdf, RefusesAFileItCannotWrite) {
         EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A long export shows its progress; stopped there, the file the user had stays as it was.
+TEST(Pdf, TellsEachPageAndAStoppedWriteLeavesTheOldFile) {
+    tv::test::TestFolder folder;
+    const QString path = folder.file(QStringLiteral("report.pdf"));
+    tv::test::writeFile(path, "the old report");
+    std::vector<int> told;
+    EXPECT_THROW(writePdf(threePages(), path,
+                          [&](int page, int count) {
+                              told.push_back(page * 10 + count);
+                              return page < 2;
+                          }),
+                 WriteCancelled);
+    EXPECT_EQ(told, (std::vector<int>{13, 23}));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old report"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("report.pdf")})
+        << "no half-written file is left";
 }
 
 } // namespace

@@ -44,7 +44,7 @@ struct PreviewFixture : ::testing::Test {
                     }
                 }
             },
-            [this](const Document&, const QString& path) {
+            [this](const Document&, const QString& path, const PageProgress&) {
                 pdfWritten = path;
                 tv::test::writeFile(path, "%PDF-1.4 stand-in");
             },

@@ -41,7 +41,8 @@ std::vector<int> printOrder(const QPrinter& printer, int pageCount) {
 
 } // namespace
 
-bool printPages(QPrinter& printer, const Document& doc, const PageRenderer& render) {
+bool printPages(QPrinter& printer, const Document& doc, const PageRenderer& render,
+                const PageProgress& progress) {
     const std::vector<int> order = printOrder(printer, int(doc.pages.size()));
     QPainter painter;
     if (order.empty() || !painter.begin(&printer)) {
@@ -51,6 +52,10 @@ bool printPages(QPrinter& printer, const Document& doc, const PageRenderer& rend
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i > 0) {
             printer.newPage();
+        }
+        if (progress && !progress(int(i) + 1, int(order.size()))) {
+            printer.abort();
+            throw WriteCancelled{};
         }
         render(painter, doc, order[i], scale);
     }

@@ -10,7 +10,9 @@ namespace tv::report::ui {
 void preparePrinter(QPrinter& printer, const Document& doc);
 
 // Prints the range, copies and collation chosen on the printer (its whole range when none was chosen).
-// False when the printer could not be started.
-bool printPages(QPrinter& printer, const Document& doc, const PageRenderer& render);
+// False when the printer could not be started. When the progress callback stops it, the job is
+// aborted and WriteCancelled thrown.
+bool printPages(QPrinter& printer, const Document& doc, const PageRenderer& render,
+                const PageProgress& progress = {});
 
 } // namespace tv::report::ui

@@ -8,10 +8,12 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolBar>
@@ -32,6 +34,28 @@ bool zoomAllowed(int zoom) {
 QString extensionOf(ExportFormat format) {
     static const char* const names[] = {"rtf", "txt", "svg", "htm", "csv", "xml", "pdf", "xlsx"};
     return QLatin1String(names[int(format) - 1]);
+}
+
+// Page-by-page work with a progress window that appears after half a second and can stop it.
+template <class Work> void withPageProgress(QWidget* parent, const QString& text, Work work) {
+    QProgressDialog progress(text, TfrmPreview::tr("Cancel"), 0, 1, parent);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        work([&progress](int page, int pageCount) {
+            progress.setMaximum(pageCount);
+            progress.setValue(page - 1);
+            return !progress.wasCanceled();
+        });
+    } catch (const WriteCancelled&) {
+        // Stopped by the user: nothing to tell.
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace
@@ -292,10 +316,12 @@ void TfrmPreview::print() {
 
 void TfrmPreview::printTo(QPrinter& printer) {
     guarded(place_.prompter, [&] {
-        if (!printPages(printer, *doc_, place_.render)) {
-            throw ExportError(tr("The report could not be sent to the printer."));
-        }
-        printed_ = true;
+        withPageProgress(this, tr("Printing the report..."), [&](const PageProgress& progress) {
+            if (!printPages(printer, *doc_, place_.render, progress)) {
+                throw ExportError(tr("The report could not be sent to the printer."));
+            }
+            printed_ = true;
+        });
     });
 }
 
@@ -329,7 +355,11 @@ void TfrmPreview::exportReport() {
     ExportFormat format = ExportFormat::Pdf;
     const auto path = exportPath(format);
     if (path) {
-        guarded(place_.prompter, [&] { exportDocument(format, *doc_, *path, place_.writePdf); });
+        guarded(place_.prompter, [&] {
+            withPageProgress(this, tr("Exporting the report..."), [&](const PageProgress& progress) {
+                exportDocument(format, *doc_, *path, place_.writePdf, progress);
+            });
+        });
     }
 }
 
