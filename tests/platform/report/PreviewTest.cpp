@@ -53,8 +53,9 @@ struct PreviewFixture : ::testing::Test {
     }
 };
 
-// 36 rows a page, each page footed "Page: n of m"; ready to show its first page.
-std::unique_ptr<Preparation> preparedToFirstPage(int rowCount) {
+// 36 rows a page, each page footed "Page: n of m"; ready to show its first page. With `lastRow`, the
+// last row's N is that number and the summary sums N.
+std::unique_ptr<Preparation> preparedToFirstPage(int rowCount, std::optional<qint64> lastRow = {}) {
     Report r;
     r.detail.emplace();
     r.detail->height = 20;
@@ -70,9 +71,16 @@ std::unique_ptr<Preparation> preparedToFirstPage(int rowCount) {
         s.text = QStringLiteral("Page: %1 of %2").arg(s.text, kPageCountMark);
     };
     r.pageFooter->elements.push_back(page);
+    if (lastRow) {
+        Element sum = n;
+        sum.text = QStringLiteral("SUM(N)");
+        r.summary.emplace();
+        r.summary->height = 20;
+        r.summary->elements.push_back(sum);
+    }
     auto table = std::make_shared<DataTable>(std::vector<Column>{{QStringLiteral("N")}});
     for (int i = 0; i < rowCount; ++i) {
-        table->addRow({i});
+        table->addRow({lastRow && i == rowCount - 1 ? *lastRow : qint64(i)});
     }
     struct OwnedRows : TableRows {
         explicit OwnedRows(std::shared_ptr<DataTable> t) : TableRows(*t), table(std::move(t)) {}
@@ -108,6 +116,20 @@ TEST_F(PreviewFixture, AReportStillPreparedShowsItsReadyPagesAndLastWaitsForTheW
     }
     EXPECT_FALSE(reading->preparing()) << "the rest is laid out between the user's clicks";
     EXPECT_EQ(reading->pageText(), QStringLiteral("1 of 6")) << "and the page on show stays";
+}
+
+TEST_F(PreviewFixture, AReportThatFailsWhileItIsLaidOutSaysSoAndShowsNoHalfReport) {
+    auto preview = open();
+    preview->setPreparation(preparedToFirstPage(200, std::numeric_limits<qint64>::max()));
+    ASSERT_EQ(preview->pageText(), QStringLiteral("1 of 1"));
+    for (int i = 0; i < 100 && preview->preparing(); ++i) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(preview->preparing());
+    EXPECT_EQ(preview->pageText(), QStringLiteral("0 of 0"));
+    EXPECT_FALSE(preview->action(Button::Print)->isEnabled());
+    EXPECT_EQ(prompter.texts(tv::ScriptedPrompter::Kind::Error),
+              QStringList{QStringLiteral("A sum is too large to be printed.")});
 }
 
 TEST_F(PreviewFixture, OpensEmptyWithTheStatedCaptionLabelsAndHints) {

@@ -183,15 +183,24 @@ void TfrmPreview::setPreparation(std::unique_ptr<Preparation> preparation) {
 
 void TfrmPreview::prepareMore() {
     const int before = pageCount();
-    if (preparation_->advance(kPrepareSlice)) {
+    bool finished = false;
+    if (!guarded(place_.prompter, [&] { finished = preparation_->advance(kPrepareSlice); })) {
+        dropPreparation();
+    } else if (finished) {
         takePrepared();
-        return;
-    }
-    if (page_ == 0 && pageCount() > 0) {
+    } else if (page_ == 0 && pageCount() > 0) {
         goTo(1);
     } else if (pageCount() != before) {
         showControls();
     }
+}
+
+// A report that cannot be laid out further is not shown half.
+void TfrmPreview::dropPreparation() {
+    prepareTimer_->stop();
+    preparation_.reset();
+    page_ = 0;
+    showState();
 }
 
 void TfrmPreview::takePrepared() {
@@ -207,7 +216,12 @@ bool TfrmPreview::whole() {
         return true;
     }
     prepareTimer_->stop();
-    if (!prepareWithProgress(*preparation_, this, {})) {
+    bool done = false;
+    if (!guarded(place_.prompter, [&] { done = prepareWithProgress(*preparation_, this, {}); })) {
+        dropPreparation();
+        return false;
+    }
+    if (!done) {
         prepareTimer_->start();
         return false;
     }

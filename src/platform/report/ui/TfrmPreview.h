@@ -88,6 +88,7 @@ private:
     void showControls();
     void prepareMore();
     void takePrepared();
+    void dropPreparation();
     bool whole();
     const Document* shownDocument(int& index);
     void storeGeometry();
