@@ -384,6 +384,7 @@ TEST_F(ViewCommandsUi, SettingsCancelKeepsColoursButNotColumnsAndOkRebuildsThem)
                                                         ? Qt::Unchecked
                                                         : d->columnList()->item(i)->checkState());
         }
+        d->printerList()->setCurrentRow(0); // whatever printers this machine has
         d->accept();
     });
     w->actions().action(Cmd::Settings)->trigger();

@@ -37,6 +37,7 @@ public:
     void setDefaults();
     void chooseColor(int index);
     QListWidget* columnList() const { return columns_; }
+    QListWidget* printerList() const { return printers_; }
     // A check box by its English text, whatever language it shows.
     QCheckBox* box(const QString& text) const;
     void accept() override;
