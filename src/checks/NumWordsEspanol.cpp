@@ -36,9 +36,11 @@ QString hundreds(int digit, bool lowerNonZero) {
     }
 }
 
-QString thousandsTensUnits(int c, int d) {
+// The thousands group's last two digits c and d after its hundreds digit b. A group of exactly 1 is
+// "mil" alone; after hundreds a 1 is "un" ("ciento un mil"), as after tens ("Treinta y un mil").
+QString thousandsTensUnits(int b, int c, int d) {
     if (c == 0) {
-        return d == 1 ? QString() : word(d);
+        return d != 1 ? word(d) : b == 0 ? QString() : QStringLiteral("un");
     }
     if (c == 1) {
         return d > 5 ? QStringLiteral("Dieci") + word(d) : word(10 + d);
@@ -93,7 +95,7 @@ QString TNumWordsEspanol::NumberInWords(qint32 n, TGender gender) const {
         result += NumberInWords(millions, gender) + QStringLiteral(" Millones ");
     }
     result += hundreds(b, c != 0 || d != 0);
-    result += thousandsTensUnits(c, d);
+    result += thousandsTensUnits(b, c, d);
     if (b != 0 || c != 0 || d != 0) {
         result += QStringLiteral(" mil ");
     }

@@ -55,7 +55,8 @@ QString group(const QString& digits, int start, const QString& name, bool pairAl
     if (h > 0) {
         front += QStringLiteral(" Cent ");
     }
-    if (pairAlways || 10 * t + u > 1) {
+    // Only a group of exactly 1 is the name alone ("Mille"); 101 keeps its pair ("Cent Un Mille").
+    if (pairAlways || value != 1) {
         front += pair(t, u);
     }
     if (value != 0) {

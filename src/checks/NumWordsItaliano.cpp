@@ -105,7 +105,9 @@ QString TNumWordsItaliano::IMoneyInWords(qint32 major, qint32 minor, bool euroMo
     } else {
         result = magnitude(big);
         if (small > 0) {
-            result += QStringLiteral(" Virgola ") + milliards(small);
+            // Two decimal places: 0.05 is "Zero Cinque" after the comma, not 0.5.
+            result += QStringLiteral(" Virgola ") + (small < 10 ? QStringLiteral("Zero ") : QString()) +
+                      milliards(small);
         }
     }
     return major < 0 || minor < 0 ? QStringLiteral("Meno ") + result : result;

@@ -162,7 +162,8 @@ TEST(NumWordsItaliano, NumbersAndMoney) {
     expectMoney({
         {39, 16, "-25.00", false, "Meno VentiCinque"},
         {39, 16, "21.00", false, "VentUno"},
-        {39, 16, "0.05", false, "Zero Virgola Cinque"},
+        {39, 16, "0.05", false, "Zero Virgola Zero Cinque"},
+        {39, 16, "0.50", false, "Zero Virgola Cinquanta"},
         {39, 16, "21.50", true, "VentUno Euros e Cinquanta Cents"},
         {39, 16, "1.01", true, "Uno Euro e Uno Cent"},
     });
@@ -195,6 +196,25 @@ TEST(NumWordsFrancais, NumbersAndMoney) {
         {33, 12, "80.00", false, "Quatre-Vingts Francs"},
         {41, 12, "1.05", false, "Un Franken et Cinq Rappen"},
     });
+}
+
+// The words on a check are its legal amount: they state the same amount as the figures, in every
+// group that holds a 1.
+TEST(NumWords, WordsStateTheAmountOfTheFigures) {
+    expectNumbers(33, 12,
+                  {{1000, "Mille"},
+                   {100000, "Cent Mille"},
+                   {101000, "Cent Un Mille"},
+                   {201001, "Deux Cent Un Mille Un"},
+                   {1001, "Mille Un"},
+                   {301000, "Trois Cent Un Mille"}});
+    expectNumbers(1, 10,
+                  {{1000, " mil "},
+                   {100000, "Cien mil "},
+                   {101000, "ciento un mil "},
+                   {201000, "DosCientos un mil "},
+                   {1001, " mil Uno"},
+                   {101101, "ciento un mil ciento Uno"}});
 }
 
 TEST(NumWordsTurkce, NumbersAndMoney) {
