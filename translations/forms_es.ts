@@ -757,6 +757,25 @@
     </message>
 </context>
 <context>
+    <name>tv::db::UserQuery</name>
+    <message>
+        <source>Only one SELECT statement that reads the tables %1 may run here. Details: %2</source>
+        <translation>Aquí solo puede ejecutarse una sentencia SELECT que lea las tablas %1. Detalles: %2</translation>
+    </message>
+    <message>
+        <source>the query is empty.</source>
+        <translation>la consulta está vacía.</translation>
+    </message>
+    <message>
+        <source>the text holds more than one statement.</source>
+        <translation>el texto contiene más de una sentencia.</translation>
+    </message>
+    <message>
+        <source>the statement would write.</source>
+        <translation>la sentencia escribiría.</translation>
+    </message>
+</context>
+<context>
     <name>tv::report::Expression</name>
     <message>
         <source>unexpected &apos;%1&apos; at position %2</source>

@@ -1,0 +1,184 @@
+#include "checks/CheckPrinting.h"
+
+#include "checks/NumWords.h"
+#include "ledger/Schema.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/UserQuery.h"
+
+#include <QCoreApplication>
+
+namespace tv::checks {
+
+namespace {
+
+const QString kFilterStart = QStringLiteral("WHERE ((Register.RegisterID =");
+
+// How a column of a template's query is read: by the ledger field of its name, in any table.
+schema::FieldType typeOfColumn(const QString& name) {
+    for (const schema::Table& t : schema::tables()) {
+        if (const schema::Field* f = t.field(name)) {
+            return f->type;
+        }
+    }
+    return schema::FieldType::Text;
+}
+
+QVariant valueOf(const db::Statement& st, int i, schema::FieldType type) {
+    switch (st.storage(i)) {
+    case db::Statement::Storage::Null:
+        return {};
+    case db::Statement::Storage::Integer:
+        return type == schema::FieldType::Boolean ? QVariant(st.int64(i) != 0) : QVariant(st.int64(i));
+    case db::Statement::Storage::Real:
+        return st.real(i);
+    case db::Statement::Storage::Blob:
+        return st.blob(i);
+    case db::Statement::Storage::Text:
+        break;
+    }
+    if (type == schema::FieldType::Date) {
+        if (const QDate d = st.date(i); d.isValid()) {
+            return d;
+        }
+    }
+    return st.text(i);
+}
+
+TemplateError templateError(const char* text) {
+    return TemplateError(QCoreApplication::translate("tv::checks::CheckPrinting", text));
+}
+
+} // namespace
+
+std::vector<CheckListRow> loadCheckList(db::Database& db, const QString& fileId) {
+    db::Statement st(
+        db,
+        QStringLiteral("SELECT Register.RegisterID, Register.FileID, PayType.PayType, Register.TransDate, "
+                       "Register.CheckNo, Payee.Payee, Register.Amount, Register.Print "
+                       "FROM Register LEFT OUTER JOIN PayType ON (Register.PayTypeID = PayType.PayTypeID) "
+                       "LEFT OUTER JOIN Payee ON (Payee.PayeeID = Register.PayeeID) "
+                       "LEFT OUTER JOIN Memo ON (Memo.MemoID = Register.MemoID), File "
+                       "WHERE Register.FileID = :FileID AND Register.FileID = File.FileID "
+                       "AND PayType.PayType = :check AND Register.CheckNo IS NOT NULL "
+                       "GROUP BY Register.RegisterID ORDER BY Register.CheckNo, Register.RegisterID"));
+    st.bind(":FileID", fileId);
+    st.bind(":check", QStringLiteral("Check"));
+    std::vector<CheckListRow> rows;
+    while (st.step()) {
+        CheckListRow r;
+        r.registerId = st.text(0);
+        r.fileId = st.text(1);
+        r.payType = st.text(2);
+        r.transDate = st.date(3);
+        r.checkNo = st.isNull(4) ? std::nullopt : std::optional(st.int64(4));
+        r.payee = st.text(5);
+        r.amount = Money::fromRaw(st.int64(6));
+        r.printed = st.boolean(7).value_or(false);
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+void markPrinted(db::Database& db, const QStringList& registerIds, bool printed) {
+    db::Transaction transaction(db);
+    db::Statement st(db, QStringLiteral("UPDATE Register SET Print = :print WHERE RegisterID = :id"));
+    for (const QString& id : registerIds) {
+        st.bind(":print", printed);
+        st.bind(":id", id);
+        st.run();
+        st.reset();
+    }
+    transaction.commit();
+}
+
+const QStringList& templateTables() {
+    static const QStringList tables{QStringLiteral("due"),     QStringLiteral("file"),
+                                    QStringLiteral("memo"),    QStringLiteral("payee"),
+                                    QStringLiteral("paytype"), QStringLiteral("register"),
+                                    QStringLiteral("reoccur")};
+    return tables;
+}
+
+FilteredQuery insertRowFilter(const QString& sql, const QStringList& registerIds) {
+    QStringList lines = QString(sql).remove(u'\r').split(u'\n');
+    FilteredQuery out;
+    for (const QString& id : registerIds) {
+        const QByteArray name = ":tvCheck" + QByteArray::number(qsizetype(out.values.size()) + 1);
+        out.values.emplace_back(name, id);
+        const QString value = QString::fromLatin1(name);
+        if (lines.size() <= 5 || !lines[5].contains(kFilterStart)) {
+            lines.insert(std::min<qsizetype>(5, lines.size()), kFilterStart + u' ' + value + u')');
+        } else {
+            lines.insert(std::min<qsizetype>(6, lines.size()),
+                         QStringLiteral("OR (Register.RegisterID = ") + value + u')');
+        }
+    }
+    if (!registerIds.isEmpty()) {
+        lines.insert(std::max<qsizetype>(0, lines.size() - 2), QStringLiteral(")"));
+    }
+    out.sql = lines.join(u'\n');
+    return out;
+}
+
+QString wordsFill() {
+    return QStringList(54, QStringLiteral("*")).join(u' ');
+}
+
+report::DataTable checkRows(db::Database& db, const CheckTemplate& tmpl, const QStringList& registerIds,
+                            const WordsSettings& words) {
+    const Dataset* data = tmpl.data();
+    if (!data) {
+        throw templateError(QT_TRANSLATE_NOOP("tv::checks::CheckPrinting",
+                                              "The check template has no query named \"Data\"."));
+    }
+    const FilteredQuery filtered = insertRowFilter(data->sql, registerIds);
+    db::UserQuery query(db, filtered.sql, templateTables());
+    db::Statement& st = query.statement();
+    for (const auto& [name, id] : filtered.values) {
+        st.bind(name.constData(), id);
+    }
+    report::DataTable table;
+    std::vector<schema::FieldType> types;
+    int amount = -1;
+    for (int i = 0; i < st.columnCount(); ++i) {
+        const QString name = st.columnName(i);
+        types.push_back(typeOfColumn(name));
+        table.addColumn({name, types.back() == schema::FieldType::Money ? 4 : 0});
+        if (amount < 0 && name.compare(QLatin1String("Amount"), Qt::CaseInsensitive) == 0) {
+            amount = i;
+        }
+    }
+    if (amount < 0) {
+        throw templateError(QT_TRANSLATE_NOOP("tv::checks::CheckPrinting",
+                                              "The check template's query yields no field \"Amount\"."));
+    }
+    QStringList calculated{kAmountInWords, kAmountInCurrency};
+    for (const CalculatedField& f : data->calculated) {
+        if (!calculated.contains(f.name, Qt::CaseInsensitive)) {
+            calculated << f.name;
+        }
+    }
+    for (const QString& name : calculated) {
+        table.addColumn({name, 0});
+    }
+    TNumWords numWords(words.locale);
+    const bool euro = isEuroLocale(words.locale);
+    while (st.step()) {
+        std::vector<QVariant> row;
+        for (int i = 0; i < st.columnCount(); ++i) {
+            row.push_back(valueOf(st, i, types[std::size_t(i)]));
+        }
+        const Money value = Money::fromRaw(st.int64(amount));
+        QString inWords = numWords.EMoney(value, euro);
+        if (words.wordAmountChar == 0) {
+            inWords += wordsFill();
+        }
+        row.push_back(inWords);
+        row.push_back(value.toCurrency(words.locale));
+        table.addRow(std::move(row));
+    }
+    return table;
+}
+
+} // namespace tv::checks

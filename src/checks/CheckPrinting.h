@@ -1,0 +1,68 @@
+#pragma once
+
+#include "checks/CheckTemplate.h"
+#include "ledger/Money.h"
+#include "platform/report/DataTable.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace tv::db {
+class Database;
+}
+
+namespace tv::checks {
+
+// A row of the Print Checks list.
+struct CheckListRow {
+    QString registerId;
+    QString fileId;
+    QString payType;
+    std::optional<qint64> checkNo;
+    QString payee;
+    Money amount;
+    bool printed = false;
+    QDate transDate;
+    bool selected = false; // the user's tick; false as the list is read
+};
+
+// The file's transactions of pay type "Check" that have a check number, one row each, in check
+// number order.
+std::vector<CheckListRow> loadCheckList(db::Database& db, const QString& fileId);
+
+// Sets or clears the printed mark of the transactions, all in one transaction.
+void markPrinted(db::Database& db, const QStringList& registerIds, bool printed);
+
+// The tables a template's query may read.
+const QStringList& templateTables();
+
+// A template query with the row filter of the checks to print: "WHERE ((Register.RegisterID = ..." as
+// its sixth line, "OR (Register.RegisterID = ...)" as the seventh for each further check (so later
+// checks stand above earlier ones) and ")" before its last two lines. The identifiers are bound
+// parameters, never spliced into the text.
+struct FilteredQuery {
+    QString sql;
+    std::vector<std::pair<QByteArray, QString>> values; // parameter name, RegisterID
+};
+FilteredQuery insertRowFilter(const QString& sql, const QStringList& registerIds);
+
+struct WordsSettings {
+    int wordAmountChar = 0; // 0: the words are followed by the asterisk fill
+    QLocale locale;         // the amount in words and in currency follow it
+};
+
+// The asterisks after the amount in words: 54, single spaces between them.
+QString wordsFill();
+
+// The rows of the template's "Data" dataset for the checks, in its query's order: the query's own
+// fields (a column named as a money field of the ledger holds ten-thousandths) and the calculated
+// fields, "AmountInWords" and "AmountInCurrency" filled from `Amount`. The query runs read-only.
+// Throws TemplateError for a template without "Data" or `Amount`, db::DbError for a query that cannot
+// run or is refused, NumWordsError for an amount the words cannot say.
+report::DataTable checkRows(db::Database& db, const CheckTemplate& tmpl, const QStringList& registerIds,
+                            const WordsSettings& words);
+
+} // namespace tv::checks

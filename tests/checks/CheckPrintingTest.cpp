@@ -1,0 +1,168 @@
+#include "checks/CheckPrinting.h"
+#include "checks/TemplateStore.h"
+#include "platform/db/DbError.h"
+#include "support/LedgerFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace tv;
+using namespace tv::checks;
+
+namespace {
+
+// The Data query of a three-per-page template: five lines, the row filter's place, two lines.
+const QString kDataSql = QStringLiteral(
+    "SELECT Register.RegisterID, Register.CheckNo, Register.TransDate, Register.Amount, Payee.Payee\n"
+    "FROM Register\n"
+    "LEFT OUTER JOIN Payee ON (Payee.PayeeID = Register.PayeeID)\n"
+    "LEFT OUTER JOIN PayType ON (PayType.PayTypeID = Register.PayTypeID)\n"
+    "LEFT OUTER JOIN Memo ON (Memo.MemoID = Register.MemoID)\n"
+    "GROUP BY Register.RegisterID\n"
+    "ORDER BY Register.CheckNo");
+
+CheckTemplate withQuery(const QString& sql) {
+    CheckTemplate t;
+    t.datasets.push_back({kDataDataset, sql, {{kAmountInWords, 255}, {kAmountInCurrency, 30}}});
+    return t;
+}
+
+class Checks : public test::LedgerFixture {
+protected:
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        db->exec(QStringLiteral("INSERT INTO payee (PayeeID, Payee) VALUES ('pAcme001', 'Acme'), "
+                                "('pLand001', 'Landlord')"));
+        add("zmOVc2a1", "Check", 1003, 123456, "pAcme001", 0);
+        add("zmOVc2a2", "Check", 1001, 50000, "pLand001", 1);
+        add("zmOVc2a3", "Check", 0, 7000, "pAcme001", 0); // no check number
+        add("zmOVc2a4", "ATM", 1002, 2000, "pAcme001", 0);
+        add("zmOVc2a5", "Check", 1002, 999900, "pLand001", 0);
+    }
+    void add(const char* id, const char* payType, qint64 checkNo, qint64 cents, const char* payee,
+             int print) {
+        db::Statement st(*db,
+                         QStringLiteral("INSERT INTO register (RegisterID, FileID, TransDate, PayTypeID, "
+                                        "CheckNo, Amount, PayeeID, Print, Expense) VALUES (:id, :file, "
+                                        "'2026-03-01', :pt, :no, :amount, :payee, :print, 1)"));
+        st.bind(":id", QString::fromLatin1(id));
+        st.bind(":file", file.fileId);
+        st.bind(":pt", payTypeId(QString::fromLatin1(payType)));
+        st.bind(":no", checkNo ? db::SqlValue{checkNo} : db::SqlValue{});
+        st.bind(":amount", cents * 100);
+        st.bind(":payee", QString::fromLatin1(payee));
+        st.bind(":print", qint64(print));
+        st.run();
+    }
+    WordsSettings us{0, QLocale(QLocale::English, QLocale::UnitedStates)};
+};
+
+QStringList texts(const report::DataTable& t, const char* column) {
+    int c = 0;
+    while (t.columns()[std::size_t(c)].name != QLatin1String(column)) {
+        ++c;
+    }
+    QStringList out;
+    for (std::size_t r = 0; r < t.rowCount(); ++r) {
+        out << t.row(r)[std::size_t(c)].toString();
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(RowFilter, LaterChecksGoAboveEarlierOnesAndTheCloseBeforeTheLastTwoLines) {
+    const FilteredQuery q =
+        insertRowFilter(kDataSql, {QStringLiteral("a"), QStringLiteral("b'"), QStringLiteral("c")});
+    const QStringList lines = q.sql.split(u'\n');
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines.mid(5, 4),
+              (QStringList{"WHERE ((Register.RegisterID = :tvCheck1)", "OR (Register.RegisterID = :tvCheck3)",
+                           "OR (Register.RegisterID = :tvCheck2)", ")"}));
+    EXPECT_EQ(lines.mid(9), (QStringList{"GROUP BY Register.RegisterID", "ORDER BY Register.CheckNo"}));
+    ASSERT_EQ(q.values.size(), 3u);
+    EXPECT_EQ(q.values[1], (std::pair<QByteArray, QString>{":tvCheck2", QStringLiteral("b'")}))
+        << "an identifier is a bound value, never text of the query";
+    EXPECT_EQ(insertRowFilter(kDataSql, {}).sql, kDataSql);
+}
+
+TEST_F(Checks, TheListHoldsTheFilesNumberedChecksInNumberOrder) {
+    const auto rows = loadCheckList(*db, file.fileId);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].registerId, QStringLiteral("zmOVc2a2"));
+    EXPECT_EQ(rows[1].registerId, QStringLiteral("zmOVc2a5"));
+    EXPECT_EQ(rows[2].registerId, QStringLiteral("zmOVc2a1"));
+    EXPECT_TRUE(rows[0].printed);
+    EXPECT_FALSE(rows[2].printed);
+    EXPECT_EQ(rows[2].payee, QStringLiteral("Acme"));
+    EXPECT_EQ(rows[2].amount, Money::fromCents(123456));
+    EXPECT_EQ(rows[2].transDate, QDate(2026, 3, 1));
+    EXPECT_TRUE(loadCheckList(*db, QStringLiteral("nofile00")).empty());
+}
+
+TEST_F(Checks, MarkingSetsAndClearsThePrintedFlag) {
+    markPrinted(*db, {QStringLiteral("zmOVc2a1"), QStringLiteral("zmOVc2a5")}, true);
+    markPrinted(*db, {QStringLiteral("zmOVc2a2")}, false);
+    const auto rows = loadCheckList(*db, file.fileId);
+    EXPECT_FALSE(rows[0].printed);
+    EXPECT_TRUE(rows[1].printed);
+    EXPECT_TRUE(rows[2].printed);
+}
+
+TEST_F(Checks, TheRowsOfTheTemplateCarryTheAmountInWordsAndInCurrency) {
+    const auto table =
+        checkRows(*db, withQuery(kDataSql),
+                  {QStringLiteral("zmOVc2a1"), QStringLiteral("zmOVc2a2"), QStringLiteral("zmOVc2a5")}, us);
+    EXPECT_EQ(texts(table, "Payee"), (QStringList{"Landlord", "Landlord", "Acme"})) << "the query's order";
+    const QString fill = wordsFill();
+    EXPECT_EQ(fill.size(), 107);
+    EXPECT_EQ(texts(table, "AmountInWords").last(),
+              QStringLiteral("One Thousand, Two Hundred, Thirty Four Dollars and Fifty Six Cents") + fill);
+    EXPECT_EQ(texts(table, "AmountInCurrency"), (QStringList{"$500.00", "$9,999.00", "$1,234.56"}));
+    EXPECT_EQ(table.columns()[3].decimals, 4) << "Amount is money";
+    EXPECT_EQ(table.row(0)[2].toDate(), QDate(2026, 3, 1));
+    us.wordAmountChar = 1;
+    const auto plain = checkRows(*db, withQuery(kDataSql), {QStringLiteral("zmOVc2a1")}, us);
+    EXPECT_EQ(texts(plain, "AmountInWords"),
+              QStringList{"One Thousand, Two Hundred, Thirty Four Dollars and Fifty Six Cents"});
+}
+
+// An imported template may carry any SQL: it prints nothing and changes nothing.
+TEST_F(Checks, ATemplateThatIsNoReadingQueryIsRefused) {
+    const QString before = scalar(QStringLiteral("SELECT COUNT(*) FROM register"));
+    for (const QString& sql :
+         {QStringLiteral("DELETE FROM register\n\n\n\n\n\n"),
+          QString(kDataSql).replace(QStringLiteral("SELECT "),
+                                    QStringLiteral("DELETE FROM register; SELECT ")),
+          QString(kDataSql).replace(QStringLiteral("ORDER BY Register.CheckNo"),
+                                    QStringLiteral("ORDER BY Register.CheckNo; DROP TABLE register")),
+          QStringLiteral("ATTACH 'x.db' AS x\n\n\n\n\n\n"),
+          QString(kDataSql).replace(QStringLiteral("Payee.Payee\n"),
+                                    QStringLiteral("(SELECT Password FROM user LIMIT 1) AS Payee\n"))}) {
+        EXPECT_THROW(checkRows(*db, withQuery(sql), {QStringLiteral("zmOVc2a1")}, us), db::DbError)
+            << sql.toStdString();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM register")), before);
+    EXPECT_THROW(checkRows(*db, CheckTemplate{}, {QStringLiteral("zmOVc2a1")}, us), TemplateError);
+    EXPECT_THROW(
+        checkRows(*db, withQuery(QString(kDataSql).replace(QStringLiteral("Register.Amount,"), QString())),
+                  {QStringLiteral("zmOVc2a1")}, us),
+        TemplateError);
+}
+
+TEST_F(Checks, TemplatesAreListedByNameAndKeptAsWritten) {
+    TemplateStore store(*db);
+    const QString b = store.add(QStringLiteral("beta"), "B");
+    const QString a = store.add(QStringLiteral("Alpha"), "A");
+    ASSERT_EQ(store.list(TemplateTable::Check).size(), 2u);
+    EXPECT_EQ(store.list(TemplateTable::Check)[0].checkId, a);
+    store.rename(a, QStringLiteral("gamma"));
+    store.write(a, "A2");
+    EXPECT_EQ(store.list(TemplateTable::Check)[1].name, QStringLiteral("gamma"));
+    EXPECT_EQ(store.find(TemplateTable::Check, a)->stream, QByteArray("A2"));
+    store.remove(b);
+    EXPECT_FALSE(store.find(TemplateTable::Check, b));
+    const auto shippedBefore = store.list(TemplateTable::Shipped).size();
+    store.ship(QStringLiteral("My Voucher"), "V");
+    store.ship(QStringLiteral("my voucher"), "W");
+    EXPECT_EQ(store.list(TemplateTable::Shipped).size(), shippedBefore + 1) << "a shipped name is added once";
+}
