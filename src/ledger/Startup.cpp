@@ -48,6 +48,7 @@ LoadOutcome Loader::run(Session& session) {
     db::Database& db = *session.db;
     upgradeTables(db);
     cleanUpTables(db);
+    hooks_.dataOpened(db);
     auto user = logIn(db);
     if (!user) {
         return LoadOutcome::EndProgram;

@@ -27,6 +27,8 @@ public:
     virtual bool editNewFile(db::Database& db, FileRecord& file) = 0;
     // A file became current: set the caption, recalculate, show the window.
     virtual void fileOpened(const FileRecord& file) = 0;
+    // The data folder is open and its tables are current: what other parts keep in it may be added.
+    virtual void dataOpened(db::Database&) {}
 };
 
 // What a successful load leaves: the open database, the user logged in and the current file.

@@ -4,8 +4,10 @@
 #include "accounts/ui/TfrmFiles.h"
 #include "accounts/ui/TfrmLogin.h"
 #include "accounts/ui/TfrmUser.h"
+#include "checks/ShippedTemplates.h"
 #include "ledger/Clock.h"
 #include "platform/db/Database.h"
+#include "platform/prompt/ErrorLog.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -43,6 +45,15 @@ bool AccountController::editNewFile(db::Database& db, FileRecord& file) {
     }
     file = dialog.file();
     return true;
+}
+
+// The shipped check templates of a new or older data folder; without them the program still runs.
+void AccountController::dataOpened(db::Database& db) {
+    try {
+        checks::shipTemplates(db);
+    } catch (const std::exception& e) {
+        logError("shipping the check templates", e);
+    }
 }
 
 void AccountController::fileOpened(const FileRecord& file) {

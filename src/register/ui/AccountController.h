@@ -16,6 +16,7 @@ public:
                                       const QString& currentFileId) override;
     bool editNewFile(db::Database& db, FileRecord& file) override;
     void fileOpened(const FileRecord& file) override;
+    void dataOpened(db::Database& db) override;
 
 private:
     CommandOutcome newFile();
