@@ -54,6 +54,16 @@ QImage rendered(QChar c) {
     return image;
 }
 
+QImage filled(QPainterPath path, Qt::FillRule rule) {
+    QImage image(120, 120, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    path.setFillRule(rule);
+    QPainter painter(&image);
+    painter.translate(10, 110);
+    painter.fillPath(path, Qt::black);
+    return image;
+}
+
 bool blank(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         const uchar* line = image.constScanLine(y);
@@ -140,11 +150,27 @@ TEST(MicrFont, TheFourteenCharactersDrawDistinctShapes) {
     }
     for (size_t i = 0; i < images.size(); ++i) {
         for (size_t j = i + 1; j < images.size(); ++j) {
-            EXPECT_NE(images[i], images[j])
+            EXPECT_FALSE(images[i] == images[j])
                 << int(characters[i].unicode()) << " and " << int(characters[j].unicode());
         }
     }
     EXPECT_TRUE(blank(rendered(QLatin1Char(' '))));
+}
+
+// Closed contours that never overlap, ink clockwise and holes anticlockwise, fill the same whichever
+// rule a renderer applies; the counter of the zero stays open.
+TEST(MicrFont, OutlinesFillAlikeUnderBothFillRules) {
+    QRawFont raw = QRawFont::fromFont(micrFont());
+    raw.setPixelSize(100);
+    for (QChar c : kDigits + kSymbols) {
+        const QPainterPath path = raw.pathForGlyph(glyphOf(raw, c));
+        EXPECT_TRUE(filled(path, Qt::WindingFill) == filled(path, Qt::OddEvenFill)) << int(c.unicode());
+    }
+    QPainterPath zero = raw.pathForGlyph(glyphOf(raw, QLatin1Char('0')));
+    zero.setFillRule(Qt::WindingFill);
+    const QPointF middle = zero.boundingRect().center();
+    EXPECT_FALSE(zero.contains(middle));
+    EXPECT_TRUE(zero.contains(QPointF(zero.boundingRect().left() + 1, middle.y())));
 }
 
 TEST(MicrFont, APdfCarriesTheFontAndItsDigitsReadBack) {
