@@ -21,10 +21,14 @@ holes, as TrueType fills them.
 import sys
 from pathlib import Path
 
-from fontTools.fontBuilder import FontBuilder
-from fontTools.pens.ttGlyphPen import TTGlyphPen
-from fontTools.ttLib.tables.O_S_2f_2 import Panose, panoseFormat
-from fontTools.misc import sstruct
+try:
+    from fontTools.fontBuilder import FontBuilder
+    from fontTools.misc import sstruct
+    from fontTools.misc.timeTools import timestampFromString
+    from fontTools.pens.ttGlyphPen import TTGlyphPen
+    from fontTools.ttLib.tables.O_S_2f_2 import Panose, panoseFormat
+except ImportError:
+    sys.exit("make_micr_font.py needs fontTools (Debian: apt-get install python3-fonttools)")
 
 UNITS_PER_EM = 1024
 GRID = 0.078 * UNITS_PER_EM  # font units per 0.013 inch at 12 pt
@@ -32,6 +36,7 @@ ADVANCE = 768  # 0.125 inch at 12 pt
 HEIGHT = 9  # grid units of a digit
 FAMILY = "Tessavorn MICR E13B"
 VERSION = "1.000"
+CREATED = "Mon Dec 14 00:00:00 2026"
 
 # The digits: thin strokes of one unit above, the heavy strokes of two units below the middle that
 # the magnetic reader tells the characters apart by.
@@ -212,6 +217,9 @@ def build(output):
         panose=monospaced_panose(),
     )
     fb.setupPost(isFixedPitch=1)
+    # The same outlines give the same bytes, so a remade font shows in a diff only when it changed.
+    fb.font["head"].created = fb.font["head"].modified = timestampFromString(CREATED)
+    fb.font.recalcTimestamp = False
     fb.save(output)
 
 
