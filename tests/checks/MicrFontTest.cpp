@@ -11,7 +11,9 @@
 #include <QProcess>
 #include <QRawFont>
 #include <QStandardPaths>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace tv;
 
