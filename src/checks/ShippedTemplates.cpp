@@ -1,5 +1,6 @@
 #include "checks/ShippedTemplates.h"
 
+#include "checks/MicrFont.h"
 #include "checks/TemplateStore.h"
 #include "platform/db/Statement.h"
 
@@ -22,8 +23,8 @@ const QString kDataSql = QStringLiteral(
     "GROUP BY Register.RegisterID\n"
     "ORDER BY Register.CheckNo");
 
-QFont font(double points, bool bold = false, const QString& family = QStringLiteral("Sans Serif")) {
-    QFont f(family);
+QFont font(double points, bool bold = false) {
+    QFont f(QStringLiteral("Sans Serif"));
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
@@ -98,7 +99,7 @@ Element micrLine(double checkBottom, const QString& suffix) {
                      QStringLiteral("'C' + CheckNo + 'C  A000000000A  0000000000C'"),
                      QRectF(1.0 * kInch, checkBottom - 0.1875 * kInch - 14, 5.5 * kInch, 14), 12,
                      Qt::AlignLeft | Qt::AlignBottom);
-    e.font = font(12, false, QStringLiteral("Tessavorn MICR E13B"));
+    e.font = micrFont();
     return e;
 }
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QSysInfo>
 #include <QThread>
@@ -69,6 +70,13 @@ TEST_F(StartTest, FirstRunCreatesDataThenOpensTheSeededFile) {
     EXPECT_TRUE(w->postingTimer().isActive());
     EXPECT_EQ(w->postingTimer().interval(), 5000);
     EXPECT_EQ(prompter.shown().size(), 2u) << "no further prompt on the second start";
+}
+
+TEST_F(StartTest, TheCheckLineFontIsKnownToTheProgram) {
+    prompter.answer(true);
+    ui::TessavornStart start(env(), settings, prompter);
+    start.start();
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Tessavorn MICR E13B")));
 }
 
 TEST_F(StartTest, DataFolderOnTheCommandLineWithOrWithoutSeparator) {

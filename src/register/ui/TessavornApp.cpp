@@ -1,5 +1,6 @@
 #include "register/ui/TessavornApp.h"
 
+#include "checks/MicrFont.h"
 #include "ledger/Folders.h"
 #include "ledger/InstanceLock.h"
 #include "ledger/SettingsStore.h"
@@ -54,6 +55,7 @@ TfrmMain* TessavornStart::start() {
     watchSettingsWrites();
     // The engine keeps its working files in the temp folder.
     qputenv("SQLITE_TMPDIR", folders.temp.toLocal8Bit());
+    registerMicrFont();
     TfrmMain::Context context{folders, &settings_, &prompter_, cl, env_.firstUserName, {}};
     held_->window = std::make_unique<TfrmMain>(std::move(context));
     if (!held_->window->Load()) {
