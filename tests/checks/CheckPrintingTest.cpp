@@ -1,6 +1,8 @@
 #include "checks/CheckPrinting.h"
+#include "checks/ShippedTemplates.h"
 #include "checks/TemplateStore.h"
 #include "platform/db/DbError.h"
+#include "platform/report/Prepare.h"
 #include "support/LedgerFixture.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +167,56 @@ TEST_F(Checks, TemplatesAreListedByNameAndKeptAsWritten) {
     store.ship(QStringLiteral("My Voucher"), "V");
     store.ship(QStringLiteral("my voucher"), "W");
     EXPECT_EQ(store.list(TemplateTable::Shipped).size(), shippedBefore + 1) << "a shipped name is added once";
+}
+
+namespace {
+
+QStringList printed(const report::Page& page) {
+    QStringList out;
+    for (const report::BandPrint& b : page.bands) {
+        for (const report::Item& i : b.items) {
+            if (const auto* t = std::get_if<report::TextItem>(&i)) {
+                out << t->text;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// Each template that comes with the program keeps the data contract and prints every field of a check.
+TEST_F(Checks, EveryShippedTemplatePrintsTheChecksFields) {
+    const QStringList three{QStringLiteral("zmOVc2a1"), QStringLiteral("zmOVc2a2"),
+                            QStringLiteral("zmOVc2a5")};
+    const auto shipped = shippedTemplates();
+    ASSERT_EQ(shipped.size(), 3u);
+    EXPECT_EQ(shipped[0].name, QStringLiteral("Business 3 Per Pg Laser"));
+    const std::size_t pages[] = {1, 3, 3};
+    for (std::size_t k = 0; k < shipped.size(); ++k) {
+        const CheckTemplate& t = shipped[k].tmpl;
+        EXPECT_TRUE(templateFromStream(templateToStream(t)).sameDefinition(t)) << k;
+        const report::DataTable rows = checkRows(*db, t, three, us);
+        report::TableRows source(rows);
+        const auto doc = report::prepare(t.report, source);
+        ASSERT_TRUE(doc);
+        ASSERT_EQ(doc->pages.size(), pages[k]) << shipped[k].name.toStdString();
+        const QStringList last = printed(doc->pages.back());
+        for (const QString& text :
+             {QStringLiteral("Acme"), QStringLiteral("**$1,234.56"), QStringLiteral("1003"),
+              QStringLiteral("One Thousand, Two Hundred, Thirty Four Dollars and Fifty Six Cents") +
+                  wordsFill(),
+              QStringLiteral("C1003C  A000000000A  0000000000C")}) {
+            EXPECT_TRUE(last.contains(text)) << shipped[k].name.toStdString() << ": " << text.toStdString();
+        }
+    }
+    shipTemplates(*db);
+    shipTemplates(*db);
+    QStringList names;
+    for (const TemplateRow& row : TemplateStore(*db).list(TemplateTable::Shipped)) {
+        names << row.name;
+        EXPECT_NO_THROW(templateFromStream(row.stream));
+    }
+    EXPECT_EQ(names, (QStringList{"Business 3 Per Pg Laser", "Personal 1 Per Pg with Stub",
+                                  "Voucher 1 Per Pg Laser"}));
 }

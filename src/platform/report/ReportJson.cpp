@@ -70,6 +70,9 @@ QJsonObject elementJson(const Element& e) {
             {"rect", rectJson(e.rect)},
             {"text", e.text},
             {"font", e.font.toString()},
+            // Not in the font's text, and the check line font needs both off.
+            {"fontKerning", e.font.kerning()},
+            {"fontHinting", int(e.font.hintingPreference())},
             {"align", int(e.align)},
             {"color", e.color.name(QColor::HexArgb)},
             {"fill", e.fill.name(QColor::HexArgb)},
@@ -89,6 +92,9 @@ Element elementFrom(const QJsonObject& o) {
     if (!e.font.fromString(o["font"].toString())) {
         throw notADefinition();
     }
+    e.font.setKerning(o["fontKerning"].toBool(true));
+    e.font.setHintingPreference(
+        QFont::HintingPreference(o["fontHinting"].toInt(QFont::PreferDefaultHinting)));
     e.align = Qt::Alignment(o["align"].toInt());
     e.color = QColor::fromString(o["color"].toString());
     e.fill = QColor::fromString(o["fill"].toString());

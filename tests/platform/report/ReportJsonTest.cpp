@@ -23,6 +23,8 @@ Report everything() {
         e.rect = QRectF(1.25 + k, 2.5, 100.125, 1.0 / 3);
         e.text = QStringLiteral("IF(tbl.Expense,'Expenses','Income') + \"%1\"").arg(k);
         e.font = QFont(QStringLiteral("DejaVu Sans"), 7 + k, QFont::Bold, k % 2 == 1);
+        e.font.setKerning(k % 2 == 0);
+        e.font.setHintingPreference(k == 1 ? QFont::PreferNoHinting : QFont::PreferDefaultHinting);
         e.align = Qt::AlignRight | Qt::AlignVCenter;
         e.color = QColor(10, 20, 30 + k);
         e.fill = QColor(240, 240, 240, 128);
