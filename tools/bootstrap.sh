@@ -11,7 +11,7 @@ build="$here/build"
 packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev libzip-dev zlib1g-dev
           libsodium-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev libgl1-mesa-dev qt6-l10n-tools
           qt6-translations-l10n clang clang-format libclang-rt-14-dev
-          python3 poppler-utils)
+          python3 poppler-utils cups cups-client printer-driver-cups-pdf)
 
 install_missing() {
     local missing=()
@@ -32,7 +32,23 @@ build_in() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
+# The printing tests print to a CUPS queue named PDF (cups-pdf writes ~/PDF/*.pdf). The scheduler is
+# started here when none runs (a container has no service manager); without it those tests say they
+# were skipped.
+start_print_queue() {
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo -n)
+    if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
+        "${sudo[@]}" /usr/sbin/cupsd 2>/dev/null || true
+        for _ in 1 2 3 4 5; do lpstat -r 2>/dev/null | grep -q 'is running' && break; sleep 1; done
+    fi
+    lpstat -p PDF >/dev/null 2>&1 ||
+        "${sudo[@]}" lpadmin -p PDF -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null ||
+        echo "No CUPS queue PDF: the printing tests will be skipped."
+}
+
 run_tests() {
+    start_print_queue
     build_in "$build"
     (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
     if [ "${1:-}" = "--sanitize" ]; then
