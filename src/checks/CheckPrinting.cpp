@@ -12,8 +12,6 @@ namespace tv::checks {
 
 namespace {
 
-const QString kFilterStart = QStringLiteral("WHERE ((Register.RegisterID =");
-
 // How a column of a template's query is read: by the ledger field of its name, in any table.
 schema::FieldType typeOfColumn(const QString& name) {
     for (const schema::Table& t : schema::tables()) {
@@ -100,18 +98,29 @@ const QStringList& templateTables() {
     return tables;
 }
 
+// Up to this many checks each has its own line, as the data contract shows them; more go IN groups of
+// this size a line, since SQLite refuses a chain of a thousand ORs.
+constexpr qsizetype kChecksOneByOne = 500;
+
 FilteredQuery insertRowFilter(const QString& sql, const QStringList& registerIds) {
     QStringList lines = QString(sql).remove(u'\r').split(u'\n');
     FilteredQuery out;
-    for (const QString& id : registerIds) {
-        const QByteArray name = ":tvCheck" + QByteArray::number(qsizetype(out.values.size()) + 1);
-        out.values.emplace_back(name, id);
-        const QString value = QString::fromLatin1(name);
-        if (lines.size() <= 5 || !lines[5].contains(kFilterStart)) {
-            lines.insert(std::min<qsizetype>(5, lines.size()), kFilterStart + u' ' + value + u')');
+    const qsizetype perLine = registerIds.size() > kChecksOneByOne ? kChecksOneByOne : 1;
+    for (qsizetype from = 0; from < registerIds.size(); from += perLine) {
+        QStringList names;
+        for (const QString& id : registerIds.mid(from, perLine)) {
+            const QByteArray name = ":tvCheck" + QByteArray::number(qsizetype(out.values.size()) + 1);
+            out.values.emplace_back(name, id);
+            names << QString::fromLatin1(name);
+        }
+        const QString test = perLine == 1 ? QStringLiteral("= ") + names.front()
+                                          : QStringLiteral("IN (%1)").arg(names.join(u','));
+        if (from == 0) {
+            lines.insert(std::min<qsizetype>(5, lines.size()),
+                         QStringLiteral("WHERE ((Register.RegisterID ") + test + u')');
         } else {
             lines.insert(std::min<qsizetype>(6, lines.size()),
-                         QStringLiteral("OR (Register.RegisterID = ") + value + u')');
+                         QStringLiteral("OR (Register.RegisterID ") + test + u')');
         }
     }
     if (!registerIds.isEmpty()) {

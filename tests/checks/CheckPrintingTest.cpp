@@ -101,6 +101,23 @@ TEST_F(Checks, TheListHoldsTheFilesNumberedChecksInNumberOrder) {
     EXPECT_TRUE(loadCheckList(*db, QStringLiteral("nofile00")).empty());
 }
 
+// Select All on a long list: more checks than SQLite takes as a chain of ORs still print, each once.
+TEST_F(Checks, ThousandsOfChecksPrintInOneQuery) {
+    QStringList ids;
+    db->exec(QStringLiteral("BEGIN"));
+    for (int i = 0; i < 2600; ++i) {
+        ids << QStringLiteral("zmX%1").arg(i, 5, 10, QLatin1Char('0'));
+        add(qPrintable(ids.back()), "Check", 2000 + i, 100 + i, "pAcme001", 0);
+    }
+    db->exec(QStringLiteral("COMMIT"));
+    const auto table = checkRows(*db, withQuery(kDataSql), ids, us);
+    ASSERT_EQ(table.rowCount(), 2600u);
+    EXPECT_EQ(table.row(0)[1].toLongLong(), 2000);
+    EXPECT_EQ(table.row(2599)[1].toLongLong(), 4599);
+    const QStringList lines = insertRowFilter(kDataSql, ids).sql.split(u'\n');
+    EXPECT_EQ(lines.size(), 7 + 6 + 1) << "500 checks a line";
+}
+
 TEST_F(Checks, MarkingSetsAndClearsThePrintedFlag) {
     markPrinted(*db, {QStringLiteral("zmOVc2a1"), QStringLiteral("zmOVc2a5")}, true);
     markPrinted(*db, {QStringLiteral("zmOVc2a2")}, false);
