@@ -90,6 +90,15 @@ QRectF atLeastSmallest(QRectF r) {
 
 } // namespace
 
+QPointF DesignerModel::keptInside(BandRef ref, const QSizeF& size, QPointF at) const {
+    const report::PageSettings& page = tmpl_.report.page;
+    const double width = page.orientedSize().width() - page.margins.left() - page.margins.right();
+    const Band* b = findBand(tmpl_.report, ref);
+    const double height = b ? b->height : 0;
+    return {std::clamp(at.x(), 0.0, std::max(0.0, width - size.width())),
+            std::clamp(at.y(), 0.0, std::max(0.0, height - size.height()))};
+}
+
 QString bandName(const Report& report, BandRef ref) {
     switch (ref.kind) {
     case BandKind::Title:
@@ -294,7 +303,7 @@ void DesignerModel::moveElement(ElementRef ref, BandRef to, QPointF topLeft) {
     }
     remember();
     Element e = *element(ref);
-    e.rect.moveTopLeft(QPointF(std::max(0.0, snapped(topLeft.x())), std::max(0.0, snapped(topLeft.y()))));
+    e.rect.moveTopLeft(keptInside(to, e.rect.size(), QPointF(snapped(topLeft.x()), snapped(topLeft.y()))));
     if (to == ref.band) {
         *mutableElement(ref) = e;
         select(ref);
@@ -321,7 +330,7 @@ void DesignerModel::nudgeSelection(int dx, int dy) {
     if (!e) {
         return;
     }
-    const QPointF to(std::max(0.0, e->rect.x() + dx), std::max(0.0, e->rect.y() + dy));
+    const QPointF to = keptInside(selection_->band, e->rect.size(), e->rect.topLeft() + QPointF(dx, dy));
     if (to == e->rect.topLeft()) {
         return;
     }

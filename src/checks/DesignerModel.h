@@ -86,11 +86,12 @@ public:
     // False when the report already has that band; group bands add a group unless the last one
     // with that expression lacks that band.
     bool insertBand(BandKind kind, const QString& groupExpression = {});
-    // Moves the element's top-left corner (snapped) into `band`, which may be another one.
+    // Moves the element's top-left corner (snapped) into `band`, which may be another one; it stays
+    // inside the band.
     void moveElement(ElementRef ref, BandRef band, QPointF topLeft);
     // Snapped, and never smaller than the smallest element.
     void resizeElement(ElementRef ref, const QRectF& rect);
-    // By whole units, not snapped: the arrow keys.
+    // By whole units, not snapped, inside the band: the arrow keys.
     void nudgeSelection(int dx, int dy);
     void setBandHeight(BandRef ref, double height);
     void replaceElement(ElementRef ref, const report::Element& element);
@@ -116,6 +117,8 @@ public:
 
 private:
     void remember();
+    // Where an element of `size` placed at `at` stays inside the band and the printable width.
+    QPointF keptInside(BandRef ref, const QSizeF& size, QPointF at) const;
     report::Band* band(BandRef ref);
     report::Element* mutableElement(ElementRef ref);
     QString freshName(const QString& stem) const;
