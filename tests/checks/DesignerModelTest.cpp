@@ -1,3 +1,5 @@
+#include "DesignFixture.h"
+
 #include "checks/DesignerModel.h"
 
 #include <functional>
@@ -11,27 +13,8 @@ namespace {
 const BandRef kDetail{BandKind::Detail};
 const BandRef kTitle{BandKind::Title};
 
-// A detail band the size of a check with a label and a field, and a title band.
 CheckTemplate checkTemplate() {
-    CheckTemplate t;
-    t.datasets.push_back(
-        {kDataDataset, QStringLiteral("SELECT Amount\nFROM Register"), {{kAmountInWords, 255}}});
-    tv::report::Band detail;
-    detail.height = 252;
-    tv::report::Element label;
-    label.name = QStringLiteral("PayTo");
-    label.text = QStringLiteral("Pay to the order of");
-    label.rect = QRectF(8, 40, 100, 16);
-    tv::report::Element amount;
-    amount.kind = ElementKind::DataField;
-    amount.name = QStringLiteral("Amount");
-    amount.text = QStringLiteral("Amount");
-    amount.rect = QRectF(400, 40, 80, 16);
-    detail.elements = {label, amount};
-    t.report.detail = detail;
-    t.report.titleBand = tv::report::Band{};
-    t.report.titleBand->height = 48;
-    return t;
+    return tv::test::designedCheck();
 }
 
 struct Designing : ::testing::Test {
