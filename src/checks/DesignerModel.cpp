@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kBandHeight = 36; // half an inch
 
-QString tr(const char* text) {
+QString translated(const char* text) {
     return QCoreApplication::translate("tv::checks::DesignerModel", text);
 }
 
@@ -100,25 +100,17 @@ QPointF DesignerModel::keptInside(BandRef ref, const QSizeF& size, QPointF at) c
 }
 
 QString bandName(const Report& report, BandRef ref) {
-    switch (ref.kind) {
-    case BandKind::Title:
-        return tr("Title");
-    case BandKind::PageHeader:
-        return tr("Page Header");
-    case BandKind::ColumnHeader:
-        return tr("Column Header");
-    case BandKind::GroupHeader:
-        return tr("Group Header: %1").arg(report.groups[ref.group].expression);
-    case BandKind::Detail:
-        return tr("Detail");
-    case BandKind::GroupFooter:
-        return tr("Group Footer: %1").arg(report.groups[ref.group].expression);
-    case BandKind::Summary:
-        return tr("Summary");
-    case BandKind::PageFooter:
-        return tr("Page Footer");
-    }
-    return {};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("tv::checks::DesignerModel", "Title"),
+                                        QT_TRANSLATE_NOOP("tv::checks::DesignerModel", "Page Header"),
+                                        QT_TRANSLATE_NOOP("tv::checks::DesignerModel", "Column Header"),
+                                        QT_TRANSLATE_NOOP("tv::checks::DesignerModel", "Group Header: %1"),
+                                        QT_TRANSLATE_NOOP("tv::checks::DesignerModel", "Detail"),
+                                        QT_TRANSLATE_NOOP("tv::checks::DesignerModel", "Group Footer: %1"),
+                                        QT_TRANSLATE_NOOP("tv::checks::DesignerModel", "Summary"),
+                                        QT_TRANSLATE_NOOP("tv::checks::DesignerModel", "Page Footer")};
+    const QString name = translated(names[int(ref.kind)]);
+    const bool group = ref.kind == BandKind::GroupHeader || ref.kind == BandKind::GroupFooter;
+    return group ? name.arg(report.groups[ref.group].expression) : name;
 }
 
 const Band* findBand(const Report& report, BandRef ref) {

@@ -77,7 +77,7 @@ ReportOptionsDialog::ReportOptionsDialog(const report::Report& report, QWidget* 
     form->addRow(tr("&Orientation"), orientation_);
     const QMarginsF& m = report.page.margins;
     const double margins[] = {m.left(), m.top(), m.right(), m.bottom()};
-    const char* const labels[] = {QT_TR_NOOP("&Left margin (in)"), QT_TR_NOOP("To&p margin (in)"),
+    const char* const labels[] = {QT_TR_NOOP("&Left margin (in)"), QT_TR_NOOP("Top &margin (in)"),
                                   QT_TR_NOOP("&Right margin (in)"), QT_TR_NOOP("&Bottom margin (in)")};
     for (int i = 0; i < 4; ++i) {
         margins_[i] = inchBox(margins[i], this);

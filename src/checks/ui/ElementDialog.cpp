@@ -65,7 +65,7 @@ void ElementDialog::buildKindPart(QFormLayout* form) {
     case ElementKind::Memo:
         memo_ = new QPlainTextEdit(original_.text, this);
         form->addRow(tr("&Text"), memo_);
-        wordWrap_ = new QCheckBox(tr("&Word wrap"), this);
+        wordWrap_ = new QCheckBox(tr("Word w&rap"), this);
         wordWrap_->setChecked(original_.wordWrap);
         autoStretch_ = new QCheckBox(tr("&Auto stretch"), this);
         autoStretch_->setChecked(original_.autoStretch);
@@ -114,7 +114,7 @@ void ElementDialog::buildPlacement(QFormLayout* form) {
     }
     const QRectF r = original_.rect;
     const double values[] = {r.x(), r.y(), r.width(), r.height()};
-    const char* const labels[] = {QT_TR_NOOP("&Left (in)"), QT_TR_NOOP("&Top (in)"),
+    const char* const labels[] = {QT_TR_NOOP("L&eft (in)"), QT_TR_NOOP("To&p (in)"),
                                   QT_TR_NOOP("&Width (in)"), QT_TR_NOOP("&Height (in)")};
     for (int i = 0; i < 4; ++i) {
         place_[i] = inchBox(values[i]);
