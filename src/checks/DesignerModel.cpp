@@ -235,8 +235,12 @@ bool DesignerModel::undo() {
     tmpl_ = std::move(undo_.back());
     tmpl_.designerZoom = zoom;
     undo_.pop_back();
+    // What was selected stays selected where it still is.
+    const std::optional<BandRef> band = band_;
     select(selection_);
-    selectBand(band_);
+    if (!selection_) {
+        selectBand(band);
+    }
     return true;
 }
 

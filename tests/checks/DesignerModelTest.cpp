@@ -141,6 +141,7 @@ TEST_F(Designing, UndoGoesBackTenStepsAndNoFurther) {
     EXPECT_FALSE(model.undo());
     EXPECT_EQ(at(kDetail, 0).rect.x(), 8 + 1) << "the first step is beyond the ten kept";
     EXPECT_TRUE(model.changed());
+    EXPECT_EQ(model.selection(), (ElementRef{kDetail, 0})) << "still selected";
 }
 
 TEST_F(Designing, ZoomIsAChangeButNoStepOfUndo) {
