@@ -124,8 +124,9 @@ TEST_F(Designer, ADataFieldPlacedWithTheMouseOpensItsEditorAndTakesTheFieldChose
     });
     QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, at(36 + 101, kDetailTop + 19));
     EXPECT_EQ(offered, (QStringList{QStringLiteral("RegisterID"), QStringLiteral("Amount"),
-                                    QStringLiteral("Payee"), kAmountInWords}))
-        << "the query's fields and the calculated ones";
+                                    QStringLiteral("Payee"), kAmountInWords, QStringLiteral("PAGENUMBER"),
+                                    QStringLiteral("COLUMNNUMBER"), QStringLiteral("REPORTTITLE")}))
+        << "the query's fields, the calculated ones and the report's functions";
     EXPECT_EQ(asked, QStringList{test::designedCheck().data()->sql});
     ASSERT_EQ(designer.model().report().detail->elements.size(), 3u);
     const report::Element& placed = detailElement(2);
@@ -134,6 +135,32 @@ TEST_F(Designer, ADataFieldPlacedWithTheMouseOpensItsEditorAndTakesTheFieldChose
     EXPECT_EQ(placed.rect.topLeft(), QPointF(100, 20)) << "on the grid";
     EXPECT_TRUE(designer.action(Button::Select)->isChecked()) << "one placement per press of the button";
     EXPECT_TRUE(designer.changed());
+}
+
+TEST_F(Designer, AnImagePlacedTakesTheFileChosenAndTheDeleteKeyTakesItAway) {
+    designer.show();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString png = folder.file(QStringLiteral("logo.png"));
+    ASSERT_TRUE(picture.save(png));
+    prompter.answer(std::optional<QString>(folder.file(QStringLiteral("notes.txt"))));
+    test::writeFile(folder.file(QStringLiteral("notes.txt")), "not an image");
+    prompter.answer(std::optional<QString>(png));
+    designer.action(Button::Image)->trigger();
+    test::whenModal<ElementDialog>([](ElementDialog* d) {
+        d->chooseImage();
+        d->chooseImage();
+        d->accept();
+    });
+    QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, at(36 + 200, kDetailTop + 100));
+    ASSERT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
+              QStringList{QStringLiteral("notes.txt is not an image that can be read.")});
+    ASSERT_EQ(designer.model().report().detail->elements.size(), 3u);
+    EXPECT_EQ(detailElement(2).image.pixelColor(0, 0), QColor(Qt::red));
+    designer.canvas()->setFocus();
+    QTest::keyClick(designer.canvas(), Qt::Key_Delete);
+    EXPECT_EQ(designer.model().elementNames(),
+              (QStringList{QStringLiteral("PayTo"), QStringLiteral("Amount")}));
 }
 
 TEST_F(Designer, ADataFieldWhoseEditorIsCancelledIsNotPlaced) {

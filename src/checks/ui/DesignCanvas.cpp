@@ -255,6 +255,13 @@ void DesignCanvas::keyPressEvent(QKeyEvent* event) {
         emit selectionChanged();
         return;
     }
+    if (key == Qt::Key_Delete && model_.selectedBand()) {
+        model_.deleteSelection();
+        refresh();
+        emit edited();
+        emit selectionChanged();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -35,6 +35,8 @@ public:
     QComboBox* sourceBox() const { return source_; }
     QPlainTextEdit* memoBox() const { return memo_; }
     void accept() override;
+    // "Browse...": the image file, through the prompter.
+    void chooseImage();
 
 private:
     void buildKindPart(QFormLayout* form);
@@ -42,7 +44,6 @@ private:
     QDoubleSpinBox* inchBox(double points);
     void chooseFont();
     void chooseColor();
-    void chooseImage();
     void showFont();
 
     report::Element original_;

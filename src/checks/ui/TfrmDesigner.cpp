@@ -131,10 +131,6 @@ void TfrmDesigner::buildToolBar() {
     for (QAction* a : actions_) {
         bar->addAction(a);
     }
-    auto* remove = new QAction(this);
-    remove->setShortcut(QKeySequence::Delete);
-    connect(remove, &QAction::triggered, this, [this] { run([this] { model_.deleteSelection(); }); });
-    addAction(remove);
 }
 
 void TfrmDesigner::addButton(Button button, const QString& text, const QString& hint,
@@ -309,7 +305,9 @@ QStringList TfrmDesigner::fieldsForData() {
     for (const CalculatedField& f : rows ? rows->calculated : std::vector<CalculatedField>{}) {
         fields << f.name;
     }
-    return fields;
+    // The report's own values, which any field or expression may print.
+    return fields << QStringLiteral("PAGENUMBER") << QStringLiteral("COLUMNNUMBER")
+                  << QStringLiteral("REPORTTITLE");
 }
 
 void TfrmDesigner::editElement(ElementRef ref, bool placed) {
