@@ -133,6 +133,7 @@ void DesignerModel::load(const CheckTemplate& tmpl) {
     tmpl_ = tmpl;
     undo_.clear();
     selection_.reset();
+    others_.clear();
     band_.reset();
     changed_ = false;
 }
@@ -163,7 +164,43 @@ const Element* DesignerModel::selectedElement() const {
     return selection_ ? element(*selection_) : nullptr;
 }
 
+std::vector<ElementRef> DesignerModel::selectedElements() const {
+    std::vector<ElementRef> all;
+    if (selection_) {
+        all.push_back(*selection_);
+        all.insert(all.end(), others_.begin(), others_.end());
+    }
+    return all;
+}
+
+bool DesignerModel::isSelected(ElementRef ref) const {
+    const auto all = selectedElements();
+    return std::find(all.begin(), all.end(), ref) != all.end();
+}
+
+void DesignerModel::toggleSelected(ElementRef ref) {
+    if (!element(ref)) {
+        return;
+    }
+    if (!selection_) {
+        select(ref);
+    } else if (const auto it = std::find(others_.begin(), others_.end(), ref); it != others_.end()) {
+        others_.erase(it);
+    } else if (ref == *selection_) {
+        selection_.reset();
+        if (!others_.empty()) {
+            selection_ = others_.back();
+            others_.pop_back();
+        }
+    } else {
+        others_.push_back(*selection_);
+        selection_ = ref;
+        band_ = ref.band;
+    }
+}
+
 void DesignerModel::select(std::optional<ElementRef> ref) {
+    others_.clear();
     selection_ = ref && element(*ref) ? ref : std::nullopt;
     if (selection_) {
         band_ = selection_->band;
@@ -172,6 +209,7 @@ void DesignerModel::select(std::optional<ElementRef> ref) {
 
 void DesignerModel::selectBand(std::optional<BandRef> ref) {
     selection_.reset();
+    others_.clear();
     band_ = ref && findBand(tmpl_.report, *ref) ? ref : std::nullopt;
 }
 
@@ -237,9 +275,13 @@ bool DesignerModel::undo() {
     undo_.pop_back();
     // What was selected stays selected where it still is.
     const std::optional<BandRef> band = band_;
+    std::vector<ElementRef> others = std::move(others_);
     select(selection_);
     if (!selection_) {
         selectBand(band);
+    } else {
+        std::erase_if(others, [this](ElementRef r) { return !element(r); });
+        others_ = std::move(others);
     }
     return true;
 }
@@ -298,6 +340,7 @@ void DesignerModel::moveElement(ElementRef ref, BandRef to, QPointF topLeft) {
         return;
     }
     remember();
+    others_.clear();
     Element e = *element(ref);
     e.rect.moveTopLeft(keptInside(to, e.rect.size(), QPointF(snapped(topLeft.x()), snapped(topLeft.y()))));
     if (to == ref.band) {
@@ -322,16 +365,38 @@ void DesignerModel::resizeElement(ElementRef ref, const QRectF& rect) {
 }
 
 void DesignerModel::nudgeSelection(int dx, int dy) {
-    Element* e = selection_ ? mutableElement(*selection_) : nullptr;
-    if (!e) {
-        return;
+    std::vector<std::pair<ElementRef, QPointF>> moves;
+    for (ElementRef ref : selectedElements()) {
+        const QRectF& r = element(ref)->rect;
+        const QPointF to = keptInside(ref.band, r.size(), r.topLeft() + QPointF(dx, dy));
+        if (to != r.topLeft()) {
+            moves.emplace_back(ref, to);
+        }
     }
-    const QPointF to = keptInside(selection_->band, e->rect.size(), e->rect.topLeft() + QPointF(dx, dy));
-    if (to == e->rect.topLeft()) {
+    if (moves.empty()) {
         return;
     }
     remember();
-    mutableElement(*selection_)->rect.moveTopLeft(to);
+    for (const auto& [ref, to] : moves) {
+        mutableElement(ref)->rect.moveTopLeft(to);
+    }
+}
+
+void DesignerModel::moveSelection(QPointF delta) {
+    const Element* lead = selectedElement();
+    if (!lead) {
+        return;
+    }
+    const QPointF leadTo(snapped(lead->rect.x() + delta.x()), snapped(lead->rect.y() + delta.y()));
+    const QPointF moved = leadTo - lead->rect.topLeft();
+    if (moved.isNull()) {
+        return;
+    }
+    remember();
+    for (ElementRef ref : selectedElements()) {
+        Element* e = mutableElement(ref);
+        e->rect.moveTopLeft(keptInside(ref.band, e->rect.size(), e->rect.topLeft() + moved));
+    }
 }
 
 void DesignerModel::setBandHeight(BandRef ref, double height) {
@@ -352,11 +417,17 @@ void DesignerModel::replaceElement(ElementRef ref, const Element& e) {
 }
 
 void DesignerModel::deleteSelection() {
-    if (selection_ && element(*selection_)) {
+    if (selectedElement()) {
         remember();
-        auto& elements = band(selection_->band)->elements;
-        elements.erase(elements.begin() + selection_->index);
+        std::vector<ElementRef> refs = selectedElements();
+        // From the last of each band, so the indexes still to erase stay right.
+        std::sort(refs.begin(), refs.end(), [](ElementRef a, ElementRef b) { return a.index > b.index; });
+        for (ElementRef ref : refs) {
+            auto& elements = band(ref.band)->elements;
+            elements.erase(elements.begin() + ref.index);
+        }
         selection_.reset();
+        others_.clear();
     } else if (band_ && band(*band_)) {
         remember();
         slotOf(tmpl_.report, *band_)->reset();
@@ -367,8 +438,11 @@ void DesignerModel::deleteSelection() {
 }
 
 void DesignerModel::copy() {
-    if (const Element* e = selectedElement()) {
-        clipboard_ = {*e};
+    if (selectedElement()) {
+        clipboard_.clear();
+        for (ElementRef ref : selectedElements()) {
+            clipboard_.push_back(*element(ref));
+        }
     }
 }
 
@@ -396,11 +470,17 @@ bool DesignerModel::paste() {
         }
         elements.push_back(e);
     }
-    select(ElementRef{*to, int(elements.size()) - 1});
+    // Everything pasted is selected.
+    const int last = int(elements.size()) - 1;
+    select(ElementRef{*to, last});
+    for (int i = last - int(clipboard_.size()) + 1; i < last; ++i) {
+        others_.push_back({*to, i});
+    }
     return true;
 }
 
 void DesignerModel::sendToBack() {
+    others_.clear(); // their places in the band change
     if (!selectedElement() || selection_->index == 0) {
         return;
     }
@@ -412,6 +492,7 @@ void DesignerModel::sendToBack() {
 }
 
 void DesignerModel::bringToFront() {
+    others_.clear();
     if (!selectedElement()) {
         return;
     }

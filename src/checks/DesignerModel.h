@@ -68,8 +68,13 @@ public:
     void setSnapToGrid(bool on) { snap_ = on; }
     double snapped(double v) const;
 
-    // The element selected, or else the band.
+    // The element selected last, or else the band; others may be selected beside it.
     std::optional<ElementRef> selection() const { return selection_; }
+    // Every element selected, the last one selected first.
+    std::vector<ElementRef> selectedElements() const;
+    bool isSelected(ElementRef ref) const;
+    // Shift and click: adds the element to the selection or takes it out.
+    void toggleSelected(ElementRef ref);
     std::optional<BandRef> selectedBand() const;
     const report::Element* selectedElement() const;
     const report::Element* element(ElementRef ref) const;
@@ -91,7 +96,9 @@ public:
     void moveElement(ElementRef ref, BandRef band, QPointF topLeft);
     // Snapped, and never smaller than the smallest element.
     void resizeElement(ElementRef ref, const QRectF& rect);
-    // By whole units, not snapped, inside the band: the arrow keys.
+    // Every element selected by the same distance; the last one selected lands on the grid.
+    void moveSelection(QPointF delta);
+    // By whole units, not snapped, inside the band: the arrow keys, for every element selected.
     void nudgeSelection(int dx, int dy);
     void setBandHeight(BandRef ref, double height);
     void replaceElement(ElementRef ref, const report::Element& element);
@@ -128,6 +135,7 @@ private:
     std::deque<CheckTemplate> undo_;
     std::vector<report::Element> clipboard_;
     std::optional<ElementRef> selection_;
+    std::vector<ElementRef> others_; // selected beside selection_
     std::optional<BandRef> band_;
     bool changed_ = false;
     bool snap_ = true;

@@ -187,6 +187,36 @@ TEST_F(Designing, BackAndFrontChangeTheOrderWithinTheBand) {
               (QStringList{QStringLiteral("Shape1"), QStringLiteral("Amount"), QStringLiteral("PayTo")}));
 }
 
+TEST_F(Designing, SeveralSelectedElementsMoveCopyAndGoTogether) {
+    model.select(ElementRef{kDetail, 0});
+    model.toggleSelected({kDetail, 1});
+    EXPECT_EQ(model.selectedElements(), (std::vector<ElementRef>{{kDetail, 1}, {kDetail, 0}}));
+    model.nudgeSelection(0, 2);
+    EXPECT_EQ(at(kDetail, 0).rect.topLeft(), QPointF(8, 42));
+    EXPECT_EQ(at(kDetail, 1).rect.topLeft(), QPointF(400, 42));
+    model.moveSelection({-10, 9});
+    EXPECT_EQ(at(kDetail, 1).rect.topLeft(), QPointF(392, 52)) << "the last selected lands on the grid";
+    EXPECT_EQ(at(kDetail, 0).rect.topLeft(), QPointF(0, 52))
+        << "the other keeps its distance, inside the band";
+    model.undo();
+    EXPECT_EQ(model.selectedElements().size(), 2u) << "undo keeps both selected";
+    model.copy();
+    model.selectBand(kTitle);
+    ASSERT_TRUE(model.paste());
+    EXPECT_EQ(findBand(model.report(), kTitle)->elements.size(), 2u);
+    EXPECT_EQ(model.selectedElements().size(), 2u) << "what was pasted is selected";
+    model.deleteSelection();
+    EXPECT_TRUE(findBand(model.report(), kTitle)->elements.empty());
+    model.select(ElementRef{kDetail, 0});
+    model.toggleSelected({kDetail, 1});
+    model.toggleSelected({kDetail, 0});
+    EXPECT_EQ(model.selectedElements(), (std::vector<ElementRef>{{kDetail, 1}}))
+        << "a second click takes it out";
+    model.toggleSelected({kDetail, 0});
+    model.deleteSelection();
+    EXPECT_TRUE(model.elementNames().isEmpty());
+}
+
 TEST_F(Designing, BandsAreAddedOnceAndGroupsTakeTheirExpression) {
     EXPECT_FALSE(model.insertBand(BandKind::Detail));
     EXPECT_TRUE(model.insertBand(BandKind::PageFooter));

@@ -204,6 +204,20 @@ TEST_F(Designer, TheMouseMovesAndResizesOnTheGridAndTheArrowsMoveByOneUnit) {
     EXPECT_EQ(detailElement(0).rect.topLeft(), QPointF(40, 52));
 }
 
+TEST_F(Designer, ShiftAndClickSelectsSeveralThatTheMouseMovesTogether) {
+    designer.show();
+    QWidget* canvas = designer.canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at(36 + 50, kDetailTop + 48));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, at(36 + 440, kDetailTop + 48));
+    ASSERT_EQ(designer.model().selectedElements().size(), 2u);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at(36 + 50, kDetailTop + 48));
+    QTest::mouseMove(canvas, at(36 + 60, kDetailTop + 60));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(36 + 66, kDetailTop + 72));
+    EXPECT_EQ(detailElement(0).rect.topLeft(), QPointF(24, 64));
+    EXPECT_EQ(detailElement(1).rect.topLeft(), QPointF(416, 64));
+    EXPECT_EQ(designer.model().undoDepth(), 1) << "one step";
+}
+
 TEST_F(Designer, ABandIsMadeTallerByDraggingItsFoot) {
     designer.show();
     const QPoint foot = at(300, kDetailTop + 252);

@@ -94,10 +94,16 @@ std::optional<ElementRef> DesignCanvas::elementAt(QPointF point) const {
     return std::nullopt;
 }
 
+std::optional<QRectF> DesignCanvas::rectOf(ElementRef ref) const {
+    const BandPlace* b = placeOf(ref.band);
+    return b && model_.element(ref)
+               ? std::optional<QRectF>(pageRect(model_.report(), *b, *model_.element(ref)))
+               : std::nullopt;
+}
+
 std::optional<QRectF> DesignCanvas::selectedRect() const {
     const auto sel = model_.selection();
-    const BandPlace* b = sel ? placeOf(sel->band) : nullptr;
-    return b ? std::optional<QRectF>(pageRect(model_.report(), *b, *model_.element(*sel))) : std::nullopt;
+    return sel ? rectOf(*sel) : std::nullopt;
 }
 
 int DesignCanvas::handleAt(QPoint pos) const {
@@ -147,10 +153,16 @@ void DesignCanvas::startDrag(QMouseEvent* event) {
         startRect_ = *selectedRect();
         return;
     }
-    if (const auto hit = elementAt(at)) {
-        model_.select(hit);
+    if (const auto hit = elementAt(at); hit && event->modifiers() & Qt::ShiftModifier) {
+        model_.toggleSelected(*hit);
+        drag_ = Drag::None;
+    } else if (hit) {
+        // A press on one of several selected elements drags them all.
+        if (!model_.isSelected(*hit)) {
+            model_.select(hit);
+        }
         drag_ = Drag::Move;
-        startRect_ = *selectedRect();
+        startRect_ = *rectOf(*hit);
     } else if (const BandPlace* b = bandAt(at.y() - kEdgeReach / scale());
                b && std::abs((b->top + b->height) * scale() - pos.y()) <= kEdgeReach) {
         model_.selectBand(b->ref);
@@ -225,6 +237,8 @@ void DesignCanvas::finishDrag() {
     const QPointF margin(r.page.margins.left(), 0);
     if (drag_ == Drag::BandHeight) {
         model_.setBandHeight(dragBand_, dragRect_->height());
+    } else if (drag_ == Drag::Move && model_.selectedElements().size() > 1) {
+        model_.moveSelection(dragRect_->topLeft() - startRect_.topLeft());
     } else if (const BandPlace* from = sel ? placeOf(sel->band) : nullptr; from && drag_ == Drag::Move) {
         // The element goes to the band where the mouse lets go of it.
         const BandPlace* to = bandAt(dragRect_->top() + (pressPoint_.y() - startRect_.top()));
@@ -316,18 +330,29 @@ void DesignCanvas::paintBands(QPainter& p) const {
 }
 
 void DesignCanvas::paintSelection(QPainter& p) const {
-    const auto r = dragRect_ && drag_ != Drag::BandHeight ? dragRect_ : selectedRect();
+    const double s = scale();
+    const QPen dashed(palette().color(QPalette::Highlight), 1, Qt::DashLine);
     if (drag_ == Drag::BandHeight && dragRect_) {
-        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
-        const double y = dragRect_->bottom() * scale();
+        p.setPen(dashed);
+        const double y = dragRect_->bottom() * s;
         p.drawLine(QPointF(0, y), QPointF(width(), y));
     }
-    if (!r) {
+    // While several are dragged, each shows where it goes.
+    const QPointF moved =
+        dragRect_ && drag_ == Drag::Move ? dragRect_->topLeft() - startRect_.topLeft() : QPointF();
+    p.setBrush(Qt::NoBrush);
+    for (ElementRef ref : model_.selectedElements()) {
+        if (const auto r = rectOf(ref)) {
+            p.setPen(dashed);
+            p.drawRect(QRectF((r->topLeft() + moved) * s, r->size() * s));
+        }
+    }
+    const auto r = dragRect_ && drag_ == Drag::Resize ? dragRect_ : selectedRect();
+    if (!r || model_.selectedElements().size() > 1) {
         return;
     }
-    const QRectF shown(r->topLeft() * scale(), r->size() * scale());
-    p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
+    const QRectF shown((drag_ == Drag::Move ? r->topLeft() + moved : r->topLeft()) * s, r->size() * s);
+    p.setPen(dashed);
     p.drawRect(shown);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);

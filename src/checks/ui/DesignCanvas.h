@@ -48,6 +48,7 @@ private:
     const BandPlace* bandAt(double y) const;
     const BandPlace* placeOf(BandRef ref) const;
     std::optional<ElementRef> elementAt(QPointF point) const;
+    std::optional<QRectF> rectOf(ElementRef ref) const;
     std::optional<QRectF> selectedRect() const;
     int handleAt(QPoint pos) const;
     void startDrag(QMouseEvent* event);
