@@ -73,7 +73,7 @@ public:
     // Every element selected, the last one selected first.
     std::vector<ElementRef> selectedElements() const;
     bool isSelected(ElementRef ref) const;
-    // Shift and click: adds the element to the selection or takes it out.
+    // Shift (or Ctrl) and click: adds the element to the selection or takes it out.
     void toggleSelected(ElementRef ref);
     std::optional<BandRef> selectedBand() const;
     const report::Element* selectedElement() const;

@@ -153,7 +153,8 @@ void DesignCanvas::startDrag(QMouseEvent* event) {
         startRect_ = *selectedRect();
         return;
     }
-    if (const auto hit = elementAt(at); hit && event->modifiers() & Qt::ShiftModifier) {
+    if (const auto hit = elementAt(at);
+        hit && event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
         model_.toggleSelected(*hit);
         drag_ = Drag::None;
     } else if (hit) {
