@@ -9,8 +9,8 @@
 namespace tv::checks::ui {
 
 // The template's page at the designer's zoom: bands with their names, elements as they print,
-// the selection with its handles. The mouse places, moves and resizes; the arrow keys move and Delete takes
-// the selected element, or band, away.
+// the selection with its handles. The mouse places, moves and resizes; Shift or Ctrl and click selects
+// several, which then move together; the arrow keys move and Delete takes the selection away.
 class DesignCanvas final : public QWidget {
     Q_OBJECT
 public:
