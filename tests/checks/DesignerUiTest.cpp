@@ -163,6 +163,25 @@ TEST_F(Designer, AnImagePlacedTakesTheFileChosenAndTheDeleteKeyTakesItAway) {
               (QStringList{QStringLiteral("PayTo"), QStringLiteral("Amount")}));
 }
 
+TEST_F(Designer, AFieldTheQueryDoesNotYieldIsRefusedInTheEditor) {
+    designer.action(Button::Data)->trigger();
+    bool stayed = false;
+    test::whenModal<ElementDialog>([&stayed](ElementDialog* d) {
+        d->fieldBox()->setCurrentText(QStringLiteral("Payees"));
+        d->accept();
+        stayed = d->isVisible();
+        d->sourceBox()->setCurrentIndex(1);
+        d->fieldBox()->setCurrentText(QStringLiteral("IF(Amount = 0, 'VOID', Payee)"));
+        d->accept();
+    });
+    QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, at(36 + 100, kDetailTop + 20));
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(prompter.texts(ScriptedPrompter::Kind::Error).size(), 1);
+    EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::Error).first().contains(QStringLiteral("Payees")));
+    EXPECT_EQ(detailElement(2).kind, report::ElementKind::Expression);
+    EXPECT_EQ(detailElement(2).text, QStringLiteral("IF(Amount = 0, 'VOID', Payee)"));
+}
+
 TEST_F(Designer, ADataFieldWhoseEditorIsCancelledIsNotPlaced) {
     designer.action(Button::Data)->trigger();
     test::whenModal<ElementDialog>([](ElementDialog* d) { d->reject(); });

@@ -1,6 +1,7 @@
 #include "checks/ui/ElementDialog.h"
 
 #include "platform/prompt/Prompter.h"
+#include "platform/report/Expression.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -29,7 +30,7 @@ const Qt::Alignment kAligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight
 
 ElementDialog::ElementDialog(const report::Element& element, const QStringList& fields, Prompter& prompter,
                              std::function<bool(const QString&)> nameFree, QWidget* parent)
-    : QDialog(parent), original_(element), edited_(element), prompter_(prompter),
+    : QDialog(parent), original_(element), edited_(element), fields_(fields), prompter_(prompter),
       nameFree_(std::move(nameFree)) {
     setWindowTitle(tr("Element Properties"));
     auto* form = new QFormLayout;
@@ -200,6 +201,29 @@ report::Element ElementDialog::element() const {
     return e;
 }
 
+// A field or expression the report could not print is said now, while the query's fields are known.
+bool ElementDialog::readable(const QString& text) {
+    static const QStringList functions{QStringLiteral("PAGENUMBER"), QStringLiteral("COLUMNNUMBER"),
+                                       QStringLiteral("REPORTTITLE")};
+    std::vector<report::Column> columns;
+    for (const QString& f : fields_) {
+        if (!functions.contains(f)) {
+            columns.push_back({f});
+        }
+    }
+    if (columns.empty()) {
+        return true; // nothing to check against
+    }
+    try {
+        report::Sums sums;
+        report::Expression::compile(text, columns, &sums);
+        return true;
+    } catch (const report::ReportError& e) {
+        prompter_.error(e.message());
+        return false;
+    }
+}
+
 void ElementDialog::accept() {
     const QString name = name_->text().trimmed();
     if (name.isEmpty()) {
@@ -208,6 +232,8 @@ void ElementDialog::accept() {
         prompter_.error(tr("Another element is named %1.").arg(name));
     } else if (field_ && field_->currentText().trimmed().isEmpty()) {
         prompter_.error(tr("Choose a field or type an expression."));
+    } else if (field_ && !readable(field_->currentText().trimmed())) {
+        return;
     } else {
         QDialog::accept();
     }

@@ -45,9 +45,11 @@ private:
     void chooseFont();
     void chooseColor();
     void showFont();
+    bool readable(const QString& text);
 
     report::Element original_;
     report::Element edited_;
+    QStringList fields_;
     Prompter& prompter_;
     std::function<bool(const QString&)> nameFree_;
     QLineEdit* name_ = nullptr;
