@@ -71,6 +71,25 @@
     </message>
 </context>
 <context>
+    <name>tv::checks::ui::BandPropertiesDialog</name>
+    <message>
+        <source>&amp;Height (in)</source>
+        <translation>Alt&amp;ura (pulg.)</translation>
+    </message>
+    <message>
+        <source>&amp;Group expression</source>
+        <translation>Expresión de &amp;grupo</translation>
+    </message>
+    <message>
+        <source>Print on the &amp;first page</source>
+        <translation>Imprimir en la &amp;primera página</translation>
+    </message>
+    <message>
+        <source>Print on the &amp;last page</source>
+        <translation>Imprimir en la ú&amp;ltima página</translation>
+    </message>
+</context>
+<context>
     <name>tv::checks::ui::DatasetDialog</name>
     <message>
         <source>Database Options</source>

@@ -407,6 +407,30 @@ void DesignerModel::setBandHeight(BandRef ref, double height) {
     band(ref)->height = std::max(kSmallest, snapped(height));
 }
 
+BandProperties DesignerModel::bandProperties(BandRef ref) const {
+    const Band* b = findBand(tmpl_.report, ref);
+    if (!b) {
+        return {};
+    }
+    const bool group = ref.kind == BandKind::GroupHeader || ref.kind == BandKind::GroupFooter;
+    return {b->height, group ? tmpl_.report.groups[ref.group].expression : QString(), b->onFirstPage,
+            b->onLastPage};
+}
+
+void DesignerModel::setBandProperties(BandRef ref, const BandProperties& p) {
+    if (!band(ref) || p == bandProperties(ref)) {
+        return;
+    }
+    remember();
+    Band* b = band(ref);
+    b->height = std::max(kSmallest, p.height);
+    b->onFirstPage = p.onFirstPage;
+    b->onLastPage = p.onLastPage;
+    if (ref.kind == BandKind::GroupHeader || ref.kind == BandKind::GroupFooter) {
+        tmpl_.report.groups[ref.group].expression = p.expression;
+    }
+}
+
 void DesignerModel::replaceElement(ElementRef ref, const Element& e) {
     if (!element(ref)) {
         return;

@@ -30,6 +30,16 @@ struct BandRef {
     bool operator==(const BandRef&) const = default;
 };
 
+// What the band dialog edits; the expression is its group's.
+struct BandProperties {
+    double height = 0;
+    QString expression;
+    bool onFirstPage = true;
+    bool onLastPage = true;
+
+    bool operator==(const BandProperties&) const = default;
+};
+
 struct ElementRef {
     BandRef band;
     int index = 0;
@@ -101,6 +111,9 @@ public:
     // By whole units, not snapped, inside the band: the arrow keys, for every element selected.
     void nudgeSelection(int dx, int dy);
     void setBandHeight(BandRef ref, double height);
+    BandProperties bandProperties(BandRef ref) const;
+    // The height as typed (never below the smallest); nothing changes when nothing differs.
+    void setBandProperties(BandRef ref, const BandProperties& properties);
     void replaceElement(ElementRef ref, const report::Element& element);
     void deleteSelection();
     void cut();

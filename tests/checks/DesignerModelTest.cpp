@@ -63,6 +63,10 @@ TEST_F(Designing, ALoadedTemplateIsUnchangedAndEveryCommandChangesIt) {
         {"zoom in", [](DesignerModel& m) { m.zoomIn(); }},
         {"zoom out", [](DesignerModel& m) { m.zoomOut(); }},
         {"band height", [](DesignerModel& m) { m.setBandHeight(kTitle, 60); }},
+        {"band properties",
+         [](DesignerModel& m) {
+             m.setBandProperties(kTitle, {60, {}, false, true});
+         }},
         {"datasets", [](DesignerModel& m) { m.setDatasets({}); }},
         {"report options",
          [](DesignerModel& m) { m.setReportOptions(QStringLiteral("Checks"), m.report().page); }},
@@ -80,6 +84,7 @@ TEST_F(Designing, CopyingAndSelectingChangeNothing) {
     model.selectByName(QStringLiteral("Amount"));
     model.setReportOptions(model.report().title, model.report().page);
     model.setDatasets(model.tmpl().datasets);
+    model.setBandProperties(kTitle, model.bandProperties(kTitle));
     EXPECT_FALSE(model.changed());
     EXPECT_TRUE(model.tmpl().sameDefinition(checkTemplate()));
 }

@@ -3,6 +3,7 @@
 #include "checks/ui/DatasetDialog.h"
 #include "checks/ui/DesignCanvas.h"
 #include "checks/ui/DesignRuler.h"
+#include "checks/ui/DesignerOptions.h"
 #include "checks/ui/ElementDialog.h"
 #include "checks/ui/TfrmDesigner.h"
 #include "ledger/SettingKeys.h"
@@ -12,7 +13,10 @@
 #include "support/TestFolder.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -244,6 +248,32 @@ TEST_F(Designer, ABandIsMadeTallerByDraggingItsFoot) {
     QTest::mouseMove(designer.canvas(), foot + QPoint(0, 10));
     QTest::mouseRelease(designer.canvas(), Qt::LeftButton, {}, at(300, kDetailTop + 252 + 29));
     EXPECT_EQ(designer.model().report().detail->height, 252 + 28) << "snapped to the grid";
+}
+
+TEST_F(Designer, ADoubleClickOnABandEditsItsHeightAndItsGroupsExpression) {
+    designer.model().insertBand(BandKind::GroupHeader, QStringLiteral("PayeeID"));
+    designer.model().insertBand(BandKind::PageFooter);
+    designer.canvas()->refresh();
+    designer.show();
+    test::whenModal<ui::BandPropertiesDialog>([](ui::BandPropertiesDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Group Header: PayeeID"));
+        EXPECT_EQ(d->firstPageBox(), nullptr) << "only page furniture skips pages";
+        d->heightBox()->setValue(1);
+        d->expressionBox()->setText(QStringLiteral("CheckNo"));
+        d->accept();
+    });
+    QTest::mouseDClick(designer.canvas(), Qt::LeftButton, {}, at(300, kDetailTop + 10)); // below the title
+    const auto& group = designer.model().report().groups.at(0);
+    EXPECT_EQ(group.expression, QStringLiteral("CheckNo"));
+    EXPECT_EQ(group.header->height, 72);
+    const double footerTop = kDetailTop + 72 + 252;
+    test::whenModal<ui::BandPropertiesDialog>([](ui::BandPropertiesDialog* d) {
+        d->firstPageBox()->setChecked(false);
+        d->accept();
+    });
+    QTest::mouseDClick(designer.canvas(), Qt::LeftButton, {}, at(300, footerTop + 10));
+    EXPECT_FALSE(designer.model().report().pageFooter->onFirstPage);
+    EXPECT_EQ(designer.model().report().pageFooter->height, 36) << "the height left alone";
 }
 
 TEST_F(Designer, TheElementListFillsAsItDropsDownAndSelectsTheOneChosen) {

@@ -253,9 +253,13 @@ void DesignCanvas::finishDrag() {
 }
 
 void DesignCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (const auto hit = elementAt(toPage(event->position().toPoint()))) {
+    const QPointF at = toPage(event->position().toPoint());
+    if (const auto hit = elementAt(at)) {
         model_.select(hit);
         emit editRequested(*hit);
+    } else if (const BandPlace* b = bandAt(at.y())) {
+        model_.selectBand(b->ref);
+        emit bandEditRequested(b->ref);
     }
 }
 

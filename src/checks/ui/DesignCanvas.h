@@ -33,6 +33,7 @@ signals:
     void selectionChanged();
     void placed(ElementRef ref);
     void editRequested(ElementRef ref);
+    void bandEditRequested(BandRef ref);
     void noBandThere();
 
 protected:

@@ -139,6 +139,52 @@ bool ViewOptionsDialog::snapToGrid() const {
     return snapToGrid_->isChecked();
 }
 
+BandPropertiesDialog::BandPropertiesDialog(const QString& name, BandKind kind,
+                                           const BandProperties& properties, Prompter& prompter,
+                                           QWidget* parent)
+    : QDialog(parent), original_(properties), prompter_(prompter) {
+    setWindowTitle(name);
+    auto* form = new QFormLayout;
+    height_ = inchBox(properties.height, this);
+    form->addRow(tr("&Height (in)"), height_);
+    if (kind == BandKind::GroupHeader || kind == BandKind::GroupFooter) {
+        expression_ = new QLineEdit(properties.expression, this);
+        form->addRow(tr("&Group expression"), expression_);
+    }
+    if (kind == BandKind::PageHeader || kind == BandKind::PageFooter) {
+        firstPage_ = new QCheckBox(tr("Print on the &first page"), this);
+        firstPage_->setChecked(properties.onFirstPage);
+        lastPage_ = new QCheckBox(tr("Print on the &last page"), this);
+        lastPage_->setChecked(properties.onLastPage);
+        form->addRow(firstPage_);
+        form->addRow(lastPage_);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(okCancel(this));
+}
+
+BandProperties BandPropertiesDialog::properties() const {
+    BandProperties p = original_;
+    p.height = pointsOf(height_, original_.height);
+    if (expression_) {
+        p.expression = expression_->text().trimmed();
+    }
+    if (firstPage_) {
+        p.onFirstPage = firstPage_->isChecked();
+        p.onLastPage = lastPage_->isChecked();
+    }
+    return p;
+}
+
+void BandPropertiesDialog::accept() {
+    if (expression_ && expression_->text().trimmed().isEmpty()) {
+        prompter_.error(BandDialog::tr("A group band needs the expression whose change starts a new group."));
+        return;
+    }
+    QDialog::accept();
+}
+
 BandDialog::BandDialog(const report::Report& report, Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
     setWindowTitle(tr("Add New Band"));

@@ -52,6 +52,28 @@ private:
     QCheckBox* snapToGrid_ = nullptr;
 };
 
+// A band's height in inches, its group's expression, and for page furniture the first and last page.
+class BandPropertiesDialog final : public QDialog {
+    Q_OBJECT
+public:
+    BandPropertiesDialog(const QString& name, BandKind kind, const BandProperties& properties,
+                         Prompter& prompter, QWidget* parent = nullptr);
+
+    BandProperties properties() const;
+    QDoubleSpinBox* heightBox() const { return height_; }
+    QLineEdit* expressionBox() const { return expression_; }
+    QCheckBox* firstPageBox() const { return firstPage_; }
+    void accept() override;
+
+private:
+    BandProperties original_;
+    Prompter& prompter_;
+    QDoubleSpinBox* height_ = nullptr;
+    QLineEdit* expression_ = nullptr;
+    QCheckBox* firstPage_ = nullptr;
+    QCheckBox* lastPage_ = nullptr;
+};
+
 // "Add New Band": which band, and a group's expression.
 class BandDialog final : public QDialog {
     Q_OBJECT

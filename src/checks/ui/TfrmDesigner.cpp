@@ -173,6 +173,7 @@ QWidget* TfrmDesigner::buildPage() {
         editElement(ref, true);
     });
     connect(canvas_, &DesignCanvas::editRequested, this, [this](ElementRef ref) { editElement(ref); });
+    connect(canvas_, &DesignCanvas::bandEditRequested, this, &TfrmDesigner::editBand);
     connect(canvas_, &DesignCanvas::noBandThere, this, [this] {
         action(Button::Select)->setChecked(true);
         place_.prompter.information(
@@ -323,6 +324,15 @@ void TfrmDesigner::editElement(ElementRef ref, bool placed) {
         model_.replaceElement(ref, dialog.element());
     } else if (placed && fromData) {
         model_.undo(); // a field that names nothing cannot print
+    }
+    showState();
+}
+
+void TfrmDesigner::editBand(BandRef ref) {
+    BandPropertiesDialog dialog(bandName(model_.report(), ref), ref.kind, model_.bandProperties(ref),
+                                place_.prompter, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        model_.setBandProperties(ref, dialog.properties());
     }
     showState();
 }

@@ -79,6 +79,7 @@ public:
     void reportOptions();
     void viewOptions();
     void editElement(ElementRef ref, bool placed = false);
+    void editBand(BandRef ref);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
