@@ -19,4 +19,584 @@
         <translation>El archivo no es una plantilla de cheque.</translation>
     </message>
 </context>
+<context>
+    <name>tv::checks::DesignerModel</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Page Header</source>
+        <translation>Encabezado de página</translation>
+    </message>
+    <message>
+        <source>Column Header</source>
+        <translation>Encabezado de columna</translation>
+    </message>
+    <message>
+        <source>Group Header: %1</source>
+        <translation>Encabezado de grupo: %1</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>Group Footer: %1</source>
+        <translation>Pie de grupo: %1</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Page Footer</source>
+        <translation>Pie de página</translation>
+    </message>
+</context>
+<context>
+    <name>tv::checks::ui::BandDialog</name>
+    <message>
+        <source>Add New Band</source>
+        <translation>Agregar banda nueva</translation>
+    </message>
+    <message>
+        <source>Group Header</source>
+        <translation>Encabezado de grupo</translation>
+    </message>
+    <message>
+        <source>Group Footer</source>
+        <translation>Pie de grupo</translation>
+    </message>
+    <message>
+        <source>&amp;Band</source>
+        <translation>&amp;Banda</translation>
+    </message>
+    <message>
+        <source>&amp;Group expression</source>
+        <translation>Expresión de &amp;grupo</translation>
+    </message>
+    <message>
+        <source>A group band needs the expression whose change starts a new group.</source>
+        <translation>Una banda de grupo necesita la expresión cuyo cambio inicia un grupo nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::checks::ui::BandPropertiesDialog</name>
+    <message>
+        <source>&amp;Height (in)</source>
+        <translation>Alt&amp;ura (pulg.)</translation>
+    </message>
+    <message>
+        <source>&amp;Group expression</source>
+        <translation>Expresión de &amp;grupo</translation>
+    </message>
+    <message>
+        <source>Print on the &amp;first page</source>
+        <translation>Imprimir en la &amp;primera página</translation>
+    </message>
+    <message>
+        <source>Print on the &amp;last page</source>
+        <translation>Imprimir en la ú&amp;ltima página</translation>
+    </message>
+</context>
+<context>
+    <name>tv::checks::ui::DatasetDialog</name>
+    <message>
+        <source>Database Options</source>
+        <translation>Opciones de base de datos</translation>
+    </message>
+    <message>
+        <source>Datasets</source>
+        <translation>Conjuntos de datos</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Agregar...</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>Cambiar &amp;nombre...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>&amp;Start Query</source>
+        <translation>&amp;Iniciar consulta</translation>
+    </message>
+    <message>
+        <source>SQL</source>
+        <translation>SQL</translation>
+    </message>
+    <message>
+        <source>Fields of the query</source>
+        <translation>Campos de la consulta</translation>
+    </message>
+    <message>
+        <source>List &amp;Fields</source>
+        <translation>Listar &amp;campos</translation>
+    </message>
+    <message>
+        <source>Calculated fields</source>
+        <translation>Campos calculados</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Add Fi&amp;eld...</source>
+        <translation>Agregar ca&amp;mpo...</translation>
+    </message>
+    <message>
+        <source>Remove Fie&amp;ld</source>
+        <translation>Quitar cam&amp;po</translation>
+    </message>
+    <message>
+        <source>There is already a dataset named %1.</source>
+        <translation>Ya existe un conjunto de datos llamado %1.</translation>
+    </message>
+    <message>
+        <source>New Dataset</source>
+        <translation>Conjunto de datos nuevo</translation>
+    </message>
+    <message>
+        <source>Rename Dataset</source>
+        <translation>Cambiar nombre del conjunto de datos</translation>
+    </message>
+    <message>
+        <source>Remove the dataset %1?</source>
+        <translation>¿Quitar el conjunto de datos %1?</translation>
+    </message>
+    <message>
+        <source>Replace the query with a new one over %1?</source>
+        <translation>¿Reemplazar la consulta por una nueva sobre %1?</translation>
+    </message>
+    <message>
+        <source>New Calculated Field</source>
+        <translation>Campo calculado nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>tv::checks::ui::ElementDialog</name>
+    <message>
+        <source>Element Properties</source>
+        <translation>Propiedades del elemento</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>Data Field</source>
+        <translation>Campo de datos</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresión</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Tipo</translation>
+    </message>
+    <message>
+        <source>&amp;Field or expression</source>
+        <translation>&amp;Campo o expresión</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>Te&amp;xto</translation>
+    </message>
+    <message>
+        <source>&amp;Auto stretch</source>
+        <translation>Estirar a&amp;utomáticamente</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Rounded rectangle</source>
+        <translation>Rectángulo redondeado</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>&amp;Shape</source>
+        <translation>&amp;Forma</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>(an image)</source>
+        <translation>(una imagen)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>Image file</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>F&amp;ont...</source>
+        <translation>F&amp;uente...</translation>
+    </message>
+    <message>
+        <source>&amp;Colour...</source>
+        <translation>C&amp;olor...</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>A&amp;lignment</source>
+        <translation>A&amp;lineación</translation>
+    </message>
+    <message>
+        <source>&amp;Width (in)</source>
+        <translation>A&amp;ncho (pulg.)</translation>
+    </message>
+    <message>
+        <source>&amp;Height (in)</source>
+        <translation>Al&amp;to (pulg.)</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Elegir imagen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>%1 is not an image that can be read.</source>
+        <translation>%1 no es una imagen que se pueda leer.</translation>
+    </message>
+    <message>
+        <source>An element needs a name.</source>
+        <translation>Un elemento necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>Another element is named %1.</source>
+        <translation>Otro elemento se llama %1.</translation>
+    </message>
+    <message>
+        <source>Choose a field or type an expression.</source>
+        <translation>Elija un campo o escriba una expresión.</translation>
+    </message>
+    <message>
+        <source>To&amp;p (in)</source>
+        <translation>A&amp;rriba (pulg.)</translation>
+    </message>
+    <message>
+        <source>Word w&amp;rap</source>
+        <translation>&amp;Ajuste de línea</translation>
+    </message>
+    <message>
+        <source>L&amp;eft (in)</source>
+        <translation>&amp;Izquierda (pulg.)</translation>
+    </message>
+</context>
+<context>
+    <name>tv::checks::ui::ReportOptionsDialog</name>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Oficio</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Report Options</source>
+        <translation>Opciones del informe</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Título</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>&amp;Paper</source>
+        <translation>&amp;Papel</translation>
+    </message>
+    <message>
+        <source>Paper &amp;width (in)</source>
+        <translation>&amp;Ancho del papel (pulg.)</translation>
+    </message>
+    <message>
+        <source>Paper &amp;height (in)</source>
+        <translation>Al&amp;to del papel (pulg.)</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation</source>
+        <translation>&amp;Orientación</translation>
+    </message>
+    <message>
+        <source>&amp;Left margin (in)</source>
+        <translation>Margen &amp;izquierdo (pulg.)</translation>
+    </message>
+    <message>
+        <source>&amp;Right margin (in)</source>
+        <translation>Margen &amp;derecho (pulg.)</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom margin (in)</source>
+        <translation>Margen in&amp;ferior (pulg.)</translation>
+    </message>
+    <message>
+        <source>Top &amp;margin (in)</source>
+        <translation>&amp;Margen superior (pulg.)</translation>
+    </message>
+</context>
+<context>
+    <name>tv::checks::ui::TfrmDesigner</name>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Data Field</source>
+        <translation>Campo de datos</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresión</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Check Box</source>
+        <translation>Casilla</translation>
+    </message>
+    <message>
+        <source>Check Template Editor - %1</source>
+        <translation>Editor de plantillas de cheque - %1</translation>
+    </message>
+    <message>
+        <source>DB</source>
+        <translation>BD</translation>
+    </message>
+    <message>
+        <source>Database Options</source>
+        <translation>Opciones de base de datos</translation>
+    </message>
+    <message>
+        <source>Add New Label</source>
+        <translation>Agregar etiqueta nueva</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Add New Expression</source>
+        <translation>Agregar expresión nueva</translation>
+    </message>
+    <message>
+        <source>Add New Memo</source>
+        <translation>Agregar memo nuevo</translation>
+    </message>
+    <message>
+        <source>Add New Shape</source>
+        <translation>Agregar forma nueva</translation>
+    </message>
+    <message>
+        <source>Add New Image</source>
+        <translation>Agregar imagen nueva</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Add New Band</source>
+        <translation>Agregar banda nueva</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Select/Move Element</source>
+        <translation>Seleccionar/mover elemento</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Cut Element to Clipboard</source>
+        <translation>Cortar elemento al portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy Element to Clipboard</source>
+        <translation>Copiar elemento al portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Paste Element from Clipboard</source>
+        <translation>Pegar elemento del portapapeles</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Deshacer cambios</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Send Element to Back</source>
+        <translation>Enviar elemento al fondo</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Frente</translation>
+    </message>
+    <message>
+        <source>Bring Element to Front</source>
+        <translation>Traer elemento al frente</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Report Options</source>
+        <translation>Opciones del informe</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>Opciones de vista</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close Editor</source>
+        <translation>Cerrar editor</translation>
+    </message>
+    <message>
+        <source>Click inside a band to place the element; the Band button adds one.</source>
+        <translation>Haga clic dentro de una banda para colocar el elemento; el botón Banda agrega una.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 &quot;%3&quot;</source>
+        <translation>%1: %2 «%3»</translation>
+    </message>
+    <message>
+        <source>X: %1 in  Y: %2 in</source>
+        <translation>X: %1 pulg.  Y: %2 pulg.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::checks::ui::ViewOptionsDialog</name>
+    <message>
+        <source>View Options</source>
+        <translation>Opciones de vista</translation>
+    </message>
+    <message>
+        <source>&amp;Show grid</source>
+        <translation>&amp;Mostrar cuadrícula</translation>
+    </message>
+    <message>
+        <source>S&amp;nap to grid</source>
+        <translation>A&amp;justar a la cuadrícula</translation>
+    </message>
+</context>
 </TS>

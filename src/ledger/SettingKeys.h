@@ -128,6 +128,8 @@ inline constexpr WindowKeys importWindow{{"Import", "Width", 700}, {"Import", "H
 // The print preview; its zoom is in per cent.
 inline constexpr WindowKeys previewWindow{{"PreviewForm", "Width", 900}, {"PreviewForm", "Height", 700}};
 inline constexpr IntKey previewZoom{"PreviewForm", "Zoom", 100};
+// The check template designer.
+inline constexpr WindowKeys designerWindow{{"DesignerForm", "Width", 900}, {"DesignerForm", "Height", 700}};
 // The lookup list windows, in the order of ListKind; payees and memos show more columns.
 inline constexpr std::array<WindowKeys, 5> listWindow{{
     {{"Paytypes", "Width", 600}, {"Paytypes", "Height", 400}},
