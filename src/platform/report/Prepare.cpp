@@ -130,6 +130,7 @@ private:
     void printHere(const Compiled& c, double height);
     void place(const Compiled& c);
     void placeRow();
+    void skipPlaces();
     void startPage();
     void finishPage(bool last);
     void startGroups(std::size_t from);
@@ -249,6 +250,15 @@ void Preparer::placeRow() {
     }
 }
 
+void Preparer::skipPlaces() {
+    const double h = detail_.band ? heightOf(detail_) : 0;
+    for (int i = 0; i < report_.skipPlaces && h > 0; ++i) {
+        makeRoom(h);
+        y_ += h;
+        pageHasBody_ = true;
+    }
+}
+
 void Preparer::startPage() {
     doc_.pages.emplace_back();
     context_.page = int(doc_.pages.size());
@@ -318,6 +328,9 @@ bool Preparer::step(qint64 limit) {
             context_.row = row;
         }
         startGroups(broken);
+        if (count_ == 0) {
+            skipPlaces();
+        }
         placeRow();
         ++count_;
     }
