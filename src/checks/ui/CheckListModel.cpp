@@ -108,6 +108,15 @@ void CheckListModel::setAllTicks(bool on) {
     emit dataChanged(index(0, Select), index(rowCount() - 1, Select));
 }
 
+void CheckListModel::setPrinted(const QStringList& registerIds) {
+    beginResetModel();
+    for (CheckListRow& row : rows_) {
+        row.printed = row.printed || registerIds.contains(row.registerId);
+    }
+    arrange();
+    endResetModel();
+}
+
 QStringList CheckListModel::tickedShown() const {
     QStringList ids;
     for (std::size_t i : shown_) {

@@ -33,6 +33,8 @@ public:
     void toggle(int shown);
     // Ticks or clears every row the filter shows.
     void setAllTicks(bool on);
+    // The rows just printed: marked, their ticks kept, the filter applied again.
+    void setPrinted(const QStringList& registerIds);
     // The ticked rows the filter shows, in the list's order.
     QStringList tickedShown() const;
 

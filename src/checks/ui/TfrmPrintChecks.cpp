@@ -356,8 +356,13 @@ void TfrmPrintChecks::preview() {
     if (!showPreview(doc)) {
         return;
     }
-    guarded(prompter_, [&] { markPrinted(db_, ids, true); });
-    guarded(prompter_, [&] { reloadList(keep); });
+    if (guarded(prompter_, [&] { markPrinted(db_, ids, true); })) {
+        model_->setPrinted(ids);
+        const int row = model_->shownRowOf(keep);
+        if (model_->rowCount() > 0) {
+            grid_->setCurrentIndex(model_->index(std::max(row, 0), 0));
+        }
+    }
 }
 
 void TfrmPrintChecks::printAlignmentPage() {
