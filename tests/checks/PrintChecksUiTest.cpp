@@ -106,6 +106,11 @@ TEST_F(PrintChecks, PrintingFromThePreviewMarksTheTickedRowsAndTheyLeaveUnprinte
     EXPECT_TRUE(
         text.contains(QStringLiteral("One Thousand, Two Hundred, Thirty Four Dollars and Fifty Six Cents")));
     EXPECT_FALSE(text.contains(QStringLiteral("Zed")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("612 x 792 pts")))
+        << "checks print on the template's paper";
 }
 
 TEST_F(PrintChecks, ClosingThePreviewWithoutPrintingMarksNothing) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -61,7 +62,7 @@ TfrmPrintChecks::TfrmPrintChecks(db::Database& db, Context context, Prompter& pr
         }
     });
     grid_->viewport()->installEventFilter(this);
-    grid_->installEventFilter(this);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
 
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -219,7 +220,7 @@ void TfrmPrintChecks::buildPopup() {
 }
 
 bool TfrmPrintChecks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == QEvent::Resize) {
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize) {
         fitColumns();
     }
     if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
@@ -322,12 +323,22 @@ void TfrmPrintChecks::storeAlignment() {
 
 bool TfrmPrintChecks::showPreview(std::shared_ptr<const report::Document> doc) {
     report::ui::PreviewPlace place = place_;
-    // The print dialog starts on the printer whose alignment the sheet took.
-    place.askPrint = [ask = place_.askPrint, printer = checkPrinter()](QPrinter& p, int pages, QWidget* w) {
+    const QSizeF paper = doc->pageSize;
+    // The dialog starts on the printer whose alignment the sheet took, and whatever paper it offers,
+    // checks print on the template's own at full size.
+    place.askPrint = [ask = place_.askPrint, printer = checkPrinter(), paper](QPrinter& p, int pages,
+                                                                              QWidget* w) {
         if (!printer.isEmpty() && !QPrinterInfo::printerInfo(printer).isNull()) {
             p.setPrinterName(printer);
         }
-        return ask(p, pages, w);
+        if (!ask(p, pages, w)) {
+            return false;
+        }
+        const bool landscape = paper.width() > paper.height();
+        p.setPageSize(QPageSize(landscape ? paper.transposed() : paper, QPageSize::Point));
+        p.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        p.setFullPage(true);
+        return true;
     };
     report::ui::TfrmPreview window(std::move(place), this);
     window.setDocument(std::move(doc));
