@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
@@ -216,7 +217,18 @@ TEST_F(PrintChecks, ClosingKeepsTheTemplateAndFilterForTheNextOpening) {
         auto w = open();
         w->templates()->setCurrentIndex(w->templates()->findData(other));
         w->setFilter(ListFilter::Printed);
-        w->accept();
+        // Its buttons as the user clicks them: Select ticks what the filter shows, Close closes.
+        const auto buttons = w->findChildren<QPushButton*>();
+        const auto named = [&](const QString& text) {
+            return *std::find_if(buttons.begin(), buttons.end(),
+                                 [&](QPushButton* b) { return b->text() == text; });
+        };
+        named(QStringLiteral("Select"))->click();
+        EXPECT_EQ(w->model().tickedShown(), QStringList{"zmOVc2a2"});
+        named(QStringLiteral("Unselect"))->click();
+        EXPECT_TRUE(w->model().tickedShown().isEmpty());
+        named(QStringLiteral("&Close"))->click();
+        EXPECT_FALSE(w->isVisible());
     }
     auto w = open();
     EXPECT_EQ(w->currentTemplateId(), other);

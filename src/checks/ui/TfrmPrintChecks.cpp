@@ -93,7 +93,9 @@ QPushButton* TfrmPrintChecks::button(const QString& text, const QString& hint,
     b->setToolTip(hint);
     b->setStatusTip(hint);
     b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, slot);
+    if (slot) {
+        connect(b, &QPushButton::clicked, this, slot);
+    }
     return b;
 }
 
