@@ -7,9 +7,11 @@
 #include "platform/report/Render.h"
 #include "support/ModalDriver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -327,4 +329,30 @@ TEST_F(PrintChecks, TheAlignmentIsKeptPerPrinterAndTheAlignmentPageOutlinesEachC
     EXPECT_TRUE(texts.contains(QStringLiteral("100"))) << "the ruler counts hundredths of an inch";
     EXPECT_THROW(alignmentPage(*db, threePerPage(QStringLiteral("DELETE FROM register")), {0, QLocale()}, {}),
                  std::exception);
+}
+
+// Ticks in the list's order (here by payee, Ctrl+click on any cell) print in the query's order.
+TEST_F(PrintChecks, CtrlClickTicksAndChecksPrintInTheTemplateQueryOrder) {
+    auto w = open();
+    w->setFilter(ListFilter::Unprinted);
+    w->model().sortByTitle(CheckListModel::Payee); // Zed 1002, Landlord 1005, Acme 1003
+    w->grid()->resize(600, 300);
+    for (int row = 0; row < w->model().rowCount(); ++row) {
+        const QRect cell = w->grid()->visualRect(w->model().index(row, CheckListModel::Payee));
+        QMouseEvent press(QEvent::MouseButtonPress, cell.center(),
+                          w->grid()->viewport()->mapToGlobal(cell.center()), Qt::LeftButton, Qt::LeftButton,
+                          Qt::ControlModifier);
+        QApplication::sendEvent(w->grid()->viewport(), &press);
+    }
+    EXPECT_EQ(w->model().tickedShown(), (QStringList{"zmOVc2a5", "zmOVc2a6", "zmOVc2a1"}));
+    previewAnd(*w, true);
+    const auto pages = report::test::pdfPageTexts(pdf);
+    ASSERT_TRUE(pages);
+    const QString text = pages->front();
+    const qsizetype zed = text.indexOf(QStringLiteral("Zed"));
+    const qsizetype acme = text.indexOf(QStringLiteral("Acme"));
+    const qsizetype landlord = text.indexOf(QStringLiteral("Landlord"));
+    ASSERT_TRUE(zed >= 0 && acme >= 0 && landlord >= 0) << text.toStdString();
+    EXPECT_LT(zed, acme) << "1002 first";
+    EXPECT_LT(acme, landlord) << "then 1003, then 1005";
 }
