@@ -250,9 +250,12 @@ void Preparer::placeRow() {
     }
 }
 
+// A count past the places of the first sheet goes round it rather than leave a sheet blank.
 void Preparer::skipPlaces() {
     const double h = detail_.band ? heightOf(detail_) : 0;
-    for (int i = 0; i < report_.skipPlaces && h > 0; ++i) {
+    const int places = h > 0 ? int((footerTop() - y_) / h) : 0;
+    const int skip = places > 0 ? report_.skipPlaces % places : 0;
+    for (int i = 0; i < skip; ++i) {
         makeRoom(h);
         y_ += h;
         pageHasBody_ = true;

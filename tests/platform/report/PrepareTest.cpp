@@ -328,4 +328,5 @@ TEST(Prepare, SkippedPlacesMoveOnlyTheFirstPageRows) {
     EXPECT_EQ(tops(0), (Tops{{0, 0}, {0, 264}, {0, 528}}));
     EXPECT_EQ(tops(1), (Tops{{0, 264}, {0, 528}, {1, 0}}));
     EXPECT_EQ(tops(2), (Tops{{0, 528}, {1, 0}, {1, 264}}));
+    EXPECT_EQ(tops(4), tops(1)) << "past the sheet's three places it goes round";
 }
