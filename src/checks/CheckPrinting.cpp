@@ -130,6 +130,15 @@ FilteredQuery insertRowFilter(const QString& sql, const QStringList& registerIds
     return out;
 }
 
+QStringList queryFields(db::Database& db, const QString& sql) {
+    db::UserQuery query(db, sql, templateTables());
+    QStringList fields;
+    for (int i = 0; i < query.statement().columnCount(); ++i) {
+        fields << query.statement().columnName(i);
+    }
+    return fields;
+}
+
 QString wordsFill() {
     return QStringList(54, QStringLiteral("*")).join(u' ');
 }

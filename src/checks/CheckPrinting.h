@@ -54,6 +54,10 @@ struct WordsSettings {
     QLocale locale;         // the amount in words and in currency follow it
 };
 
+// The fields a template query yields, as the designer offers them: the query is prepared read-only
+// and not run. Throws db::DbError for a query that cannot be prepared or is refused.
+QStringList queryFields(db::Database& db, const QString& sql);
+
 // The asterisks after the amount in words: 54, single spaces between them.
 QString wordsFill();
 

@@ -93,6 +93,16 @@ inline constexpr std::array<BoolKey, 5> newEntryPrompt{{{kGeneral, "New PayType"
                                                         {kGeneral, "New Subcategory", false}}};
 
 inline constexpr ChoiceKey wordAmountChar{"Checks", "WordAmountChar", 0, 2};
+// Print Checks: the template used last (by name) and the list's filter (0 All, 1 Unprinted, 2 Printed).
+inline constexpr WindowKeys printChecksWindow{{"PrintChecks", "Width", 700}, {"PrintChecks", "Height", 500}};
+inline constexpr TextKey checkTemplate{kGeneral, "Template", "Business 3 Per Pg Laser"};
+inline constexpr ChoiceKey printChecksFilter{kGeneral, "PrintChecksFilter", 0, 3};
+inline constexpr WindowKeys templatePickerWindow{{"Templates", "Width", 500}, {"Templates", "Height", 500}};
+// A check printer's alignment in hundredths of an inch, kept under the printer's name followed by
+// these words.
+inline constexpr char kCheckAlignment[] = "Check Alignment";
+inline constexpr char kAlignmentAcross[] = " Across";
+inline constexpr char kAlignmentDown[] = " Down";
 
 // The main window.
 inline constexpr BoolKey maximized{"Main", "Maximized", false};

@@ -145,6 +145,13 @@ TEST_F(Checks, TheRowsOfTheTemplateCarryTheAmountInWordsAndInCurrency) {
               QStringList{"One Thousand, Two Hundred, Thirty Four Dollars and Fifty Six Cents"});
 }
 
+TEST_F(Checks, TheDesignerIsOfferedTheFieldsOfAReadingQueryOnly) {
+    EXPECT_EQ(queryFields(*db, kDataSql),
+              (QStringList{"RegisterID", "CheckNo", "TransDate", "Amount", "Payee"}));
+    EXPECT_THROW(queryFields(*db, QStringLiteral("DELETE FROM register")), db::DbError);
+    EXPECT_THROW(queryFields(*db, QStringLiteral("SELECT * FROM nosuchtable")), db::DbError);
+}
+
 // An imported template may carry any SQL: it prints nothing and changes nothing.
 TEST_F(Checks, ATemplateThatIsNoReadingQueryIsRefused) {
     const QString before = scalar(QStringLiteral("SELECT COUNT(*) FROM register"));

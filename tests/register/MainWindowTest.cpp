@@ -200,7 +200,8 @@ TEST_F(MainWindowTest, LaterCommandsStayDisabledAndHintsSplit) {
     ui::TfrmMain* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->actions().action(Cmd::Reports)->isEnabled());
-    EXPECT_FALSE(w->actions().action(Cmd::Checks)->isEnabled());
+    EXPECT_TRUE(w->actions().action(Cmd::Checks)->isEnabled());
+    EXPECT_FALSE(w->actions().action(Cmd::Backup)->isEnabled());
     EXPECT_TRUE(w->actions().action(Cmd::Exit)->isEnabled());
     EXPECT_EQ(w->actions().action(Cmd::NewFile)->iconText(), QStringLiteral("New"));
     EXPECT_EQ(w->actions().action(Cmd::NewFile)->toolTip(), QStringLiteral("New Checkbook Register File"));

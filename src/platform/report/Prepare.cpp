@@ -130,6 +130,7 @@ private:
     void printHere(const Compiled& c, double height);
     void place(const Compiled& c);
     void placeRow();
+    void skipPlaces();
     void startPage();
     void finishPage(bool last);
     void startGroups(std::size_t from);
@@ -249,6 +250,18 @@ void Preparer::placeRow() {
     }
 }
 
+// A count past the places of the first sheet goes round it rather than leave a sheet blank.
+void Preparer::skipPlaces() {
+    const double h = detail_.band ? heightOf(detail_) : 0;
+    const int places = h > 0 ? int((footerTop() - y_) / h) : 0;
+    const int skip = places > 0 ? report_.skipPlaces % places : 0;
+    for (int i = 0; i < skip; ++i) {
+        makeRoom(h);
+        y_ += h;
+        pageHasBody_ = true;
+    }
+}
+
 void Preparer::startPage() {
     doc_.pages.emplace_back();
     context_.page = int(doc_.pages.size());
@@ -318,6 +331,9 @@ bool Preparer::step(qint64 limit) {
             context_.row = row;
         }
         startGroups(broken);
+        if (count_ == 0) {
+            skipPlaces();
+        }
         placeRow();
         ++count_;
     }

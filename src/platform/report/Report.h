@@ -94,6 +94,9 @@ struct Report {
     std::optional<Band> detail;  // once per row
     std::optional<Band> summary; // after the last row; its SUMs count every row
     std::optional<Band> pageFooter;
+    // Detail places left empty before the first row, on a sheet already partly used (labels, checks);
+    // counted round the first page's places. Set when printing; not part of the definition.
+    int skipPlaces = 0;
 
     bool sameDefinition(const Report& o) const;
 };

@@ -12,8 +12,6 @@
 
 namespace tv::ui {
 
-namespace {
-
 report::ui::PreviewPlace previewPlace(Prompter& prompter, SettingsStore& store, QWidget* window) {
     const int dpi = window->logicalDpiY();
     return {prompter,
@@ -29,8 +27,6 @@ report::ui::PreviewPlace previewPlace(Prompter& prompter, SettingsStore& store, 
             },
             report::renderPage, report::writePdf};
 }
-
-} // namespace
 
 ReportController::ReportController(FeatureContext& context) : FeatureController(context) {
     command(Cmd::Reports, Needs::Database, [this] { return openWizard(); });

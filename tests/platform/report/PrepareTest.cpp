@@ -305,3 +305,28 @@ TEST(Prepare, AnUnknownFieldStopsBeforeAnyPage) {
 }
 
 } // namespace
+
+// Three checks to a sheet: the first check prints in the place the user names, the next ones follow.
+TEST(Prepare, SkippedPlacesMoveOnlyTheFirstPageRows) {
+    Report r;
+    r.page.margins = QMarginsF(0, 0, 0, 0);
+    r.detail = band(264, {expression(QStringLiteral("Amount"))});
+    const DataTable t = ledger({{true, "", "a", 1}, {true, "", "b", 2}, {true, "", "c", 3}});
+    const auto tops = [&](int skip) {
+        r.skipPlaces = skip;
+        TableRows rows(t);
+        const Document doc = *prepare(r, rows);
+        std::vector<std::pair<std::size_t, double>> out;
+        for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+            for (const BandPrint& b : doc.pages[p].bands) {
+                out.emplace_back(p, b.top);
+            }
+        }
+        return out;
+    };
+    using Tops = std::vector<std::pair<std::size_t, double>>;
+    EXPECT_EQ(tops(0), (Tops{{0, 0}, {0, 264}, {0, 528}}));
+    EXPECT_EQ(tops(1), (Tops{{0, 264}, {0, 528}, {1, 0}}));
+    EXPECT_EQ(tops(2), (Tops{{0, 528}, {1, 0}, {1, 264}}));
+    EXPECT_EQ(tops(4), tops(1)) << "past the sheet's three places it goes round";
+}

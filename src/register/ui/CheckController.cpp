@@ -1,0 +1,38 @@
+#include "register/ui/CheckController.h"
+
+#include "checks/CheckPrinting.h"
+#include "checks/ui/TfrmDesigner.h"
+#include "checks/ui/TfrmPrintChecks.h"
+#include "ledger/Folders.h"
+#include "ledger/Startup.h"
+#include "register/ui/ReportController.h"
+
+#include <QMainWindow>
+
+namespace tv::ui {
+
+CheckController::CheckController(FeatureContext& context) : FeatureController(context) {
+    command(Cmd::Checks, Needs::Database, [this] { return openPrintChecks(); });
+}
+
+CommandOutcome CheckController::openPrintChecks() {
+    const Session& s = c_.session;
+    db::Database& db = *s.db;
+    checks::OpenDesigner designer = [this, &db](const checks::CheckTemplate& tmpl, const QString& caption,
+                                                QWidget* parent) {
+        checks::ui::TfrmDesigner editor(
+            {c_.prompter, c_.store, [&db](const QString& sql) { return checks::queryFields(db, sql); }},
+            parent);
+        editor.setTemplate(tmpl, QString());
+        editor.setWindowTitle(caption);
+        editor.exec();
+        return std::optional(std::pair(editor.currentTemplate(), editor.changed()));
+    };
+    checks::ui::TfrmPrintChecks window(*s.db, {s.file.fileId, c_.folders.backup, designer}, c_.prompter,
+                                       c_.store, previewPlace(c_.prompter, c_.store, &c_.window), &c_.window);
+    window.exec();
+    // The printed marks may have changed.
+    return CommandOutcome{true, c_.host.selectedRegisterId(), {}};
+}
+
+} // namespace tv::ui

@@ -1,0 +1,358 @@
+#include "../platform/report/PdfText.h"
+#include "CheckFixture.h"
+#include "checks/ui/CheckSheet.h"
+#include "checks/ui/TfrmPrintChecks.h"
+#include "checks/ui/TfrmTemplateName.h"
+#include "checks/ui/TfrmTemplatePicker.h"
+#include "platform/report/Render.h"
+#include "support/ModalDriver.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace tv;
+using namespace tv::checks;
+using namespace tv::checks::test;
+using report::ui::TfrmPreview;
+
+namespace {
+
+class PrintChecks : public CheckFixture {
+protected:
+    void SetUp() override {
+        CheckFixture::SetUp();
+        laser = addTemplate(QStringLiteral("Business 3 Per Pg Laser"));
+    }
+    std::unique_ptr<ui::TfrmPrintChecks> open() {
+        report::ui::PreviewPlace place{
+            prompter, {}, {}, report::renderPage, report::writePdf, [this](QPrinter& printer, int, QWidget*) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                return true;
+            }};
+        auto w = std::make_unique<ui::TfrmPrintChecks>(
+            *db, ui::TfrmPrintChecks::Context{file.fileId, tmp.path(), {}}, prompter, settings,
+            std::move(place));
+        w->show();
+        return w;
+    }
+    // Ticks the rows of these check numbers that the list shows.
+    static void tick(ui::TfrmPrintChecks& w, std::initializer_list<qint64> numbers) {
+        for (qint64 n : numbers) {
+            for (int r = 0; r < w.model().rowCount(); ++r) {
+                if (w.model().rowAt(r).checkNo == n) {
+                    w.model().toggle(r);
+                }
+            }
+        }
+    }
+    static QList<qint64> shownNumbers(const ui::TfrmPrintChecks& w) {
+        QList<qint64> out;
+        for (int r = 0; r < w.model().rowCount(); ++r) {
+            out << w.model().rowAt(r).checkNo.value_or(-1);
+        }
+        return out;
+    }
+    // Runs Preview; the preview window prints or is closed, and its document is kept.
+    void previewAnd(ui::TfrmPrintChecks& w, bool print) {
+        tv::test::whenModal<TfrmPreview>([this, print](TfrmPreview* p) {
+            shownPages = p->pageCount();
+            if (print) {
+                p->print();
+            }
+            p->close();
+        });
+        w.preview();
+    }
+
+    QString laser;
+    QString pdf = tmp.file(QStringLiteral("checks.pdf"));
+    int shownPages = -1;
+};
+
+} // namespace
+
+TEST_F(PrintChecks, OpensOnTheChecksWithNumbersInCheckNumberOrder) {
+    auto w = open();
+    EXPECT_EQ(w->model().filter(), ListFilter::All);
+    EXPECT_EQ(shownNumbers(*w), (QList<qint64>{1001, 1002, 1003, 1005}));
+    EXPECT_EQ(w->templates()->currentText(), QStringLiteral("Business 3 Per Pg Laser"));
+    w->setFilter(ListFilter::Unprinted);
+    EXPECT_EQ(shownNumbers(*w), (QList<qint64>{1002, 1003, 1005}));
+}
+
+TEST_F(PrintChecks, PrintingFromThePreviewMarksTheTickedRowsAndTheyLeaveUnprinted) {
+    auto w = open();
+    w->setFilter(ListFilter::Unprinted);
+    tick(*w, {1003, 1005});
+    previewAnd(*w, true);
+    EXPECT_EQ(shownPages, 1);
+    EXPECT_EQ(printed(), QStringLiteral("zmOVc2a1,zmOVc2a2,zmOVc2a6"));
+    EXPECT_EQ(shownNumbers(*w), QList<qint64>{1002});
+    EXPECT_TRUE(w->model().tickedShown().isEmpty());
+    const auto pages = report::test::pdfPageTexts(pdf);
+    ASSERT_TRUE(pages) << "pdftotext (poppler-utils) reads the PDF back";
+    ASSERT_EQ(pages->size(), 1);
+    const QString text = pages->front().simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Acme"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("$1,234.56")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("One Thousand, Two Hundred, Thirty Four Dollars and Fifty Six Cents")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Zed")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("612 x 792 pts")))
+        << "checks print on the template's paper";
+}
+
+TEST_F(PrintChecks, ClosingThePreviewWithoutPrintingMarksNothing) {
+    auto w = open();
+    tick(*w, {1003});
+    previewAnd(*w, false);
+    EXPECT_EQ(shownPages, 1);
+    EXPECT_EQ(printed(), QStringLiteral("zmOVc2a2"));
+    EXPECT_EQ(w->model().tickedShown(), QStringList{"zmOVc2a1"});
+}
+
+TEST_F(PrintChecks, ATickedRowTheFilterHidesIsNeitherPrintedNorMarked) {
+    auto w = open();
+    tick(*w, {1002});
+    w->setFilter(ListFilter::Printed);
+    w->preview();
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Information),
+              QStringList{"No checks selected.  Click at least one Select checkbox."});
+
+    tick(*w, {1001});
+    previewAnd(*w, true);
+    EXPECT_EQ(printed(), QStringLiteral("zmOVc2a2"));
+    const auto pages = report::test::pdfPageTexts(pdf);
+    ASSERT_TRUE(pages);
+    EXPECT_TRUE(pages->front().contains(QStringLiteral("Landlord")));
+    EXPECT_FALSE(pages->front().contains(QStringLiteral("Zed")));
+    w->setFilter(ListFilter::Unprinted);
+    EXPECT_EQ(w->model().tickedShown(), QStringList{"zmOVc2a5"}) << "the hidden tick stays";
+    w->markSelected(true);
+    EXPECT_EQ(printed(), QStringLiteral("zmOVc2a2,zmOVc2a5"));
+}
+
+TEST_F(PrintChecks, MarkSelectedAsUnprintedBringsACheckBackAndClearsEveryTick) {
+    auto w = open();
+    tick(*w, {1001, 1002});
+    w->markSelected(false);
+    EXPECT_EQ(printed(), QString());
+    EXPECT_TRUE(w->model().tickedShown().isEmpty());
+    w->setFilter(ListFilter::Unprinted);
+    EXPECT_EQ(shownNumbers(*w), (QList<qint64>{1001, 1002, 1003, 1005}));
+}
+
+// A template's query runs read-only and alone: anything else prints nothing and changes nothing.
+TEST_F(PrintChecks, AnImportedTemplateThatWritesOrAttachesPrintsNothingAndSaysWhy) {
+    const QString refused = QStringLiteral("Only one SELECT statement");
+    const std::vector<std::pair<QString, QString>> queries{
+        {QStringLiteral("DELETE FROM Register\n\n\n\n\n\n"), refused}, // takes the row filter as it is
+        {QStringLiteral("ATTACH DATABASE 'x.db' AS x"), QStringLiteral("syntax error")},
+        {kDataSql + QStringLiteral("; DELETE FROM register"), refused},
+    };
+    for (const auto& [sql, why] : queries) {
+        SCOPED_TRACE(sql.toStdString());
+        const QString id = addTemplate(QStringLiteral("Bad"), threePerPage(sql));
+        auto w = open();
+        w->templates()->setCurrentIndex(w->templates()->findData(id));
+        tick(*w, {1003});
+        const std::size_t before = prompter.texts(ScriptedPrompter::Kind::Error).size();
+        w->preview(); // no preview opens: a modal window would hang here
+        ASSERT_EQ(prompter.texts(ScriptedPrompter::Kind::Error).size(), before + 1);
+        EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::Error).back().contains(why))
+            << prompter.texts(ScriptedPrompter::Kind::Error).back().toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM register")), QStringLiteral("6"));
+        EXPECT_EQ(printed(), QStringLiteral("zmOVc2a2"));
+        TemplateStore(*db).remove(id);
+    }
+}
+
+TEST_F(PrintChecks, AnAmountTooLargeForTheWordsAndATemplateWithoutDataPrintNothing) {
+    add("zmOVc2a7", "Check", 1006, 100000000000, "pAcme001", 0);
+    CheckTemplate noData = threePerPage();
+    noData.datasets.front().name = QStringLiteral("Other");
+    const QString id = addTemplate(QStringLiteral("No data"), noData);
+    auto w = open();
+    tick(*w, {1006});
+    w->preview();
+    w->templates()->setCurrentIndex(w->templates()->findData(id));
+    w->preview();
+    const QStringList errors = prompter.texts(ScriptedPrompter::Kind::Error);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].contains(QStringLiteral("\"Data\""))) << errors[1].toStdString();
+    EXPECT_EQ(printed(), QStringLiteral("zmOVc2a2"));
+}
+
+TEST_F(PrintChecks, TitleClicksSortDescendingFirstThenAscending) {
+    auto w = open();
+    w->setFilter(ListFilter::Unprinted);
+    auto& m = w->model();
+    m.sortByTitle(CheckListModel::CheckNo); // already ascending: descending
+    EXPECT_EQ(shownNumbers(*w), (QList<qint64>{1005, 1003, 1002}));
+    m.sortByTitle(CheckListModel::CheckNo);
+    EXPECT_EQ(shownNumbers(*w), (QList<qint64>{1002, 1003, 1005}));
+    m.sortByTitle(CheckListModel::Payee);
+    EXPECT_EQ(shownNumbers(*w), (QList<qint64>{1002, 1005, 1003})); // Zed, Landlord, Acme
+    m.sortByTitle(CheckListModel::Amount);
+    EXPECT_EQ(shownNumbers(*w), (QList<qint64>{1002, 1003, 1005}));
+    m.sortByTitle(CheckListModel::Select); // not a sort column
+    EXPECT_EQ(m.sortColumn(), int(CheckListModel::Amount));
+}
+
+TEST_F(PrintChecks, ClosingKeepsTheTemplateAndFilterForTheNextOpening) {
+    const QString other = addTemplate(QStringLiteral("Alpha"));
+    {
+        auto w = open();
+        w->templates()->setCurrentIndex(w->templates()->findData(other));
+        w->setFilter(ListFilter::Printed);
+        // Its buttons as the user clicks them: Select ticks what the filter shows, Close closes.
+        const auto buttons = w->findChildren<QPushButton*>();
+        const auto named = [&](const QString& text) {
+            return *std::find_if(buttons.begin(), buttons.end(),
+                                 [&](QPushButton* b) { return b->text() == text; });
+        };
+        named(QStringLiteral("Select"))->click();
+        EXPECT_EQ(w->model().tickedShown(), QStringList{"zmOVc2a2"});
+        named(QStringLiteral("Unselect"))->click();
+        EXPECT_TRUE(w->model().tickedShown().isEmpty());
+        named(QStringLiteral("&Close"))->click();
+        EXPECT_FALSE(w->isVisible());
+    }
+    auto w = open();
+    EXPECT_EQ(w->currentTemplateId(), other);
+    EXPECT_EQ(w->model().filter(), ListFilter::Printed);
+    EXPECT_EQ(shownNumbers(*w), QList<qint64>{1001});
+}
+
+TEST_F(PrintChecks, NewThroughTheWindowKeepsTheCopiedNameWhenTheNameDialogIsClosedByItsBox) {
+    auto w = open();
+    tv::test::whenModal<ui::TfrmTemplatePicker>([](ui::TfrmTemplatePicker* p) { p->accept(); });
+    tv::test::whenModal<ui::TfrmTemplateName>([](ui::TfrmTemplateName* d) {
+        d->nameBox()->setText(QStringLiteral("Changed then closed"));
+        d->close();
+    });
+    w->newTemplate();
+    const auto rows = TemplateStore(*db).list(TemplateTable::Check);
+    ASSERT_EQ(rows.size(), 2u);
+    // The box's text is what the copy keeps, however the dialog closed.
+    EXPECT_EQ(w->templates()->currentText(), QStringLiteral("Changed then closed"));
+    EXPECT_NE(w->currentTemplateId(), laser);
+}
+
+// The start position and the printer's alignment move where checks print, the latter everything.
+TEST_F(PrintChecks, StartPositionAndAlignmentMoveTheChecksOnTheSheet) {
+    const CheckTemplate t = threePerPage();
+    const report::DataTable rows = checkRows(*db, t, {QStringLiteral("zmOVc2a1")},
+                                             {0, QLocale(QLocale::English, QLocale::UnitedStates)});
+    const auto textRect = [](const report::Document& d, const QString& text) {
+        for (const auto& band : d.pages.front().bands) {
+            for (const auto& item : band.items) {
+                if (auto* ti = std::get_if<report::TextItem>(&item); ti && ti->text == text) {
+                    return ti->rect;
+                }
+            }
+        }
+        return QRectF();
+    };
+    const report::Document plain = checkDocument(t, rows, 1, {});
+    const report::Document second = checkDocument(t, rows, 2, {});
+    const report::Document moved = checkDocument(t, rows, 1, {10, -5});
+    EXPECT_EQ(plain.title, QStringLiteral("Check"));
+    for (const char* text : {"$1,234.56", "1003"}) {
+        const QRectF a = textRect(plain, QString::fromLatin1(text));
+        ASSERT_FALSE(a.isNull()) << text;
+        EXPECT_EQ(textRect(second, QString::fromLatin1(text)), a.translated(0, 264));
+        EXPECT_EQ(textRect(moved, QString::fromLatin1(text)), a.translated(7.2, -3.6));
+    }
+
+    // The same in the PDF as pdftotext measures it.
+    const auto wordBox = [&](const report::Document& d, const QString& word) {
+        const QString path = tmp.file(QStringLiteral("bbox.pdf"));
+        report::writePdf(d, path);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        p.waitForFinished();
+        const QString html = QString::fromUtf8(p.readAllStandardOutput());
+        const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>") +
+                                    QRegularExpression::escape(word) + u'<');
+        const auto m = re.match(html);
+        return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QPointF(-1, -1);
+    };
+    for (const char* word : {"$1,234.56", "1003"}) {
+        const QPointF a = wordBox(plain, QString::fromLatin1(word));
+        ASSERT_NE(a, QPointF(-1, -1)) << word;
+        const QPointF b = wordBox(moved, QString::fromLatin1(word));
+        // pdftotext gives positions to a sixteenth of a point.
+        EXPECT_NEAR(b.x() - a.x(), 7.2, 1.0 / 16) << word;
+        EXPECT_NEAR(b.y() - a.y(), -3.6, 1.0 / 16) << word;
+    }
+}
+
+TEST_F(PrintChecks, TheAlignmentIsKeptPerPrinterAndTheAlignmentPageOutlinesEachCheck) {
+    {
+        auto w = open();
+        w->alignmentBox(true)->setValue(12);
+        w->alignmentBox(false)->setValue(-7);
+        w->accept();
+    }
+    auto w = open();
+    EXPECT_EQ(w->alignment(), (Alignment{12, -7}));
+
+    const report::Document page = alignmentPage(*db, threePerPage(), {0, QLocale()}, {});
+    ASSERT_EQ(page.pages.size(), 1u);
+    int outlines = 0;
+    QStringList texts;
+    for (const auto& band : page.pages.front().bands) {
+        for (const auto& item : band.items) {
+            outlines += std::holds_alternative<report::ShapeItem>(item);
+            if (auto* t = std::get_if<report::TextItem>(&item)) {
+                texts << t->text;
+            }
+        }
+    }
+    EXPECT_EQ(outlines, 3);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Payee")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("100"))) << "the ruler counts hundredths of an inch";
+    EXPECT_THROW(alignmentPage(*db, threePerPage(QStringLiteral("DELETE FROM register")), {0, QLocale()}, {}),
+                 std::exception);
+}
+
+// Ticks in the list's order (here by payee, Ctrl+click on any cell) print in the query's order.
+TEST_F(PrintChecks, CtrlClickTicksAndChecksPrintInTheTemplateQueryOrder) {
+    auto w = open();
+    w->setFilter(ListFilter::Unprinted);
+    w->model().sortByTitle(CheckListModel::Payee); // Zed 1002, Landlord 1005, Acme 1003
+    w->grid()->resize(600, 300);
+    for (int row = 0; row < w->model().rowCount(); ++row) {
+        const QRect cell = w->grid()->visualRect(w->model().index(row, CheckListModel::Payee));
+        QMouseEvent press(QEvent::MouseButtonPress, cell.center(),
+                          w->grid()->viewport()->mapToGlobal(cell.center()), Qt::LeftButton, Qt::LeftButton,
+                          Qt::ControlModifier);
+        QApplication::sendEvent(w->grid()->viewport(), &press);
+    }
+    EXPECT_EQ(w->model().tickedShown(), (QStringList{"zmOVc2a5", "zmOVc2a6", "zmOVc2a1"}));
+    previewAnd(*w, true);
+    const auto pages = report::test::pdfPageTexts(pdf);
+    ASSERT_TRUE(pages);
+    const QString text = pages->front();
+    const qsizetype zed = text.indexOf(QStringLiteral("Zed"));
+    const qsizetype acme = text.indexOf(QStringLiteral("Acme"));
+    const qsizetype landlord = text.indexOf(QStringLiteral("Landlord"));
+    ASSERT_TRUE(zed >= 0 && acme >= 0 && landlord >= 0) << text.toStdString();
+    EXPECT_LT(zed, acme) << "1002 first";
+    EXPECT_LT(acme, landlord) << "then 1003, then 1005";
+}
