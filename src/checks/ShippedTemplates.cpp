@@ -173,9 +173,14 @@ void shipTemplates(db::Database& db) {
     for (const TemplateRow& row : store.list(TemplateTable::Shipped)) {
         present << row.name;
     }
+    // A folder that never had them gets them as the user's own templates too, ready to print with.
+    const bool firstTime = present.isEmpty() && store.list(TemplateTable::Check).empty();
     for (const ShippedTemplate& s : shippedTemplates()) {
         if (!present.contains(s.name, Qt::CaseInsensitive)) {
             store.ship(s.name, templateToStream(s.tmpl));
+        }
+        if (firstTime) {
+            store.add(s.name, templateToStream(s.tmpl));
         }
     }
 }

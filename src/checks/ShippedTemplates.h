@@ -23,7 +23,8 @@ struct ShippedTemplate {
 // number and a MICR line whose bank numbers the user types in the designer.
 std::vector<ShippedTemplate> shippedTemplates();
 
-// Writes every shipped template that `checkupdate` lacks (by name).
+// Writes every shipped template that `checkupdate` lacks (by name); a folder that has no templates at
+// all gets them in `check` as well.
 void shipTemplates(db::Database& db);
 
 } // namespace tv::checks

@@ -243,4 +243,9 @@ TEST_F(Checks, EveryShippedTemplatePrintsTheChecksFields) {
     }
     EXPECT_EQ(names, (QStringList{"Business 3 Per Pg Laser", "Personal 1 Per Pg with Stub",
                                   "Voucher 1 Per Pg Laser"}));
+    EXPECT_EQ(TemplateStore(*db).list(TemplateTable::Check).size(), 3u) << "a new folder can print at once";
+    TemplateStore(*db).remove(TemplateStore(*db).list(TemplateTable::Check).front().checkId);
+    shipTemplates(*db);
+    EXPECT_EQ(TemplateStore(*db).list(TemplateTable::Check).size(), 2u)
+        << "a template the user deleted stays deleted";
 }
