@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/CheckTemplate.h"
+#include "checks/MicrFont.h"
 #include "checks/TemplateStore.h"
 #include "ledger/SettingsStore.h"
 #include "platform/db/Statement.h"
@@ -41,7 +42,7 @@ inline CheckTemplate threePerPage(const QString& sql = kDataSql) {
                        field("AmountInWords", 40, 110, 500)};
     report::Element micr = field("CheckNo", 100, 230, 400);
     micr.name = QStringLiteral("Micr");
-    micr.font = QFont(QStringLiteral("GnuMICR"), 12);
+    micr.font = micrFont();
     detail.elements.push_back(micr);
     t.report.detail = detail;
     return t;

@@ -1,9 +1,9 @@
 #include "checks/CheckPrinting.h"
+#include "CheckFixture.h"
 #include "checks/ShippedTemplates.h"
 #include "checks/TemplateStore.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Prepare.h"
-#include "support/LedgerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,7 @@ using namespace tv::checks;
 
 namespace {
 
-// The Data query of a three-per-page template: five lines, the row filter's place, two lines.
-const QString kDataSql = QStringLiteral(
-    "SELECT Register.RegisterID, Register.CheckNo, Register.TransDate, Register.Amount, Payee.Payee\n"
-    "FROM Register\n"
-    "LEFT OUTER JOIN Payee ON (Payee.PayeeID = Register.PayeeID)\n"
-    "LEFT OUTER JOIN PayType ON (PayType.PayTypeID = Register.PayTypeID)\n"
-    "LEFT OUTER JOIN Memo ON (Memo.MemoID = Register.MemoID)\n"
-    "GROUP BY Register.RegisterID\n"
-    "ORDER BY Register.CheckNo");
+using checks::test::kDataSql;
 
 CheckTemplate withQuery(const QString& sql) {
     CheckTemplate t;
@@ -28,33 +20,8 @@ CheckTemplate withQuery(const QString& sql) {
     return t;
 }
 
-class Checks : public test::LedgerFixture {
+class Checks : public checks::test::CheckFixture {
 protected:
-    void SetUp() override {
-        LedgerFixture::SetUp();
-        db->exec(QStringLiteral("INSERT INTO payee (PayeeID, Payee) VALUES ('pAcme001', 'Acme'), "
-                                "('pLand001', 'Landlord')"));
-        add("zmOVc2a1", "Check", 1003, 123456, "pAcme001", 0);
-        add("zmOVc2a2", "Check", 1001, 50000, "pLand001", 1);
-        add("zmOVc2a3", "Check", 0, 7000, "pAcme001", 0); // no check number
-        add("zmOVc2a4", "ATM", 1002, 2000, "pAcme001", 0);
-        add("zmOVc2a5", "Check", 1002, 999900, "pLand001", 0);
-    }
-    void add(const char* id, const char* payType, qint64 checkNo, qint64 cents, const char* payee,
-             int print) {
-        db::Statement st(*db,
-                         QStringLiteral("INSERT INTO register (RegisterID, FileID, TransDate, PayTypeID, "
-                                        "CheckNo, Amount, PayeeID, Print, Expense) VALUES (:id, :file, "
-                                        "'2026-03-01', :pt, :no, :amount, :payee, :print, 1)"));
-        st.bind(":id", QString::fromLatin1(id));
-        st.bind(":file", file.fileId);
-        st.bind(":pt", payTypeId(QString::fromLatin1(payType)));
-        st.bind(":no", checkNo ? db::SqlValue{checkNo} : db::SqlValue{});
-        st.bind(":amount", cents * 100);
-        st.bind(":payee", QString::fromLatin1(payee));
-        st.bind(":print", qint64(print));
-        st.run();
-    }
     WordsSettings us{0, QLocale(QLocale::English, QLocale::UnitedStates)};
 };
 
@@ -89,7 +56,7 @@ TEST(RowFilter, LaterChecksGoAboveEarlierOnesAndTheCloseBeforeTheLastTwoLines) {
 
 TEST_F(Checks, TheListHoldsTheFilesNumberedChecksInNumberOrder) {
     const auto rows = loadCheckList(*db, file.fileId);
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].registerId, QStringLiteral("zmOVc2a2"));
     EXPECT_EQ(rows[1].registerId, QStringLiteral("zmOVc2a5"));
     EXPECT_EQ(rows[2].registerId, QStringLiteral("zmOVc2a1"));
@@ -131,7 +98,7 @@ TEST_F(Checks, TheRowsOfTheTemplateCarryTheAmountInWordsAndInCurrency) {
     const auto table =
         checkRows(*db, withQuery(kDataSql),
                   {QStringLiteral("zmOVc2a1"), QStringLiteral("zmOVc2a2"), QStringLiteral("zmOVc2a5")}, us);
-    EXPECT_EQ(texts(table, "Payee"), (QStringList{"Landlord", "Landlord", "Acme"})) << "the query's order";
+    EXPECT_EQ(texts(table, "Payee"), (QStringList{"Landlord", "Zed", "Acme"})) << "the query's order";
     const QString fill = wordsFill();
     EXPECT_EQ(fill.size(), 107);
     EXPECT_EQ(texts(table, "AmountInWords").last(),
@@ -195,7 +162,7 @@ TEST_F(Checks, TemplatesAreListedByNameAndKeptAsWritten) {
 
 namespace {
 
-QStringList printed(const report::Page& page) {
+QStringList textsOf(const report::Page& page) {
     QStringList out;
     for (const report::BandPrint& b : page.bands) {
         for (const report::Item& i : b.items) {
@@ -225,7 +192,7 @@ TEST_F(Checks, EveryShippedTemplatePrintsTheChecksFields) {
         const auto doc = report::prepare(t.report, source);
         ASSERT_TRUE(doc);
         ASSERT_EQ(doc->pages.size(), pages[k]) << shipped[k].name.toStdString();
-        const QStringList last = printed(doc->pages.back());
+        const QStringList last = textsOf(doc->pages.back());
         for (const QString& text :
              {QStringLiteral("Acme"), QStringLiteral("**$1,234.56"), QStringLiteral("1003"),
               QStringLiteral("One Thousand, Two Hundred, Thirty Four Dollars and Fifty Six Cents") +
