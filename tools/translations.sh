@@ -20,7 +20,7 @@ files_of() {
         find src/register src/schedule src/reports -name '*.cpp' -o -name '*.h' | sort |
             grep -vxF -f <(printf '%s\n' "${main_files[@]}")
         ;;
-    forms) find src/entry src/accounts src/interchange src/ledger src/platform -name '*.cpp' -o -name '*.h' | sort ;;
+    forms) find src/entry src/accounts src/interchange src/ledger src/platform src/backup -name '*.cpp' -o -name '*.h' | sort ;;
     checks) find src/checks -name '*.cpp' -o -name '*.h' | sort ;;
     *) echo "unknown group: $1" >&2; return 1 ;;
     esac

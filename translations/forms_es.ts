@@ -757,6 +757,13 @@
     </message>
 </context>
 <context>
+    <name>tv::backup::Backup</name>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
     <name>tv::db::UserQuery</name>
     <message>
         <source>Only one SELECT statement that reads the tables %1 may run here. Details: %2</source>
@@ -1432,6 +1439,33 @@ Do you want to replace it?</source>
     <message>
         <source>hh:mm</source>
         <translation>hh:mm</translation>
+    </message>
+</context>
+<context>
+    <name>tv::zip::Zip</name>
+    <message>
+        <source>The archive %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el archivo comprimido %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be added to the archive: %2</source>
+        <translation>No se puede añadir %1 al archivo comprimido: %2</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be written: %2</source>
+        <translation>No se puede escribir el archivo comprimido %1: %2</translation>
+    </message>
+    <message>
+        <source>The archive holds an entry named &quot;%1&quot;, which is not a plain file name; nothing was restored.</source>
+        <translation>El archivo comprimido contiene una entrada llamada &quot;%1&quot;, que no es un simple nombre de archivo; no se ha restaurado nada.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; of the archive cannot be read whole (the archive is damaged); nothing was restored.</source>
+        <translation>La entrada &quot;%1&quot; del archivo comprimido no se puede leer entera (el archivo está dañado); no se ha restaurado nada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>No se puede escribir %1.</translation>
     </message>
 </context>
 </TS>

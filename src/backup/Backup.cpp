@@ -1,0 +1,60 @@
+#include "backup/Backup.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+namespace tv::backup {
+
+QString proposedArchiveName(const QString& folder, const QDate& today) {
+    const QString stem = QStringLiteral("tessavorn") + today.toString(QStringLiteral("yyyyMMdd")) + u'_';
+    for (int n = 1;; ++n) {
+        const QString name = QDir(folder).filePath(stem + QString::number(n) + QStringLiteral(".zip"));
+        if (!QFileInfo::exists(name)) {
+            return name;
+        }
+    }
+}
+
+void snapshotDatabase(db::Database& db, const QString& target) {
+    QFile::remove(target);
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &copy,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(copy, "main", db.handle(), "main");
+        rc = b ? SQLITE_OK : sqlite3_errcode(copy);
+        if (b) {
+            // All pages in one step: the copy is of one moment of the database.
+            rc = sqlite3_backup_step(b, -1);
+            const int finished = sqlite3_backup_finish(b);
+            rc = rc == SQLITE_DONE ? finished : rc;
+        }
+    }
+    const QString message = copy ? QString::fromUtf8(sqlite3_errmsg(copy)) : QString();
+    sqlite3_close(copy);
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (rc != SQLITE_OK) {
+        QFile::remove(target);
+        throw db::DbError(message, rc, db::DbOperation::Read);
+    }
+}
+
+void backupDatabase(db::Database& db, const QString& archive, const zip::ZipProgress& progress) {
+    QTemporaryDir work(QFileInfo(archive).absolutePath() + QStringLiteral("/.tessavorn-backup-XXXXXX"));
+    if (!work.isValid()) {
+        throw zip::ZipError(QCoreApplication::translate("tv::backup::Backup", "%1 cannot be written.")
+                                .arg(QDir::toNativeSeparators(archive)));
+    }
+    const QString snapshot = work.filePath(kDatabaseEntry);
+    snapshotDatabase(db, snapshot);
+    zip::writeArchive(archive, {snapshot}, progress);
+}
+
+} // namespace tv::backup
