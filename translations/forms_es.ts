@@ -830,13 +830,6 @@
     </message>
 </context>
 <context>
-    <name>tv::report::Print</name>
-    <message>
-        <source>The report could not be printed.</source>
-        <translation>No se pudo imprimir el informe.</translation>
-    </message>
-</context>
-<context>
     <name>tv::report::Render</name>
     <message>
         <source>The report could not be written to %1.</source>

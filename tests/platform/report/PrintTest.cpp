@@ -1,6 +1,7 @@
-#include "platform/report/Print.h"
 #include "PdfText.h"
 #include "ReportFixture.h"
+#include "platform/report/Render.h"
+#include "platform/report/ui/PreviewPrint.h"
 #include "support/TestFolder.h"
 
 #include <QPrinter>
@@ -30,7 +31,16 @@ QStringList printed(int from, int to, int copies, bool collate) {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.file(QStringLiteral("job.pdf")));
-    printDocument(printer, pages(), from, to, copies, collate);
+    const Document doc = pages();
+    // As the print dialog leaves the printer: the report's paper and name, then the user's choices.
+    ui::preparePrinter(printer, doc);
+    if (to > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+    }
+    printer.setCopyCount(copies);
+    printer.setCollateCopies(collate);
+    EXPECT_TRUE(ui::printPages(printer, doc, renderPage));
     QStringList sheets;
     for (const QString& text : pdfPageTexts(printer.outputFileName()).value_or(QStringList())) {
         sheets << text.trimmed();
