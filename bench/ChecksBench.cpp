@@ -1,6 +1,6 @@
-// Print Checks as the user waits for it, on the real clock and disk: the check list of a file of
-// 100,000 transactions read as the window opens, and Preview of N ticked checks (the shipped template's
-// query run read-only with its row filter, the amounts in words, the pages prepared).
+// Preview of many ticked checks on a file of 100,000 transactions, on the real clock and disk: the
+// shipped template's query run read-only with its row filter, the amounts in words, the pages prepared
+// (bench_checks times the window's list, a preview of 300 and printing).
 #include "BenchFixture.h"
 
 #include "checks/CheckPrinting.h"
@@ -13,17 +13,6 @@
 namespace {
 
 using namespace tv;
-
-void BM_CheckListOpen(benchmark::State& state) {
-    bench::Fixture& f = bench::fixture(int(state.range(0)));
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        rows = checks::loadCheckList(*f.db, f.fileId).size();
-        benchmark::DoNotOptimize(rows);
-    }
-    state.counters["checks"] = double(rows);
-}
-BENCHMARK(BM_CheckListOpen)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewTickedChecks(benchmark::State& state) {
     bench::Fixture& f = bench::fixture(100000);

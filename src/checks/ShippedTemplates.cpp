@@ -169,12 +169,10 @@ std::vector<ShippedTemplate> shippedTemplates() {
 
 void shipTemplates(db::Database& db) {
     TemplateStore store(db);
-    QStringList present;
-    for (const TemplateRow& row : store.list(TemplateTable::Shipped)) {
-        present << row.name;
-    }
+    // Runs at every start: names only, no template is read.
+    const QStringList present = store.names(TemplateTable::Shipped);
     // A folder that never had them gets them as the user's own templates too, ready to print with.
-    const bool firstTime = present.isEmpty() && store.list(TemplateTable::Check).empty();
+    const bool firstTime = present.isEmpty() && store.names(TemplateTable::Check).isEmpty();
     for (const ShippedTemplate& s : shippedTemplates()) {
         if (!present.contains(s.name, Qt::CaseInsensitive)) {
             store.ship(s.name, templateToStream(s.tmpl));

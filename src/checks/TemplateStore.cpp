@@ -48,6 +48,15 @@ std::optional<TemplateRow> TemplateStore::find(TemplateTable table, const QStrin
     return st.step() ? std::optional(rowOf(st)) : std::nullopt;
 }
 
+QStringList TemplateStore::names(TemplateTable table) const {
+    db::Statement st(db_, QStringLiteral("SELECT CheckName FROM %1").arg(tableName(table)));
+    QStringList out;
+    while (st.step()) {
+        out << st.text(0);
+    }
+    return out;
+}
+
 QString TemplateStore::add(const QString& name, const QByteArray& stream) {
     const QString id = NewRecordID();
     db::Transaction transaction(db_);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     // In name order, without regard to case.
     std::vector<TemplateRow> list(TemplateTable table) const;
     std::optional<TemplateRow> find(TemplateTable table, const QString& checkId) const;
+    // The names alone, without reading the streams.
+    QStringList names(TemplateTable table) const;
     // A new row of `check` with a new identifier, which it returns.
     QString add(const QString& name, const QByteArray& stream);
     void rename(const QString& checkId, const QString& name);
