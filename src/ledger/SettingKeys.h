@@ -75,6 +75,8 @@ inline constexpr BoolKey autofillMemo{kGeneral, "Autofill Memo", true};
 inline constexpr BoolKey autofillAmount{kGeneral, "Autofill Amount", true};
 inline constexpr BoolKey automaticBackup{kGeneral, "Automatic Backup", false};
 inline constexpr BoolKey automaticBackupPrompt{kGeneral, "Automatic Backup Prompt", false};
+// The folder of the last backup; the data folder's backup folder until then.
+inline constexpr TextKey backupFolder{kGeneral, "Backup", nullptr};
 inline constexpr BoolKey titleSort{kGeneral, "Title Sort", false};
 inline constexpr BoolKey noBankRunClearedEmpty{kGeneral, "NoBankRunClearedEmpty", false};
 inline constexpr BoolKey calculatedOnlyUnhidden{kGeneral, "Calculated Only Unhidden", false};

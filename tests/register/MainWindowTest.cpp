@@ -196,12 +196,12 @@ TEST_F(MainWindowTest, NonsenseSettingsGiveAUsableWindow) {
     EXPECT_EQ(w->model().colors().tag, QColor(192, 220, 192));
 }
 
-TEST_F(MainWindowTest, LaterCommandsStayDisabledAndHintsSplit) {
+TEST_F(MainWindowTest, CommandsAreEnabledAndHintsSplit) {
     ui::TfrmMain* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->actions().action(Cmd::Reports)->isEnabled());
     EXPECT_TRUE(w->actions().action(Cmd::Checks)->isEnabled());
-    EXPECT_FALSE(w->actions().action(Cmd::Backup)->isEnabled());
+    EXPECT_TRUE(w->actions().action(Cmd::Backup)->isEnabled());
     EXPECT_TRUE(w->actions().action(Cmd::Exit)->isEnabled());
     EXPECT_EQ(w->actions().action(Cmd::NewFile)->iconText(), QStringLiteral("New"));
     EXPECT_EQ(w->actions().action(Cmd::NewFile)->toolTip(), QStringLiteral("New Checkbook Register File"));

@@ -56,7 +56,7 @@ TfrmMain* TessavornStart::start() {
     // The engine keeps its working files in the temp folder.
     qputenv("SQLITE_TMPDIR", folders.temp.toLocal8Bit());
     registerMicrFont();
-    TfrmMain::Context context{folders, &settings_, &prompter_, cl, env_.firstUserName, {}};
+    TfrmMain::Context context{folders, &settings_, &prompter_, cl, env_.firstUserName};
     held_->window = std::make_unique<TfrmMain>(std::move(context));
     if (!held_->window->Load()) {
         held_->window.reset();

@@ -11,6 +11,7 @@
 #include "register/ui/CheckController.h"
 #include "register/ui/HelpController.h"
 #include "register/ui/InterchangeController.h"
+#include "register/ui/MaintenanceController.h"
 #include "register/ui/RegisterController.h"
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/ReportController.h"
@@ -71,8 +72,8 @@ TfrmMain::TfrmMain(Context context, QWidget* parent)
     applySettings();
     addControllers();
     wireGrid();
-    if (context_.commandLine.repair && context_.repair) {
-        context_.repair(context_.folders);
+    if (context_.commandLine.repair) {
+        maintenance_->repairBeforeLoad();
     }
 }
 
@@ -155,6 +156,9 @@ void TfrmMain::addControllers() {
     controllers_.push_back(std::make_unique<ReportController>(*features_));
     controllers_.push_back(std::make_unique<CheckController>(*features_));
     controllers_.push_back(std::make_unique<HelpController>(*features_));
+    auto maintenance = std::make_unique<MaintenanceController>(*features_);
+    maintenance_ = maintenance.get();
+    controllers_.push_back(std::move(maintenance));
 }
 
 void TfrmMain::wireGrid() {
@@ -293,6 +297,20 @@ bool TfrmMain::Load() {
     return true;
 }
 
+bool TfrmMain::reload() {
+    session_ = Session();
+    model_.setRows({});
+    model_.forgetSource();
+    if (!Load()) {
+        // Nothing to show: the program ends as after a cancelled login at start.
+        closedOnce_ = true;
+        close();
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return false;
+    }
+    return true;
+}
+
 void TfrmMain::showFileCaption() {
     setWindowTitle(tr("Tessavorn - %1").arg(session_.file.fileName));
     status_[1]->setText(tr("User: %1").arg(session_.user.name));
@@ -337,6 +355,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     if (!closedOnce_) {
         closedOnce_ = true;
         storeOnClose();
+        maintenance_->automaticBackup();
     }
     event->accept();
 }
