@@ -984,6 +984,13 @@
     </message>
 </context>
 <context>
+    <name>tv::RegisterModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+</context>
+<context>
     <name>tv::reports::ui::TfrmReports</name>
     <message>
         <source>&amp;File:</source>

@@ -320,6 +320,12 @@ void TfrmMain::showCurrentFile() {
     showFileCaption();
     // An engine error, or a balance that cannot be held: shown, and the window stays.
     guarded(*context_.prompter, [this] { RefreshRegister(); });
+    if (lastRefresh_.unreadableAmounts > 0) {
+        context_.prompter->error(tr("%1 transactions of this file hold an amount that cannot be read. They "
+                                    "show \"unreadable\" and count as 0 until you correct them; Repair "
+                                    "Database lists them.")
+                                     .arg(lastRefresh_.unreadableAmounts));
+    }
 }
 
 void TfrmMain::storeOnClose() {
