@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, ShowsEveryRowWithFooterStatusAndStoredBalance) {
     EXPECT_TRUE(prompter.shown().empty());
 }
 
-TEST_F(MainWindowTest, ABalanceThatCannotBeHeldIsShownAndTheRowsStay) {
+TEST_F(MainWindowTest, AnAmountPastTheLargestIsToldAndTheRowsStay) {
     {
         auto db = openDataFolder(data());
         db->exec(QStringLiteral("UPDATE register SET Amount = 9223372036854775000 WHERE Expense = 0"));
@@ -102,8 +102,11 @@ TEST_F(MainWindowTest, ABalanceThatCannotBeHeldIsShownAndTheRowsStay) {
     }
     ui::TfrmMain* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
-              QStringList{QStringLiteral("The balance cannot be held: it passes the largest amount.")});
+    EXPECT_EQ(
+        prompter.texts(ScriptedPrompter::Kind::Error),
+        QStringList{QStringLiteral("One transaction of this file holds an amount that cannot be read. It "
+                                   "shows \"unreadable\" and counts as 0 until you correct it; Repair "
+                                   "Database lists it.")});
     EXPECT_EQ(w->model().rowCount(), 4);
 }
 

@@ -137,6 +137,8 @@ TEST_F(MaintenanceUi, RepairListsWhatCannotBeRead) {
     addRow(u("r1"));
     addRow(u("r2"), u("'12 dollars'"));
     TfrmMain* w = open();
+    ASSERT_EQ(prompter.texts(Kind::Error).size(), 1) << "told when the file opens";
+    prompter = ScriptedPrompter();
     QString report;
     test::whenModal<TfrmRepairReport>([&](TfrmRepairReport* d) {
         report = d->text();

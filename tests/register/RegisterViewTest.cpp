@@ -240,7 +240,8 @@ TEST_F(RefreshTest, AnAmountThatCannotBeReadCountsAsNothingAndSaysSo) {
     add("zlOVc2b0", false, 0, "Deposit");
     add("zlOVc2c0", true, 0, "Check");
     add("zlOVc2d0", true, 0, "Check");
-    db->exec(QStringLiteral("UPDATE register SET Amount = 9223372036854775000 WHERE RegisterID = 'zlOVc2b0'"));
+    db->exec(
+        QStringLiteral("UPDATE register SET Amount = 9223372036854775000 WHERE RegisterID = 'zlOVc2b0'"));
     db->exec(QStringLiteral("UPDATE register SET Amount = '12 dollars' WHERE RegisterID = 'zlOVc2c0'"));
     db->exec(QStringLiteral("UPDATE register SET Amount = 1.5 WHERE RegisterID = 'zlOVc2d0'"));
     const RefreshResult r = RefreshRegister(*db, file.fileId, {}, model, nullptr);

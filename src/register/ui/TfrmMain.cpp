@@ -320,7 +320,11 @@ void TfrmMain::showCurrentFile() {
     showFileCaption();
     // An engine error, or a balance that cannot be held: shown, and the window stays.
     guarded(*context_.prompter, [this] { RefreshRegister(); });
-    if (lastRefresh_.unreadableAmounts > 0) {
+    if (lastRefresh_.unreadableAmounts == 1) {
+        context_.prompter->error(tr("One transaction of this file holds an amount that cannot be read. It "
+                                    "shows \"unreadable\" and counts as 0 until you correct it; Repair "
+                                    "Database lists it."));
+    } else if (lastRefresh_.unreadableAmounts > 1) {
         context_.prompter->error(tr("%1 transactions of this file hold an amount that cannot be read. They "
                                     "show \"unreadable\" and count as 0 until you correct them; Repair "
                                     "Database lists them.")
