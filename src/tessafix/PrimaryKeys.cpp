@@ -5,6 +5,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/prompt/Prompter.h"
+#include "tessafix/RepairData.h"
+#include "tessafix/UtilitySession.h"
 
 #include <QStringList>
 
@@ -99,6 +102,16 @@ void UpdatePrimaryKeys::renumber(db::Database& db, const std::function<void(int)
     ids.record();
     tx.commit();
     db.exec(QStringLiteral("DROP TABLE IF EXISTS Memory.tv_keymap"));
+}
+
+void UpdatePrimaryKeys::run() {
+    if (s_.tables().isEmpty()) {
+        return;
+    }
+    RepairData::repairTables(s_);
+    renumber(*s_.db(), [this](int percent) { s_.progress(percent); });
+    s_.prompter().information(tr("Finished backing up, repairing, fixing primary keys."));
+    s_.progress(100);
 }
 
 } // namespace tv::tessafix
