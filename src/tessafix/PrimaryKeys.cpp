@@ -75,6 +75,20 @@ QStringList columnsNamed(db::Database& db, const QString& table, const QString& 
     return found;
 }
 
+void dropIndexes(db::Database& db, const QString& table) {
+    for (const schema::Index& index : schema::table(table).indexes) {
+        db.exec(QStringLiteral("DROP INDEX IF EXISTS %1")
+                    .arg(quoted(schema::indexSqlName(table, QString::fromLatin1(index.name)))));
+    }
+}
+
+void createIndexes(db::Database& db, const QString& table) {
+    const schema::Table& t = schema::table(table);
+    for (const schema::Index& index : t.indexes) {
+        db.exec(schema::createIndexSql(t, index));
+    }
+}
+
 } // namespace
 
 void UpdatePrimaryKeys::renumber(db::Database& db, const std::function<void(int)>& progress) {
@@ -82,6 +96,10 @@ void UpdatePrimaryKeys::renumber(db::Database& db, const std::function<void(int)
     db.exec(
         QStringLiteral("CREATE TABLE IF NOT EXISTS Memory.tv_keymap (OldID TEXT PRIMARY KEY, NewID TEXT)"));
     db::Transaction tx(db);
+    // Every key column changes in every row: the indexes are quicker made again than kept up.
+    for (const KeyedTable& t : tables) {
+        dropIndexes(db, t.name);
+    }
     RecordIdBatch ids(db);
     int done = 0;
     for (const KeyedTable& t : tables) {
@@ -98,6 +116,9 @@ void UpdatePrimaryKeys::renumber(db::Database& db, const std::function<void(int)
         if (progress) {
             progress(++done * 100 / int(tables.size()));
         }
+    }
+    for (const KeyedTable& t : tables) {
+        createIndexes(db, t.name);
     }
     ids.record();
     tx.commit();
