@@ -23,8 +23,8 @@ int main(int argc, char* argv[]) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     }
     tv::ui::applyLanguage(tv::ui::storedLanguage(mainSettings));
-    QApplication::setApplicationDisplayName(QCoreApplication::translate("tessafix", "Data Utility"));
-    tv::ui::DialogPrompter prompter;
+    // The program's title, on its message boxes (a display name would also trail every window's caption).
+    tv::ui::DialogPrompter prompter(nullptr, QCoreApplication::translate("tessafix", "Data Utility"));
     tv::tessafix::UtilityStart start(tv::systemEnvironment(QApplication::arguments()),
                                      tv::tessafix::systemConfigFolder(), mainSettings, prompter);
     QObject::connect(&start.window(), &QDialog::finished, &app, &QApplication::quit);

@@ -32,6 +32,7 @@ TfrmDataUtility::TfrmDataUtility(Context context, QWidget* parent)
     bar_->setRange(0, 100);
     bar_->setValue(0);
     layout->addWidget(bar_);
+    layout->addStretch();
     addMenu();
     c_.session->setProgressHandler([this](int percent) { showProgress(percent); });
     const int dpi = logicalDpiY();
