@@ -112,6 +112,8 @@ TEST(DataUtilityStart, WarnsWhenTessavornRuns) {
     AppEnvironment env;
     env.programFolder = program.path();
     env.arguments = {program.file(QStringLiteral("Data"))};
+    const QString stale = program.file(QStringLiteral("Data/.tessavorn-restore-x1"));
+    test::writeFile(stale + QStringLiteral("/tessavorn.db"), "half");
     SettingsStore mainSettings(config.file(QStringLiteral("Tessavorn.ini")));
     ScriptedPrompter prompter;
     tessafix::UtilityStart start(env, config.path(), mainSettings, prompter, {}, proc.path());
@@ -120,7 +122,7 @@ TEST(DataUtilityStart, WarnsWhenTessavornRuns) {
                   "It appears that Tessavorn is also running.\n\nMake sure Tessavorn is closed "
                   "before using the command buttons.")});
     EXPECT_EQ(start.session().db(), nullptr) << "no database yet; nothing is made at start";
-    EXPECT_FALSE(QFileInfo::exists(program.file(QStringLiteral("Data"))));
+    EXPECT_FALSE(QFileInfo::exists(stale)) << "a restore that was killed leaves nothing behind";
     EXPECT_TRUE(start.window().windowTitle().endsWith(
         QDir::toNativeSeparators(program.file(QStringLiteral("Data/")))));
 }

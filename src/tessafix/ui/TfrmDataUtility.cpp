@@ -40,6 +40,11 @@ TfrmDataUtility::TfrmDataUtility(Context context, QWidget* parent)
            c_.session->ini().read(keys::utilityWindow.height, dpi));
 }
 
+TfrmDataUtility::~TfrmDataUtility() {
+    // The session outlives the window.
+    c_.session->setProgressHandler({});
+}
+
 void TfrmDataUtility::addButtons() {
     UtilitySession& s = *c_.session;
     const struct {

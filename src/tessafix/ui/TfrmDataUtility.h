@@ -30,6 +30,7 @@ public:
         Restore001 restore001;
     };
     explicit TfrmDataUtility(Context context, QWidget* parent = nullptr);
+    ~TfrmDataUtility() override;
 
     QPushButton* button(const QString& text) const;
     QAction* menuAction(const QString& text) const;

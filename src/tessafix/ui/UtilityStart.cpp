@@ -1,5 +1,6 @@
 #include "tessafix/ui/UtilityStart.h"
 
+#include "backup/Restore.h"
 #include "ledger/Environment.h"
 #include "ledger/SettingsStore.h"
 #include "platform/prompt/Guard.h"
@@ -20,6 +21,8 @@ UtilityStart::UtilityStart(const AppEnvironment& env, const QString& configFolde
     if (tessavornRunning(procRoot)) {
         prompter.information(SmallCommands::runningWarning());
     }
+    // What a restore that was killed had staged never replaced anything.
+    backup::removeStaleStaging(folders.data);
     session_ = std::make_unique<UtilitySession>(folders, *ini_, mainSettings, prompter);
     // A database that does not open leaves the commands that make or restore one.
     guarded(prompter, [this] { session_->open(); });
