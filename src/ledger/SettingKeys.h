@@ -167,4 +167,9 @@ inline constexpr IntKey importFilter{"Import", "Filter", 1};
 inline constexpr TextKey exportFolder{"Export", "Default", nullptr};
 inline constexpr ChoiceKey exportFilter{"Export", "Filter", 1, 6};
 
+// tessafix.ini, the data utility's own file: its data folder ("General"/"Data" above), the folder of
+// the last archive it made or restored, and its window's size.
+inline constexpr TextKey utilityBackupFolder{kGeneral, "Backup", ""};
+inline constexpr WindowKeys utilityWindow{{"Window", "Width", 560}, {"Window", "Height", 260}};
+
 } // namespace tv::keys

@@ -8,7 +8,7 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "register/TitleSort.h"
 #include "register/ui/CommandRunner.h"
-#include "register/ui/Language.h"
+#include "ledger/ui/Language.h"
 #include "register/ui/Periphery.h"
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/TessavornApp.h"
