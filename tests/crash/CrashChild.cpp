@@ -2,6 +2,10 @@
 // It prints a line at each stage it reaches, so that the test can aim its kills at every stage.
 #include "backup/Repair.h"
 #include "backup/Restore.h"
+#include "ledger/DataFiles.h"
+#include "platform/db/Database.h"
+#include "tessafix/CopyData.h"
+#include "tessafix/PrimaryKeys.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -25,8 +29,17 @@ int main(int argc, char** argv) {
             staged.commit();
         } else if (args.size() == 2 && args[0] == QLatin1String("repair")) {
             tv::backup::repairDataFolder(args[1], [](double, const QString&) { reached(); });
+        } else if (args.size() == 3 && args[0] == QLatin1String("copy")) {
+            auto source = tv::openDataFolder(args[1]);
+            auto target = tv::openDataFolder(args[2]);
+            tv::tessafix::CopyData::copyTables(*source, *target, tv::tessafix::CopyData::copiedTables(),
+                                               [](int) { reached(); });
+        } else if (args.size() == 2 && args[0] == QLatin1String("keys")) {
+            tv::tessafix::UpdatePrimaryKeys::renumber(*tv::openDataFolder(args[1]), [](int) { reached(); });
         } else {
-            std::fputs("usage: tv_crash_child restore ARCHIVE DATA | repair DATA\n", stderr);
+            std::fputs(
+                "usage: tv_crash_child restore ARCHIVE DATA | repair DATA | copy SOURCE DATA | keys DATA\n",
+                stderr);
             return 2;
         }
     } catch (const std::exception& e) {

@@ -31,15 +31,20 @@ QString fingerprint(const QString& dataFolder) {
     if (sqlite3_open_v2(QFile::encodeName(databasePath(dataFolder)).constData(), &db, SQLITE_OPEN_READWRITE,
                         nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        const char* sql = "SELECT (SELECT group_concat(integrity_check) FROM pragma_integrity_check), "
-                          "(SELECT count(*) || '/' || total(Amount) FROM register), "
-                          "(SELECT count(*) FROM payee)";
+        // Rows whose references lead nowhere would show a key update half done.
+        const char* sql =
+            "SELECT (SELECT group_concat(integrity_check) FROM pragma_integrity_check), "
+            "(SELECT count(*) || '/' || total(Amount) FROM register), (SELECT count(*) FROM payee), "
+            "(SELECT count(*) FROM register WHERE FileID NOT IN (SELECT FileID FROM file) OR PayeeID NOT IN "
+            "(SELECT PayeeID FROM payee)) + (SELECT count(*) FROM split WHERE RegisterID NOT IN (SELECT "
+            "RegisterID FROM register)), (SELECT count(*) FROM register WHERE RegisterID GLOB '#*')";
         if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
             const auto text = [st](int c) {
                 return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
             };
             if (text(0) == u("ok")) {
-                result = text(1) + u(" rows, payees ") + text(2);
+                result = text(1) + u(" rows, payees ") + text(2) + u(", lost references ") + text(3) +
+                         u(", first keys ") + text(4);
             }
         }
         sqlite3_finalize(st);
@@ -48,21 +53,33 @@ QString fingerprint(const QString& dataFolder) {
     return result;
 }
 
+// Rows with their references: every transaction in the first file, with a payee, and a split for
+// every tenth one. Their keys begin with "#", which no new identifier does.
 void fill(const QString& dataFolder, int rows, int amount, int payees) {
     ASSERT_EQ(CreateDataFilesFromResources(dataFolder, u("Ann")), QString());
     auto db = openDataFolder(dataFolder);
     db::Transaction tx(*db);
-    db::Statement st(*db, u("INSERT INTO register (RegisterID, FileID, TransDate, Amount, Note1) "
-                            "VALUES (:id, 'f', '2026-01-05', :a, :n)"));
+    for (int i = 0; i < payees; ++i) {
+        db->exec(u("INSERT INTO payee (PayeeID, Payee) VALUES ('#p%1', 'Payee %1')").arg(i));
+    }
+    db::Statement st(*db, u("INSERT INTO register (RegisterID, FileID, PayeeID, TransDate, Amount, Note1) "
+                            "VALUES (:id, (SELECT FileID FROM file), :payee, '2026-01-05', :a, :n)"));
+    db::Statement split(*db, u("INSERT INTO split (SplitID, RegisterID, Amount) VALUES (:id, :r, :a)"));
     for (int i = 0; i < rows; ++i) {
+        const QString id = u("#%1").arg(i, 7, 10, QLatin1Char('0'));
         st.reset();
-        st.bind(":id", u("r%1").arg(i, 7, 10, QLatin1Char('0')));
+        st.bind(":id", id);
+        st.bind(":payee", payees > 0 ? u("#p%1").arg(i % payees) : QString());
         st.bind(":a", qint64(amount));
         st.bind(":n", u("a note long enough to make pages %1").arg(i));
         st.run();
-    }
-    for (int i = 0; i < payees; ++i) {
-        db->exec(u("INSERT INTO payee (PayeeID, Payee) VALUES ('p%1', 'Payee %1')").arg(i));
+        if (i % 10 == 0) {
+            split.reset();
+            split.bind(":id", u("#s%1").arg(i));
+            split.bind(":r", id);
+            split.bind(":a", qint64(amount));
+            split.run();
+        }
     }
     tx.commit();
 }
@@ -165,6 +182,49 @@ TEST_F(CrashSafety, AKilledRestoreLeavesTheOldDataOrTheNew) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     killAtRandom({u("restore"), archive, data}, data, {oldRows, newRows}, [&] {
+        QFile f(databasePath(data));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(original);
+    });
+}
+
+TEST_F(CrashSafety, AKilledCopyLeavesTheOldRowsOrTheCopiedOnes) {
+    const QString data = tmp.file(u("data/"));
+    const QString source = tmp.file(u("source/"));
+    fill(source, 20000, 2, 5);
+    fill(data, 30000, 1, 3);
+    const QString oldRows = fingerprint(data);
+    const QByteArray original = [&] {
+        QFile f(databasePath(data));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    // What a whole copy leaves, made once in a folder of its own.
+    const QString whole = tmp.file(u("whole/"));
+    QDir().mkpath(whole);
+    ASSERT_TRUE(QFile::copy(databasePath(data), databasePath(whole)));
+    ASSERT_EQ(run({u("copy"), source, whole}, {}).exitCode, 0);
+    const QString copied = fingerprint(whole);
+    ASSERT_NE(copied, oldRows);
+    killAtRandom({u("copy"), source, data}, data, {oldRows, copied}, [&] {
+        QFile::remove(databasePath(data) + u("-journal"));
+        QFile f(databasePath(data));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(original);
+    });
+}
+
+TEST_F(CrashSafety, AKilledKeyUpdateLeavesEveryKeyOldOrEveryKeyNew) {
+    const QString data = tmp.file(u("data/"));
+    fill(data, 20000, 1, 5);
+    const QString oldKeys = fingerprint(data);
+    ASSERT_TRUE(oldKeys.endsWith(u("lost references 0, first keys 20000"))) << qPrintable(oldKeys);
+    const QByteArray original = [&] {
+        QFile f(databasePath(data));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString newKeys = QString(oldKeys).replace(u("first keys 20000"), u("first keys 0"));
+    killAtRandom({u("keys"), data}, data, {oldKeys, newKeys}, [&] {
+        QFile::remove(databasePath(data) + u("-journal"));
         QFile f(databasePath(data));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(original);
