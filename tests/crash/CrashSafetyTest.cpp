@@ -53,6 +53,19 @@ QString fingerprint(const QString& dataFolder) {
     return result;
 }
 
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The database as it was before the killed run; its rolled-back journal is gone by now.
+void putBack(const QString& dataFolder, const QByteArray& bytes) {
+    QFile::remove(databasePath(dataFolder) + u("-journal"));
+    QFile f(databasePath(dataFolder));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
 // Rows with their references: every transaction in the first file, with a payee, and a split for
 // every tenth one. Their keys begin with "#", which no new identifier does.
 void fill(const QString& dataFolder, int rows, int amount, int payees) {
@@ -177,15 +190,8 @@ TEST_F(CrashSafety, AKilledRestoreLeavesTheOldDataOrTheNew) {
     const QString oldRows = fingerprint(data);
     const QString newRows = fingerprint(source);
     ASSERT_NE(oldRows, newRows);
-    const QByteArray original = [&] {
-        QFile f(databasePath(data));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    killAtRandom({u("restore"), archive, data}, data, {oldRows, newRows}, [&] {
-        QFile f(databasePath(data));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(original);
-    });
+    const QByteArray original = readAll(databasePath(data));
+    killAtRandom({u("restore"), archive, data}, data, {oldRows, newRows}, [&] { putBack(data, original); });
 }
 
 TEST_F(CrashSafety, AKilledCopyLeavesTheOldRowsOrTheCopiedOnes) {
@@ -194,10 +200,7 @@ TEST_F(CrashSafety, AKilledCopyLeavesTheOldRowsOrTheCopiedOnes) {
     fill(source, 20000, 2, 5);
     fill(data, 30000, 1, 3);
     const QString oldRows = fingerprint(data);
-    const QByteArray original = [&] {
-        QFile f(databasePath(data));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray original = readAll(databasePath(data));
     // What a whole copy leaves, made once in a folder of its own.
     const QString whole = tmp.file(u("whole/"));
     QDir().mkpath(whole);
@@ -205,12 +208,7 @@ TEST_F(CrashSafety, AKilledCopyLeavesTheOldRowsOrTheCopiedOnes) {
     ASSERT_EQ(run({u("copy"), source, whole}, {}).exitCode, 0);
     const QString copied = fingerprint(whole);
     ASSERT_NE(copied, oldRows);
-    killAtRandom({u("copy"), source, data}, data, {oldRows, copied}, [&] {
-        QFile::remove(databasePath(data) + u("-journal"));
-        QFile f(databasePath(data));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(original);
-    });
+    killAtRandom({u("copy"), source, data}, data, {oldRows, copied}, [&] { putBack(data, original); });
 }
 
 TEST_F(CrashSafety, AKilledKeyUpdateLeavesEveryKeyOldOrEveryKeyNew) {
@@ -218,17 +216,9 @@ TEST_F(CrashSafety, AKilledKeyUpdateLeavesEveryKeyOldOrEveryKeyNew) {
     fill(data, 20000, 1, 5);
     const QString oldKeys = fingerprint(data);
     ASSERT_TRUE(oldKeys.endsWith(u("lost references 0, first keys 20000"))) << qPrintable(oldKeys);
-    const QByteArray original = [&] {
-        QFile f(databasePath(data));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray original = readAll(databasePath(data));
     const QString newKeys = QString(oldKeys).replace(u("first keys 20000"), u("first keys 0"));
-    killAtRandom({u("keys"), data}, data, {oldKeys, newKeys}, [&] {
-        QFile::remove(databasePath(data) + u("-journal"));
-        QFile f(databasePath(data));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(original);
-    });
+    killAtRandom({u("keys"), data}, data, {oldKeys, newKeys}, [&] { putBack(data, original); });
 }
 
 TEST_F(CrashSafety, AKilledRepairLeavesTheDataWhole) {

@@ -76,15 +76,18 @@ CommandOutcome MaintenanceController::backupDatabase() {
     if (QFileInfo(archive).suffix().isEmpty()) {
         archive += QStringLiteral(".zip");
     }
+    writeBackup(archive, QCoreApplication::translate("MaintenanceCommands", "Backing Up Database"));
+    return {};
+}
+
+void MaintenanceController::writeBackup(const QString& archive, const QString& caption) {
     {
-        TfrmProgress window(&c_.window,
-                            QCoreApplication::translate("MaintenanceCommands", "Backing Up Database"));
-        window.setStatus(QCoreApplication::translate("MaintenanceCommands", "Backing Up Database"));
+        TfrmProgress window(&c_.window, caption);
+        window.setStatus(caption);
         window.show();
         backup::backupDatabase(*c_.session.db, archive, followedBy(window));
     }
     rememberBackupFolder(archive);
-    return {};
 }
 
 CommandOutcome MaintenanceController::restoreDatabase() {
@@ -195,13 +198,8 @@ void MaintenanceController::automaticBackup() {
         return;
     }
     guarded(c_.prompter, [&] {
-        const QString archive = backup::proposedArchiveName(folder, appClock().today());
-        TfrmProgress window(&c_.window,
-                            QCoreApplication::translate("MaintenanceCommands", "Automatic Database Backup"));
-        window.setStatus(QCoreApplication::translate("MaintenanceCommands", "Automatic Database Backup"));
-        window.show();
-        backup::backupDatabase(*c_.session.db, archive, followedBy(window));
-        rememberBackupFolder(archive);
+        writeBackup(backup::proposedArchiveName(folder, appClock().today()),
+                    QCoreApplication::translate("MaintenanceCommands", "Automatic Database Backup"));
     });
 }
 

@@ -25,6 +25,8 @@ private:
     CommandOutcome repairDatabase();
     QString backupFolder() const;
     void rememberBackupFolder(const QString& archive);
+    // The archive of the open database, under a progress window with `caption`.
+    void writeBackup(const QString& archive, const QString& caption);
 };
 
 } // namespace tv::ui
