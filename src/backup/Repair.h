@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ledger/SchemaGaps.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,23 +13,16 @@ class Database;
 
 namespace tv::backup {
 
-// What the database lacks of the tables and columns the program needs.
-struct SchemaGaps {
-    QStringList tables;  // table names
-    QStringList columns; // "table.column", of tables that exist
-    bool empty() const { return tables.isEmpty() && columns.isEmpty(); }
-    // One sentence a line for the user: which table or column is missing.
-    QString describe() const;
-};
-SchemaGaps findSchemaGaps(db::Database& db);
-// Creates the missing tables (empty, with their indexes and versions) and columns, in one transaction.
-void fillSchemaGaps(db::Database& db);
+// Both programs find and fill what a database lacks of the program's tables and columns.
+using tv::fillSchemaGaps;
+using tv::findSchemaGaps;
+using tv::SchemaGaps;
 
 // A stored value that cannot be read as its field's type: text in an amount, an amount past
 // 99,999,999.9999, a date or time that is not one, a check number that is not a number.
 struct UnreadableValue {
     QString table;
-    QString key;   // the row's identifier (first field)
+    QString key; // the row's identifier (first field)
     QString field;
     QString stored; // the value as the database holds it, as text
 };
@@ -37,10 +32,10 @@ std::vector<UnreadableValue> findUnreadableValues(db::Database& db);
 using RepairProgress = std::function<void(double done, const QString& status)>;
 
 struct RepairReport {
-    QString backupCopy;             // the copy of the database taken before anything changed
-    QStringList integrityProblems;  // what the integrity check found, before the repair
-    SchemaGaps created;             // tables and columns made again
-    QStringList tableErrors;        // one message per table the engine could not rebuild
+    QString backupCopy;            // the copy of the database taken before anything changed
+    QStringList integrityProblems; // what the integrity check found, before the repair
+    SchemaGaps created;            // tables and columns made again
+    QStringList tableErrors;       // one message per table the engine could not rebuild
     std::vector<UnreadableValue> unreadable;
 };
 

@@ -1,0 +1,136 @@
+#include "backup/Restore.h"
+#include "backup/Backup.h"
+#include "ledger/DataFiles.h"
+#include "ledger/Folders.h"
+#include "support/LedgerFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace tv;
+
+namespace {
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An archive as another program might write it: the names exactly as given.
+void rawArchive(const QString& path, const std::vector<std::pair<QByteArray, QByteArray>>& entries) {
+    int error = 0;
+    zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(za, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* s = zip_source_buffer(za, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        ASSERT_GE(zip_file_add(za, name.constData(), s, ZIP_FL_ENC_UTF_8), 0) << name.constData();
+    }
+    ASSERT_EQ(zip_close(za), 0);
+}
+
+QStringList folderEntries(const QString& path) {
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class Restore : public test::LedgerFixture {
+protected:
+    QString payees(db::Database& d) {
+        db::Statement st(d, QStringLiteral("SELECT group_concat(Payee, ',') FROM (SELECT Payee FROM payee "
+                                           "ORDER BY Payee)"));
+        return st.step() ? st.text(0) : QString();
+    }
+    // A backup taken now, with the payee Acme in it; the live data then gets Later.
+    QString backupWithAcme() {
+        db->exec(QStringLiteral("INSERT INTO payee (PayeeID, Payee) VALUES ('pAcme001', 'Acme')"));
+        const QString archive = other.file(QStringLiteral("backup.zip"));
+        backup::backupDatabase(*db, archive);
+        db->exec(QStringLiteral("INSERT INTO payee (PayeeID, Payee) VALUES ('pLate001', 'Later')"));
+        return archive;
+    }
+    test::TestFolder other;
+};
+
+} // namespace
+
+TEST_F(Restore, ABackupReplacesTheDataOnlyAtCommit) {
+    const QString archive = backupWithAcme();
+    auto staged = backup::StagedRestore::fromArchive(archive, tmp.path());
+    EXPECT_EQ(payees(*db), QStringLiteral("Acme,Later")) << "staging changes nothing";
+    db.reset();
+    staged.commit();
+    auto reopened = openDataFolder(tmp.path());
+    EXPECT_EQ(payees(*reopened), QStringLiteral("Acme"));
+    EXPECT_EQ(allUsers(*reopened).size(), 1u);
+}
+
+TEST_F(Restore, OtherFilesOfTheArchiveGoIntoTheDataFolderToo) {
+    const QString archive = other.file(QStringLiteral("b.zip"));
+    backup::snapshotDatabase(*db, other.file(backup::kDatabaseEntry));
+    test::writeFile(other.file(QStringLiteral("notes.txt")), "kept");
+    zip::writeArchive(archive, {other.file(backup::kDatabaseEntry), other.file(QStringLiteral("notes.txt"))});
+    auto staged = backup::StagedRestore::fromArchive(archive, tmp.path());
+    EXPECT_EQ(staged.files().last(), backup::kDatabaseEntry) << "the database goes last";
+    db.reset();
+    staged.commit();
+    EXPECT_EQ(read(tmp.file(QStringLiteral("notes.txt"))), QByteArray("kept"));
+}
+
+// Each refused archive leaves the data folder exactly as it was, and says why.
+TEST_F(Restore, ARefusedArchiveChangesNothing) {
+    QByteArray goodDb;
+    {
+        backup::snapshotDatabase(*db, other.file(QStringLiteral("snap.db")));
+        goodDb = read(other.file(QStringLiteral("snap.db")));
+    }
+    QByteArray damagedDb = goodDb;
+    damagedDb.replace(damagedDb.size() / 2, 4096, QByteArray(4096, '\x55'));
+    struct Case {
+        const char* what;
+        std::vector<std::pair<QByteArray, QByteArray>> entries;
+        const char* saying;
+    } cases[] = {
+        {"a name climbing out", {{"../evil", "x"}, {"tessavorn.db", goodDb}}, "../evil"},
+        {"an absolute name", {{"/tmp/evil", "x"}, {"tessavorn.db", goodDb}}, "/tmp/evil"},
+        {"the older table files", {{"register.dat", "x"}, {"register.idx", "y"}}, ".dat"},
+        {"no database", {{"notes.txt", "x"}}, "tessavorn.db"},
+        {"a file that is no database", {{"tessavorn.db", QByteArray(8192, 'z')}}, "cannot be used"},
+        {"a damaged database", {{"tessavorn.db", damagedDb}}, "cannot be used"},
+    };
+    const QStringList before = folderEntries(tmp.path());
+    const QByteArray dbBefore = read(databasePath(tmp.path()));
+    for (const Case& c : cases) {
+        const QString archive = other.file(QStringLiteral("case.zip"));
+        rawArchive(archive, c.entries);
+        try {
+            backup::StagedRestore::fromArchive(archive, tmp.path());
+            ADD_FAILURE() << c.what << " was accepted";
+        } catch (const backup::RestoreRefused& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.saying))) << c.what << ": " << e.what();
+        } catch (const zip::ZipError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.saying))) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(folderEntries(tmp.path()), before) << c.what;
+        EXPECT_EQ(read(databasePath(tmp.path())), dbBefore) << c.what;
+    }
+}
+
+// A journal left beside the old database by a killed program must not be applied to the new one.
+TEST_F(Restore, AStaleJournalOfTheOldDatabaseIsSettledFirst) {
+    const QString archive = backupWithAcme();
+    db.reset();
+    test::writeFile(databasePath(tmp.path()) + QStringLiteral("-journal"), QByteArray(512, '\x01'));
+    auto staged = backup::StagedRestore::fromArchive(archive, tmp.path());
+    staged.commit();
+    EXPECT_FALSE(QFile::exists(databasePath(tmp.path()) + QStringLiteral("-journal")));
+    EXPECT_EQ(payees(*openDataFolder(tmp.path())), QStringLiteral("Acme"));
+}
+
+TEST_F(Restore, ALeftOverStagingFolderIsRemoved) {
+    const QString staging = backup::StagedRestore::makeStagingFolder(tmp.path());
+    test::writeFile(staging + QStringLiteral("/tessavorn.db"), "half");
+    backup::removeStaleStaging(tmp.path());
+    EXPECT_FALSE(QFileInfo::exists(staging));
+    EXPECT_TRUE(QFileInfo::exists(databasePath(tmp.path())));
+}
