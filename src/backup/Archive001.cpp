@@ -43,8 +43,8 @@ QString failureText(Archive001Failure failure) {
         break;
     }
     return QCoreApplication::translate("tv::backup::Archive001",
-                                       "This archive holds the tables of an older version, which this "
-                                       "program cannot read. Nothing was restored.");
+                                       "The backup holds data files of an older version (.dat, .idx, .blb), "
+                                       "which Tessavorn cannot read. Nothing was restored.");
 }
 
 [[noreturn]] void fail(Archive001Failure failure) {
