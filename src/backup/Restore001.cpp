@@ -14,10 +14,6 @@ namespace tv::backup {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("tv::backup::Restore001", text);
-}
-
 // Reads the archive into a staging folder and moves it into the data folder once it was read
 // whole and checked.
 void restoreInto(Prompter& prompter, const QString& archive, const QString& dataFolder,
@@ -27,7 +23,10 @@ void restoreInto(Prompter& prompter, const QString& archive, const QString& data
         readArchive001(
             archive, staging,
             [&](int number) {
-                return prompter.okCancel(tr("Please insert disk %1 and click OK to continue.").arg(number));
+                return prompter.okCancel(
+                    QCoreApplication::translate("tv::backup::Restore001",
+                                                "Please insert disk %1 and click OK to continue.")
+                        .arg(number));
             },
             progress);
     } catch (...) {
@@ -73,12 +72,14 @@ QString withDefaultExtension(const QString& chosen) {
 
 void runRestore001(Prompter& prompter, const QString& dataFolder, const QString& startFolder,
                    const std::function<void(int percent)>& progress) {
-    if (!prompter.confirm(
-            tr("Restoring will overwrite your entire database with your backup Database.  Continue?"))) {
+    if (!prompter.confirm(QCoreApplication::translate(
+            "tv::backup::Restore001",
+            "Restoring will overwrite your entire database with your backup Database.  Continue?"))) {
         return;
     }
-    const auto chosen = prompter.openFile(tr("Restore Database From File"), startFolder,
-                                          tr("Backup files (*.001);;Backup files (*.bak)"));
+    const auto chosen = prompter.openFile(
+        QCoreApplication::translate("tv::backup::Restore001", "Restore Database From File"), startFolder,
+        QCoreApplication::translate("tv::backup::Restore001", "Backup files (*.001);;Backup files (*.bak)"));
     if (!chosen || chosen->isEmpty()) {
         return;
     }
@@ -88,7 +89,8 @@ void runRestore001(Prompter& prompter, const QString& dataFolder, const QString&
         progress(0);
     }
     if (restored) {
-        prompter.information(tr("Finished restoring to ") + QDir::toNativeSeparators(dataFolder));
+        prompter.information(QCoreApplication::translate("tv::backup::Restore001", "Finished restoring to ") +
+                             QDir::toNativeSeparators(dataFolder));
     }
 }
 
