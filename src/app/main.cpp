@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     tv::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavorn"));
     QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
+    QGuiApplication::setDesktopFileName(tv::ui::kDesktopEntry);
 
     tv::SettingsStore settings(tv::SettingsStore::defaultPath());
     if (!settings.read(tv::keys::noTheme)) {

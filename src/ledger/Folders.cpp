@@ -59,6 +59,12 @@ Folders resolveFolders(const QString& programFolder, bool programWritable, const
     return f;
 }
 
+bool isInstalledProgram(const QString& programFolder, const QString& desktopEntry) {
+    const QDir bin(programFolder);
+    return bin.dirName() == QStringLiteral("bin") &&
+           QFileInfo(bin.filePath(QStringLiteral("../share/applications/") + desktopEntry)).isFile();
+}
+
 bool makePrivateFolder(const QString& path) {
     if (QFileInfo(path).isDir()) {
         return true;
