@@ -7,10 +7,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tessavorn developers")
 set(CPACK_PACKAGE_CONTACT "The Tessavorn developers <maintainers@tessavorn.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "checkbook register with running and cleared balances")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tessavorn keeps checkbook files of checks, deposits and withdrawals with a running and a bank\n"
-    "balance, splits, scheduled transactions, check printing, reports, bank import and backups.\n"
-    "It comes with tessafix, a utility that backs up, restores and repairs its data folder.")
+set(CPACK_PACKAGE_DESCRIPTION "Tessavorn keeps checkbook files of checks, deposits and withdrawals with a \
+running and a bank balance, splits, scheduled transactions, check printing, reports, bank import and backups.")
+if(TARGET tessafix)
+    string(APPEND CPACK_PACKAGE_DESCRIPTION
+           " It comes with tessafix, a utility that backs up, restores and repairs its data folder.")
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
