@@ -76,7 +76,7 @@ run_fuzz() {
     cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTV_FUZZ=ON -DTV_WITH_UI=OFF \
         -DTV_BENCH=OFF >/dev/null
     cmake --build "$dir" --parallel "$(nproc)" --target fuzz_all
-    for target in qif ofx csv tv3 tvk tcsv; do
+    for target in qif ofx csv tv3 tvk tcsv archive001; do
         local corpus
         corpus=$(mktemp -d)
         cp "$here/fuzz/corpus/$target"/* "$corpus"/
