@@ -149,14 +149,16 @@ TEST_F(Restore001, ATwoVolumeArchiveReplacesTheData) {
     }
 }
 
-TEST_F(Restore001, ABakFileRestoresToo) {
+// A ".bak" file restores alike, and a data folder that is missing is made.
+TEST_F(Restore001, ABakFileRestoresIntoANewDataFolder) {
     const QString bak = other.file(QStringLiteral("old.bak"));
+    const QString fresh = tmp.file(QStringLiteral("fresh/data/"));
     test::writeArchive001(bak, {{"tessavorn.db", backupDb, 0}});
     ScriptedPrompter script;
     script.answer(true).answer(std::optional<QString>(bak));
-    backup::runRestore001(script, tmp.path(), other.path(), {});
-    EXPECT_EQ(messages(script), QStringList{finished()});
-    EXPECT_EQ(payees(), QStringLiteral("Acme"));
+    backup::runRestore001(script, fresh, other.path(), {});
+    EXPECT_EQ(messages(script), QStringList{QStringLiteral("information: Finished restoring to ") + fresh});
+    EXPECT_EQ(read(databasePath(fresh)), backupDb);
 }
 
 // Whatever stops the restore, the user reads one message that names it and the data stays as it was.
