@@ -1,3 +1,4 @@
+#include "ledger/Folders.h"
 #include "ledger/SettingsStore.h"
 #include "platform/prompt/ErrorLog.h"
 #include "platform/ui/DialogPrompter.h"
@@ -17,7 +18,7 @@ int main(int argc, char* argv[]) {
     tv::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavorn"));
     QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
-    QGuiApplication::setDesktopFileName(tv::ui::kDesktopEntry);
+    QGuiApplication::setDesktopFileName(tv::kDesktopEntry);
 
     tv::SettingsStore settings(tv::SettingsStore::defaultPath());
     if (!settings.read(tv::keys::noTheme)) {

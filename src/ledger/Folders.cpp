@@ -59,10 +59,11 @@ Folders resolveFolders(const QString& programFolder, bool programWritable, const
     return f;
 }
 
-bool isInstalledProgram(const QString& programFolder, const QString& desktopEntry) {
+bool isInstalledProgram(const QString& programFolder) {
     const QDir bin(programFolder);
-    return bin.dirName() == QStringLiteral("bin") &&
-           QFileInfo(bin.filePath(QStringLiteral("../share/applications/") + desktopEntry)).isFile();
+    const QString entry =
+        QStringLiteral("../share/applications/") + kDesktopEntry + QStringLiteral(".desktop");
+    return bin.dirName() == QStringLiteral("bin") && QFileInfo(bin.filePath(entry)).isFile();
 }
 
 bool makePrivateFolder(const QString& path) {

@@ -71,7 +71,7 @@ TEST(Folders, InstalledProgramKeepsItsDataUnderTheUsersFolder) {
 // that it is installed.
 TEST(Folders, AnInstallationIsKnownByItsMenuEntryBesideTheProgram) {
     tv::test::TestFolder tmp;
-    const QString entry = QStringLiteral("org.example.Program.desktop");
+    const QString entry = tv::kDesktopEntry + QStringLiteral(".desktop");
     tv::test::writeFile(tmp.file(QStringLiteral("usr/share/applications/")) + entry, "[Desktop Entry]\n");
     tv::test::writeFile(tmp.file(QStringLiteral("opt/share/applications/other.desktop")),
                         "[Desktop Entry]\n");
@@ -81,6 +81,6 @@ TEST(Folders, AnInstallationIsKnownByItsMenuEntryBesideTheProgram) {
     const std::pair<const char*, bool> cases[] = {
         {"usr/bin", true}, {"usr/bin/", true}, {"usr/build", false}, {"opt/bin", false}, {"none/bin", false}};
     for (const auto& [folder, installed] : cases) {
-        EXPECT_EQ(tv::isInstalledProgram(tmp.file(QString::fromUtf8(folder)), entry), installed) << folder;
+        EXPECT_EQ(tv::isInstalledProgram(tmp.file(QString::fromUtf8(folder))), installed) << folder;
     }
 }

@@ -23,8 +23,7 @@ AppEnvironment systemEnvironment(const QStringList& argumentsWithProgram) {
     AppEnvironment env;
     env.programFolder = QCoreApplication::applicationDirPath();
     env.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    env.programWritable = QFileInfo(env.programFolder).isWritable() &&
-                          !isInstalledProgram(env.programFolder, kDesktopEntry + QStringLiteral(".desktop"));
+    env.programWritable = QFileInfo(env.programFolder).isWritable() && !isInstalledProgram(env.programFolder);
     env.userDataFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tessavorn");
     env.lockFolder = InstanceLock::defaultFolder();

@@ -13,9 +13,6 @@ namespace tv::ui {
 
 class TfrmMain;
 
-// The desktop's name for the program: its menu entry, icon and description are named after it.
-inline const QString kDesktopEntry = QStringLiteral("org.tessavorn.Tessavorn");
-
 // What start-up takes from the machine; tests give their own.
 struct AppEnvironment {
     QString programFolder;
