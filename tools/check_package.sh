@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package into a folder of its own and checks it: its name, every file under /usr,
-# no library of its own inside, and the Debian packages of the linked libraries as dependencies.
+# no library of its own inside, and as dependencies the Debian package of every library its programs
+# link, besides those named on the command line.
 #   tools/check_package.sh BUILD_FOLDER VERSION [PACKAGE_NEEDED ...]
 # Exits 77 (skipped) when the Debian tools are missing.
 set -euo pipefail
@@ -8,7 +9,7 @@ set -euo pipefail
 build=$1
 version=$2
 shift 2
-for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture readelf ldconfig; do
     if ! command -v "$tool" >/dev/null; then
         echo "skip: $tool is not installed"
         exit 77
@@ -35,8 +36,21 @@ if grep -E '\.so(\.|$)' <<<"$files"; then
     failed=1
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in "$@"; do
-    if ! grep -qE "(^|, )$needed( |,|$)" <<<"$depends"; then
+dpkg-deb -x "$deb" "$out/root"
+linked=()
+for program in "$out"/root/usr/bin/*; do
+    for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        path=$(ldconfig -p | awk -v n="$soname" '$1 == n && !found {print $NF; found = 1}')
+        owner=$({ dpkg -S "$path" || dpkg -S "$(readlink -f "$path")"; } 2>/dev/null | sed -n '1s/:.*//p')
+        if [ -n "$owner" ]; then
+            linked+=("$owner")
+        fi
+    done
+done
+echo "linked: $(printf '%s\n' "${linked[@]}" | sort -u | tr '\n' ' ')"
+names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
+for needed in "$@" "${linked[@]}"; do
+    if ! grep -qxF "$needed" <<<"$names"; then
         echo "Depends lacks $needed: $depends"
         failed=1
     fi
