@@ -11,7 +11,7 @@ lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 
 main_files=(src/register/ui/MainActions.cpp src/register/ui/MainActions.h src/register/ui/TfrmMain.cpp
             src/register/ui/TfrmMain.h src/register/ui/TessavornApp.cpp src/register/ui/TessavornApp.h
-            src/register/ui/Language.cpp src/register/ui/Language.h src/app/main.cpp)
+            src/app/main.cpp)
 
 files_of() {
     case $1 in

@@ -290,6 +290,10 @@
         <source>Choose No to close the program</source>
         <translation>Elija No para cerrar el programa.</translation>
     </message>
+    <message>
+        <source>Repair the database now?</source>
+        <translation>¿Reparar la base de datos ahora?</translation>
+    </message>
 </context>
 <context>
     <name>LookupLists</name>
@@ -491,6 +495,17 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>SchemaGaps</name>
+    <message>
+        <source>The database has no table &quot;%1&quot;.</source>
+        <translation>La base de datos no tiene la tabla &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; has no column &quot;%2&quot;.</source>
+        <translation>La tabla &quot;%1&quot; no tiene la columna &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -791,6 +806,76 @@
     </message>
 </context>
 <context>
+    <name>tv::backup::Repair</name>
+    <message>
+        <source>Repairing %1%</source>
+        <translation>Reparando %1%</translation>
+    </message>
+    <message>
+        <source>Repairing Database</source>
+        <translation>Reparando la base de datos</translation>
+    </message>
+    <message>
+        <source>Repairing 100%</source>
+        <translation>Reparando 100%</translation>
+    </message>
+    <message>
+        <source>The integrity check found:</source>
+        <translation>La comprobación de integridad encontró:</translation>
+    </message>
+    <message>
+        <source>Made again, empty:</source>
+        <translation>Creado de nuevo, vacío:</translation>
+    </message>
+    <message>
+        <source>Could not be rebuilt:</source>
+        <translation>No se pudo reconstruir:</translation>
+    </message>
+    <message>
+        <source>These values cannot be read; correct them in the register:</source>
+        <translation>Estos valores no se pueden leer; corríjalos en el registro:</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3 holds &quot;%4&quot;</source>
+        <translation>%1 (%2): %3 contiene &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>The database as it was before the repair is kept in %1.</source>
+        <translation>La base de datos tal como estaba antes de la reparación se guarda en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::backup::Restore</name>
+    <message>
+        <source>it holds no register</source>
+        <translation>no contiene ningún registro</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta de datos %1.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written.</source>
+        <translation>No se puede escribir en la carpeta de datos %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds data files of an older version (.dat, .idx, .blb), which Tessavorn cannot read. Nothing was restored.</source>
+        <translation>La copia de seguridad contiene archivos de datos de una versión anterior (.dat, .idx, .blb), que Tessavorn no puede leer. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The backup holds no Tessavorn database (%1). Nothing was restored.</source>
+        <translation>La copia de seguridad no contiene ninguna base de datos de Tessavorn (%1). No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The database in the backup cannot be used: %1. Nothing was restored.</source>
+        <translation>La base de datos de la copia de seguridad no se puede usar: %1. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>No se puede reemplazar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tv::backup::Restore001</name>
     <message>
         <source>Please insert disk %1 and click OK to continue.</source>
@@ -798,7 +883,7 @@
     </message>
     <message>
         <source>Restoring will overwrite your entire database with your backup Database.  Continue?</source>
-        <translation>La restauración sobrescribirá toda su base de datos con la copia de seguridad.  ¿Desea continuar?</translation>
+        <translation>Restaurar sobrescribirá toda su base de datos con la copia de seguridad.  ¿Continuar?</translation>
     </message>
     <message>
         <source>Restore Database From File</source>
@@ -1275,6 +1360,13 @@ Do you want to replace it?</source>
     <message>
         <source>Edit...</source>
         <translation>Editar...</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::TfrmRepairReport</name>
+    <message>
+        <source>Repair Database</source>
+        <translation>Reparar base de datos</translation>
     </message>
 </context>
 <context>

@@ -449,5 +449,13 @@
         <source>User: %1</source>
         <translation>Usuario: %1</translation>
     </message>
+    <message>
+        <source>%1 transactions of this file hold an amount that cannot be read. They show &quot;unreadable&quot; and count as 0 until you correct them; Repair Database lists them.</source>
+        <translation>%1 transacciones de este archivo contienen un importe que no se puede leer. Muestran &quot;ilegible&quot; y cuentan como 0 hasta que las corrija; Reparar base de datos las enumera.</translation>
+    </message>
+    <message>
+        <source>One transaction of this file holds an amount that cannot be read. It shows &quot;unreadable&quot; and counts as 0 until you correct it; Repair Database lists it.</source>
+        <translation>Una transacción de este archivo contiene un importe que no se puede leer. Muestra &quot;ilegible&quot; y cuenta como 0 hasta que la corrija; Reparar base de datos la enumera.</translation>
+    </message>
 </context>
 </TS>

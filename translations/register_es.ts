@@ -207,6 +207,69 @@
     </message>
 </context>
 <context>
+    <name>MaintenanceCommands</name>
+    <message>
+        <source>Zip Archive Files (*.zip)</source>
+        <translation>Archivos Zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Backup Database to Compressed File</source>
+        <translation>Copia de seguridad de la base de datos en un archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Restore Database from Compressed Backup File</source>
+        <translation>Restaurar la base de datos desde una copia de seguridad comprimida</translation>
+    </message>
+    <message>
+        <source>Repair Database Files</source>
+        <translation>Reparar los archivos de la base de datos</translation>
+    </message>
+    <message>
+        <source>Backup Tessavorn Data To File</source>
+        <translation>Copia de seguridad de los datos de Tessavorn en un archivo</translation>
+    </message>
+    <message>
+        <source>Backing Up Database</source>
+        <translation>Haciendo copia de seguridad de la base de datos</translation>
+    </message>
+    <message>
+        <source>Restoring will overwrite your entire database with your backup Database.  Continue?</source>
+        <translation>Restaurar sobrescribirá toda su base de datos con la copia de seguridad.  ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Restore Database From File</source>
+        <translation>Restaurar base de datos desde archivo</translation>
+    </message>
+    <message>
+        <source>Restoring Database</source>
+        <translation>Restaurando la base de datos</translation>
+    </message>
+    <message>
+        <source>Finished restoring database.</source>
+        <translation>Restauración de la base de datos terminada.</translation>
+    </message>
+    <message>
+        <source>Database is missing in %1</source>
+        <translation>Falta la base de datos en %1</translation>
+    </message>
+    <message>
+        <source>Repairing Database</source>
+        <translation>Reparando la base de datos</translation>
+    </message>
+    <message>
+        <source>Do you want to run Automatic Backup?</source>
+        <translation>¿Desea ejecutar la copia de seguridad automática?</translation>
+    </message>
+    <message>
+        <source>Error: Tessavorn Automatic Backup %1 is not accessible.</source>
+        <translation>Error: la copia de seguridad automática de Tessavorn %1 no es accesible.</translation>
+    </message>
+    <message>
+        <source>Automatic Database Backup</source>
+        <translation>Copia de seguridad automática de la base de datos</translation>
+    </message>
+</context>
+<context>
     <name>Periphery</name>
     <message>
         <source>Tessavorn Help</source>
@@ -918,6 +981,13 @@
     <message>
         <source>The saved filters could not be changed in %1.</source>
         <translation>No se pudieron cambiar los filtros guardados en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tv::RegisterModel</name>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include "platform/prompt/ErrorLog.h"
 #include "platform/ui/DialogPrompter.h"
 #include "platform/ui/GuardedApplication.h"
-#include "register/ui/Language.h"
+#include "ledger/ui/Language.h"
 #include "register/ui/TessavornApp.h"
 
 #include <QApplication>

@@ -13,7 +13,12 @@
 namespace tv::backup {
 
 QString proposedArchiveName(const QString& folder, const QDate& today) {
-    const QString stem = QStringLiteral("tessavorn") + today.toString(QStringLiteral("yyyyMMdd")) + u'_';
+    return numberedArchiveName(folder,
+                               QStringLiteral("tessavorn") + today.toString(QStringLiteral("yyyyMMdd")));
+}
+
+QString numberedArchiveName(const QString& folder, const QString& stemWithoutNumber) {
+    const QString stem = stemWithoutNumber + u'_';
     for (int n = 1;; ++n) {
         const QString name = QDir(folder).filePath(stem + QString::number(n) + QStringLiteral(".zip"));
         if (!QFileInfo::exists(name)) {

@@ -14,7 +14,9 @@ namespace tv::backup {
 // The file a backup archive holds: the database under its own name.
 inline const QString kDatabaseEntry = QStringLiteral("tessavorn.db");
 
-// "<folder>/tessavorn<yyyymmdd>_<n>.zip" with the first n from 1 that names no file yet.
+// "<folder>/<stem>_<n>.zip" with the first n from 1 that names no file yet.
+QString numberedArchiveName(const QString& folder, const QString& stem);
+// "<folder>/tessavorn<yyyymmdd>_<n>.zip".
 QString proposedArchiveName(const QString& folder, const QDate& today);
 
 // A consistent copy of the open database at `target`, taken with SQLite's online backup while the

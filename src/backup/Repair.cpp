@@ -47,18 +47,31 @@ QString unreadableCondition(const schema::Field& f) {
     return {};
 }
 
+// What names a row for its user: a transaction by its date, payee and file, anything else by its key.
+QString rowDescription(const QString& table) {
+    if (table == QLatin1String("register")) {
+        return QStringLiteral(
+            "ifnull(CAST(TransDate AS TEXT), '') || ', ' || ifnull((SELECT Payee FROM payee p "
+            "WHERE p.PayeeID = t.PayeeID), '') || ', ' || ifnull((SELECT FileName FROM "
+            "\"file\" f WHERE f.FileID = t.FileID), '')");
+    }
+    return QStringLiteral("''");
+}
+
 void listUnreadable(db::Database& db, const schema::Table& t, std::vector<UnreadableValue>& out) {
     const QString table = QString::fromLatin1(t.name);
     const QString key = quoted(QString::fromLatin1(t.fields.front().name));
+    const QString row = rowDescription(table);
     for (const schema::Field& f : t.fields) {
         const QString condition = unreadableCondition(f);
         if (condition.isEmpty() || !db.columnExists(table, QString::fromLatin1(f.name))) {
             continue;
         }
-        db::Statement st(db, QStringLiteral("SELECT %1, CAST(%2 AS TEXT) FROM %3 WHERE %4 ORDER BY %1")
-                                 .arg(key, quoted(QString::fromLatin1(f.name)), quoted(table), condition));
+        db::Statement st(db,
+                         QStringLiteral("SELECT %1, CAST(%2 AS TEXT), %5 FROM %3 t WHERE %4 ORDER BY %1")
+                             .arg(key, quoted(QString::fromLatin1(f.name)), quoted(table), condition, row));
         while (st.step()) {
-            out.push_back({table, st.text(0), QString::fromLatin1(f.name), st.text(1)});
+            out.push_back({table, st.text(0), QString::fromLatin1(f.name), st.text(1), st.text(2)});
         }
     }
 }
@@ -159,6 +172,39 @@ RepairReport repairDataFolder(const QString& dataFolder, const RepairProgress& p
         progress(1, QCoreApplication::translate("tv::backup::Repair", "Repairing 100%"));
     }
     return report;
+}
+
+QString describeRepair(const RepairReport& report) {
+    QStringList lines;
+    if (!report.integrityProblems.isEmpty()) {
+        lines << QCoreApplication::translate("tv::backup::Repair", "The integrity check found:")
+              << report.integrityProblems << QString();
+    }
+    if (!report.created.empty()) {
+        lines << QCoreApplication::translate("tv::backup::Repair", "Made again, empty:")
+              << report.created.describe() << QString();
+    }
+    if (!report.tableErrors.isEmpty()) {
+        lines << QCoreApplication::translate("tv::backup::Repair", "Could not be rebuilt:")
+              << report.tableErrors << QString();
+    }
+    if (!report.unreadable.empty()) {
+        lines << QCoreApplication::translate("tv::backup::Repair",
+                                             "These values cannot be read; correct them in the register:");
+        for (const UnreadableValue& u : report.unreadable) {
+            const QString where = u.row.isEmpty() ? u.key : u.row;
+            lines << QCoreApplication::translate("tv::backup::Repair", "%1 (%2): %3 holds \"%4\"")
+                         .arg(u.table, where, u.field, u.stored);
+        }
+        lines << QString();
+    }
+    if (lines.isEmpty()) {
+        return {};
+    }
+    lines << QCoreApplication::translate("tv::backup::Repair",
+                                         "The database as it was before the repair is kept in %1.")
+                 .arg(QDir::toNativeSeparators(report.backupCopy));
+    return lines.join(u'\n');
 }
 
 } // namespace tv::backup

@@ -25,6 +25,7 @@ struct UnreadableValue {
     QString key; // the row's identifier (first field)
     QString field;
     QString stored; // the value as the database holds it, as text
+    QString row;    // how the user finds the row: a transaction's date, payee and file
 };
 std::vector<UnreadableValue> findUnreadableValues(db::Database& db);
 
@@ -44,5 +45,8 @@ struct RepairReport {
 // vacuumed, the two schema repairs run, missing tables and columns made again, unreadable values
 // listed. Throws db::DbError when the database cannot be opened or copied.
 RepairReport repairDataFolder(const QString& dataFolder, const RepairProgress& progress = {});
+
+// The report for the user; empty when the repair found nothing to tell.
+QString describeRepair(const RepairReport& report);
 
 } // namespace tv::backup

@@ -20,10 +20,6 @@ namespace {
 
 const QString kStagingPrefix = QStringLiteral(".tessavorn-restore-");
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("tv::backup::Restore", text);
-}
-
 // A journal beside a staged database belongs to another file: applied to this one it would damage it.
 const QStringList kSideFiles = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
@@ -51,7 +47,7 @@ QString databaseProblem(const QString& path) {
             rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type='table' AND name='register'",
                                     -1, &st, nullptr);
             if (rc != SQLITE_OK || sqlite3_step(st) != SQLITE_ROW) {
-                problem = tr("it holds no register");
+                problem = QCoreApplication::translate("tv::backup::Restore", "it holds no register");
             }
             sqlite3_finalize(st);
         }
@@ -107,12 +103,14 @@ StagedRestore::~StagedRestore() {
 QString StagedRestore::makeStagingFolder(const QString& dataFolder) {
     if (!makePrivateFolder(dataFolder)) {
         throw RestoreRefused(
-            tr("The data folder %1 cannot be made.").arg(QDir::toNativeSeparators(dataFolder)));
+            QCoreApplication::translate("tv::backup::Restore", "The data folder %1 cannot be made.")
+                .arg(QDir::toNativeSeparators(dataFolder)));
     }
     QTemporaryDir dir(QDir(dataFolder).filePath(kStagingPrefix + QStringLiteral("XXXXXX")));
     if (!dir.isValid()) {
         throw RestoreRefused(
-            tr("The data folder %1 cannot be written.").arg(QDir::toNativeSeparators(dataFolder)));
+            QCoreApplication::translate("tv::backup::Restore", "The data folder %1 cannot be written.")
+                .arg(QDir::toNativeSeparators(dataFolder)));
     }
     dir.setAutoRemove(false);
     return dir.path();
@@ -140,16 +138,21 @@ void StagedRestore::check() {
     files_ = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     if (!files_.contains(kDatabaseEntry)) {
         if (std::any_of(files_.cbegin(), files_.cend(), isOlderTableFile)) {
-            throw RestoreRefused(tr("The backup holds data files of an older version (.dat, .idx, .blb), "
-                                    "which Tessavorn cannot read. Nothing was restored."));
+            throw RestoreRefused(QCoreApplication::translate(
+                "tv::backup::Restore", "The backup holds data files of an older version (.dat, .idx, .blb), "
+                                       "which Tessavorn cannot read. Nothing was restored."));
         }
         throw RestoreRefused(
-            tr("The backup holds no Tessavorn database (%1). Nothing was restored.").arg(kDatabaseEntry));
+            QCoreApplication::translate("tv::backup::Restore",
+                                        "The backup holds no Tessavorn database (%1). Nothing was restored.")
+                .arg(kDatabaseEntry));
     }
     const QString problem = databaseProblem(dir.filePath(kDatabaseEntry));
     if (!problem.isEmpty()) {
         throw RestoreRefused(
-            tr("The database in the backup cannot be used: %1. Nothing was restored.").arg(problem));
+            QCoreApplication::translate(
+                "tv::backup::Restore", "The database in the backup cannot be used: %1. Nothing was restored.")
+                .arg(problem));
     }
     // The database goes last: until it is in place the old one is whole.
     files_.removeAll(kDatabaseEntry);
@@ -168,7 +171,7 @@ void StagedRestore::commit() {
         QFile::setPermissions(from, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
             throw RestoreRefused(
-                tr("%1 cannot be replaced: %2")
+                QCoreApplication::translate("tv::backup::Restore", "%1 cannot be replaced: %2")
                     .arg(QDir::toNativeSeparators(to), QString::fromLocal8Bit(strerror(errno))));
         }
     }

@@ -75,6 +75,8 @@ inline constexpr BoolKey autofillMemo{kGeneral, "Autofill Memo", true};
 inline constexpr BoolKey autofillAmount{kGeneral, "Autofill Amount", true};
 inline constexpr BoolKey automaticBackup{kGeneral, "Automatic Backup", false};
 inline constexpr BoolKey automaticBackupPrompt{kGeneral, "Automatic Backup Prompt", false};
+// The folder of the last backup; the data folder's backup folder until then.
+inline constexpr TextKey backupFolder{kGeneral, "Backup", nullptr};
 inline constexpr BoolKey titleSort{kGeneral, "Title Sort", false};
 inline constexpr BoolKey noBankRunClearedEmpty{kGeneral, "NoBankRunClearedEmpty", false};
 inline constexpr BoolKey calculatedOnlyUnhidden{kGeneral, "Calculated Only Unhidden", false};
@@ -164,5 +166,10 @@ inline constexpr TextKey importFolder{"Import", "Default", nullptr};
 inline constexpr IntKey importFilter{"Import", "Filter", 1};
 inline constexpr TextKey exportFolder{"Export", "Default", nullptr};
 inline constexpr ChoiceKey exportFilter{"Export", "Filter", 1, 6};
+
+// tessafix.ini, the data utility's own file: its data folder ("General"/"Data" above), the folder of
+// the last archive it made or restored, and its window's size.
+inline constexpr TextKey utilityBackupFolder{kGeneral, "Backup", ""};
+inline constexpr WindowKeys utilityWindow{{"Window", "Width", 560}, {"Window", "Height", 260}};
 
 } // namespace tv::keys

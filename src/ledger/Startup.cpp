@@ -2,12 +2,14 @@
 
 #include "ledger/Clock.h"
 #include "ledger/DataFiles.h"
+#include "ledger/SchemaGaps.h"
 #include "ledger/Upgrade.h"
 #include "platform/db/Database.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace tv {
 
@@ -41,13 +43,16 @@ LoadOutcome Loader::offerNewData() {
 }
 
 LoadOutcome Loader::run(Session& session) {
-    if (!registerDataPresent(folders_.data)) {
+    if (!QFileInfo::exists(databasePath(folders_.data))) {
         return offerNewData();
     }
     session.db = openDataFolder(folders_.data);
+    upgradeTables(*session.db);
+    cleanUpTables(*session.db);
+    if (!offerRepair(session)) {
+        return LoadOutcome::EndProgram;
+    }
     db::Database& db = *session.db;
-    upgradeTables(db);
-    cleanUpTables(db);
     hooks_.dataOpened(db);
     auto user = logIn(db);
     if (!user) {
@@ -56,6 +61,22 @@ LoadOutcome Loader::run(Session& session) {
     session.user = *user;
     chooseFile(session);
     return LoadOutcome::Loaded;
+}
+
+bool Loader::offerRepair(Session& session) {
+    const SchemaGaps gaps = findSchemaGaps(*session.db);
+    if (gaps.empty()) {
+        return true;
+    }
+    session.db.reset();
+    const QString question = gaps.describe() + QStringLiteral("\n\n") +
+                             QCoreApplication::translate("Loader", "Repair the database now?");
+    if (!prompter_.askYesNo(question) || !hooks_.repairData(folders_.data)) {
+        return false;
+    }
+    session.db = openDataFolder(folders_.data);
+    upgradeTables(*session.db);
+    return findSchemaGaps(*session.db).empty();
 }
 
 std::optional<UserRecord> Loader::logIn(db::Database& db) {

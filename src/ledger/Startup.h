@@ -29,6 +29,9 @@ public:
     virtual void fileOpened(const FileRecord& file) = 0;
     // The data folder is open and its tables are current: what other parts keep in it may be added.
     virtual void dataOpened(db::Database&) {}
+    // Repairs the data folder, whose database lacks tables or columns, with no connection open;
+    // false when it could not.
+    virtual bool repairData(const QString& /*dataFolder*/) { return false; }
 };
 
 // What a successful load leaves: the open database, the user logged in and the current file.
@@ -55,6 +58,8 @@ public:
 
 private:
     LoadOutcome offerNewData();
+    // The database lacks tables or columns: say which and offer the repair. False ends the program.
+    bool offerRepair(Session& session);
     std::optional<UserRecord> logIn(db::Database& db);
     void chooseFile(Session& session);
     void createFirstFile(Session& session);

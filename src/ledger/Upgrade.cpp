@@ -23,23 +23,13 @@ QString q(const QString& name) {
 }
 
 Op addColumn(const char* table, const char* column) {
-    return [=](Database& db) {
-        const auto* field = schema::table(QString::fromLatin1(table)).field(QString::fromLatin1(column));
-        if (!db.columnExists(QString::fromLatin1(table), QString::fromLatin1(column))) {
-            db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                        .arg(q(QString::fromLatin1(table)), q(QString::fromLatin1(column)),
-                             schema::sqlType(field->type)));
-        }
-    };
+    return
+        [=](Database& db) { addMissingColumn(db, QString::fromLatin1(table), QString::fromLatin1(column)); };
 }
 
 Op renameColumn(const char* table, const char* from, const char* to) {
     return [=](Database& db) {
-        if (db.columnExists(QString::fromLatin1(table), QString::fromLatin1(from))) {
-            db.exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3")
-                        .arg(q(QString::fromLatin1(table)), q(QString::fromLatin1(from)),
-                             q(QString::fromLatin1(to))));
-        }
+        renameOldColumn(db, QString::fromLatin1(table), QString::fromLatin1(from), QString::fromLatin1(to));
     };
 }
 
@@ -135,6 +125,20 @@ std::vector<Row> upgradeRows() {
 
 } // namespace
 
+void addMissingColumn(Database& db, const QString& table, const QString& column) {
+    const auto* field = schema::table(table).field(column);
+    if (field && !db.columnExists(table, column)) {
+        db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                    .arg(q(table), q(QString::fromLatin1(field->name)), schema::sqlType(field->type)));
+    }
+}
+
+void renameOldColumn(Database& db, const QString& table, const QString& from, const QString& to) {
+    if (db.columnExists(table, from) && !db.columnExists(table, to)) {
+        db.exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(q(table), q(from), q(to)));
+    }
+}
+
 bool TableIsCurrent(Database& db, const QString& table, int n) {
     try {
         if (!db.tableExists(table)) {
@@ -197,7 +201,7 @@ void convertCollations(Database& db) {
 
 } // namespace
 
-void upgradeTables(Database& db) {
+void upgradeTables(Database& db, int lastStep) {
     try {
         convertCollations(db);
     } catch (const db::DbError& e) {
@@ -207,7 +211,7 @@ void upgradeTables(Database& db) {
     for (const Row& row : upgradeRows()) {
         const QString table = QString::fromLatin1(row.table);
         // A missing table counts as current and is left alone.
-        if (!TableIsCurrent(db, table, row.n)) {
+        if (row.n <= lastStep && !TableIsCurrent(db, table, row.n)) {
             runRow(db, row);
         }
     }

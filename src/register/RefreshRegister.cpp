@@ -73,6 +73,9 @@ void calculate(db::Database& db, const FileRecord& file, const QString& fileId, 
             takesPart.push_back(filter(r));
         }
     }
+    result.unreadableAmounts = int(std::count_if(rows.begin(), rows.end(), [](const RegisterRow& r) {
+        return r.isNull(RegisterRow::AmountUnreadable);
+    }));
     try {
         result.totals = calculateBalances(rows, file.beginBal, s.calc, takesPart);
     } catch (const MoneyOverflow&) {

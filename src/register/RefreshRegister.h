@@ -40,6 +40,8 @@ struct RefreshResult {
     // Only the written transactions were read (none for a new sort followed in memory); otherwise
     // the whole register was.
     bool rowsMerged = false;
+    // Transactions whose stored amount cannot be read; they count as 0.
+    int unreadableAmounts = 0;
 };
 
 // Reloads the file's register view into the model with the saved sort, computes the balances and

@@ -174,10 +174,19 @@ bool RegisterModel::isMoneyField(const QString& field) {
            field == QLatin1String("Bank");
 }
 
+// The cells where the amount itself would show.
+bool RegisterModel::showsUnreadableAmount(const RegisterRow& row, const QString& field) {
+    return field == QLatin1String("Amount") || (field == QLatin1String("IncomeCalc") && !row.expense) ||
+           (field == QLatin1String("ExpenseCalc") && row.expense);
+}
+
 QString RegisterModel::displayText(const RegisterRow& row, const QString& field) const {
     const auto getter = getters().constFind(field);
     if (getter == getters().constEnd()) {
         return {};
+    }
+    if (row.isNull(RegisterRow::AmountUnreadable) && showsUnreadableAmount(row, field)) {
+        return tr("unreadable");
     }
     const QVariant v = (*getter)(row);
     if (v.isNull()) {

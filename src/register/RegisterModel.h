@@ -70,6 +70,7 @@ public:
     // The text a cell shows: dates and times in the user's formats, money in the currency format.
     QString displayText(const RegisterRow& row, const QString& field) const;
     static bool isMoneyField(const QString& field);
+    static bool showsUnreadableAmount(const RegisterRow& row, const QString& field);
 
 private:
     void rebuildVisible();

@@ -27,7 +27,15 @@ const LookupNames* internLookupNames(const LookupNames& names);
 // One row of the register view: a transaction with its joined names and the four derived values.
 struct RegisterRow {
     // Stored NULLs of values that show as false or zero; the view's order ranks NULL first.
-    enum NullFlag : quint8 { TaxNull = 1, ExpenseNull = 2, TagNull = 4, PrintNull = 8, AmountNull = 16 };
+    // AmountUnreadable: text, a fraction or an amount past the largest one is stored; it counts as 0.
+    enum NullFlag : quint8 {
+        TaxNull = 1,
+        ExpenseNull = 2,
+        TagNull = 4,
+        PrintNull = 8,
+        AmountNull = 16,
+        AmountUnreadable = 32
+    };
 
     QString registerId;
     QDate transDate;

@@ -164,7 +164,7 @@ public:
         r.note1 = textOf(st, C::Note1), r.note2 = textOf(st, C::Note2), r.note3 = textOf(st, C::Note3);
         const int check = int(C::CheckNo);
         r.checkNo = st.isNull(check) ? std::nullopt : std::optional<qint64>(st.int64(check));
-        r.amount = money(st, C::Amount, RegisterRow::AmountNull, r).value_or(Money());
+        r.amount = amount(st, r);
         r.clearDate = st.date(int(C::ClearDate));
         r.clearTime = st.time(int(C::ClearTime));
         r.tax = flag(st, C::Tax, RegisterRow::TaxNull, r);
@@ -212,13 +212,21 @@ private:
         return v.value_or(false);
     }
 
-    static std::optional<Money> money(const db::Statement& st, ViewColumn c, RegisterRow::NullFlag null,
-                                      RegisterRow& r) {
-        const std::optional<Money> v = moneyColumn(st, int(c));
-        if (!v) {
-            r.nulls |= null;
+    // An amount that cannot be read counts as nothing, and the row says so, rather than as what
+    // the engine makes of text or as a sum no amount can reach.
+    static Money amount(const db::Statement& st, RegisterRow& r) {
+        using S = db::Statement::Storage;
+        const int c = int(C::Amount);
+        const S s = st.storage(c);
+        if (s == S::Null) {
+            r.nulls |= RegisterRow::AmountNull;
+            return {};
         }
-        return v;
+        if (s != S::Integer || st.int64(c) > Money::kMaxEnteredRaw || st.int64(c) < -Money::kMaxEnteredRaw) {
+            r.nulls |= RegisterRow::AmountUnreadable;
+            return {};
+        }
+        return Money::fromRaw(st.int64(c));
     }
 
     static bool isLookupText(ViewColumn c) {

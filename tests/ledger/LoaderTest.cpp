@@ -3,6 +3,7 @@
 #include "ledger/Folders.h"
 #include "ledger/Records.h"
 #include "ledger/Schema.h"
+#include "ledger/SchemaGaps.h"
 #include "ledger/Startup.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -45,6 +46,12 @@ struct FakeHooks : LoadHooks {
         return true;
     }
     void fileOpened(const FileRecord& file) override { opened << file.fileName; }
+    bool repairData(const QString& dataFolder) override {
+        ++repairs;
+        fillSchemaGaps(*openDataFolder(dataFolder), QStringLiteral("Ann"));
+        return true;
+    }
+    int repairs = 0;
 };
 
 class LoaderTest : public ::testing::Test {
@@ -116,15 +123,24 @@ TEST_F(LoaderTest, SeedHasTheSpecialPayTypesWithCheckTheOnlyDefault) {
     EXPECT_GT(c.int64(0), 5);
 }
 
-TEST_F(LoaderTest, RegisterTableMissingInAnExistingDatabaseIsOfferedToo) {
+// A database that lacks a table is damaged, not missing: the load names the table, offers the repair
+// and goes on with the rows that were there.
+TEST_F(LoaderTest, ATableMissingInAnExistingDatabaseIsNamedAndRepaired) {
     createData();
     open()->exec(QStringLiteral("DROP TABLE register"));
-    prompter.answer(true);
+    prompter.answer(false);
     Session s;
     EXPECT_EQ(load(s), LoadOutcome::EndProgram);
-    auto db = open();
-    EXPECT_TRUE(db->tableExists(QStringLiteral("register")));
-    db::Statement users(*db, QStringLiteral("SELECT count(*) FROM \"user\""));
+    EXPECT_EQ(
+        prompter.texts(Kind::YesNo),
+        QStringList{QStringLiteral("The database has no table \"register\".\n\nRepair the database now?")});
+    EXPECT_EQ(hooks.repairs, 0);
+
+    prompter.answer(true);
+    EXPECT_EQ(load(s), LoadOutcome::Loaded);
+    EXPECT_EQ(hooks.repairs, 1);
+    EXPECT_TRUE(s.db->tableExists(QStringLiteral("register")));
+    db::Statement users(*s.db, QStringLiteral("SELECT count(*) FROM \"user\""));
     ASSERT_TRUE(users.step());
     EXPECT_EQ(users.int64(0), 1) << "tables that were there keep their rows and get no second seed";
 }

@@ -176,3 +176,30 @@ TEST(Database, ReadOnlyAndColumnChecks) {
     Statement del(*db, QStringLiteral("DELETE FROM t"));
     EXPECT_FALSE(del.isReadOnly());
 }
+
+// A read-only connection reads the file and changes nothing; its values pass to another connection as
+// they are stored (integer, text, blob and NULL alike).
+TEST(Database, ReadOnlyConnectionAndValuesCopiedAcrossConnections) {
+    TestFolder folder;
+    const QString path = folder.file(QStringLiteral("source.db"));
+    {
+        Database db(path, Database::Mode::Create);
+        db.exec(QStringLiteral("CREATE TABLE t (v)"));
+        db.exec(QStringLiteral("INSERT INTO t VALUES (42), ('text'), (x'00ff'), (NULL)"));
+    }
+    Database source(path, Database::Mode::ReadOnly);
+    EXPECT_THROW(source.exec(QStringLiteral("DELETE FROM t")), DbError);
+    auto target = Database::openInMemory();
+    target->exec(QStringLiteral("CREATE TABLE t (v)"));
+    Statement read(source, QStringLiteral("SELECT v FROM t ORDER BY rowid"));
+    Statement write(*target, QStringLiteral("INSERT INTO t VALUES (:v)"));
+    while (read.step()) {
+        write.reset();
+        write.bindColumnOf(":v", read, 0);
+        write.run();
+    }
+    Statement check(*target, QStringLiteral("SELECT group_concat(typeof(v)) FROM t"));
+    ASSERT_TRUE(check.step());
+    EXPECT_EQ(check.text(0), QStringLiteral("integer,text,blob,null"));
+    EXPECT_THROW(Database(folder.file(QStringLiteral("none.db")), Database::Mode::ReadOnly), DbError);
+}

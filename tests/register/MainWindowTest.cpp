@@ -8,7 +8,7 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "register/TitleSort.h"
 #include "register/ui/CommandRunner.h"
-#include "register/ui/Language.h"
+#include "ledger/ui/Language.h"
 #include "register/ui/Periphery.h"
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/TessavornApp.h"
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, ShowsEveryRowWithFooterStatusAndStoredBalance) {
     EXPECT_TRUE(prompter.shown().empty());
 }
 
-TEST_F(MainWindowTest, ABalanceThatCannotBeHeldIsShownAndTheRowsStay) {
+TEST_F(MainWindowTest, AnAmountPastTheLargestIsToldAndTheRowsStay) {
     {
         auto db = openDataFolder(data());
         db->exec(QStringLiteral("UPDATE register SET Amount = 9223372036854775000 WHERE Expense = 0"));
@@ -102,8 +102,11 @@ TEST_F(MainWindowTest, ABalanceThatCannotBeHeldIsShownAndTheRowsStay) {
     }
     ui::TfrmMain* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
-              QStringList{QStringLiteral("The balance cannot be held: it passes the largest amount.")});
+    EXPECT_EQ(
+        prompter.texts(ScriptedPrompter::Kind::Error),
+        QStringList{QStringLiteral("One transaction of this file holds an amount that cannot be read. It "
+                                   "shows \"unreadable\" and counts as 0 until you correct it; Repair "
+                                   "Database lists it.")});
     EXPECT_EQ(w->model().rowCount(), 4);
 }
 
@@ -196,12 +199,12 @@ TEST_F(MainWindowTest, NonsenseSettingsGiveAUsableWindow) {
     EXPECT_EQ(w->model().colors().tag, QColor(192, 220, 192));
 }
 
-TEST_F(MainWindowTest, LaterCommandsStayDisabledAndHintsSplit) {
+TEST_F(MainWindowTest, CommandsAreEnabledAndHintsSplit) {
     ui::TfrmMain* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->actions().action(Cmd::Reports)->isEnabled());
     EXPECT_TRUE(w->actions().action(Cmd::Checks)->isEnabled());
-    EXPECT_FALSE(w->actions().action(Cmd::Backup)->isEnabled());
+    EXPECT_TRUE(w->actions().action(Cmd::Backup)->isEnabled());
     EXPECT_TRUE(w->actions().action(Cmd::Exit)->isEnabled());
     EXPECT_EQ(w->actions().action(Cmd::NewFile)->iconText(), QStringLiteral("New"));
     EXPECT_EQ(w->actions().action(Cmd::NewFile)->toolTip(), QStringLiteral("New Checkbook Register File"));

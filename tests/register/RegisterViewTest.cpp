@@ -233,18 +233,26 @@ TEST_F(RefreshTest, NaturalOrderIsTheOrderOfEntryWithinOneSecond) {
     EXPECT_EQ(sorted, made);
 }
 
-TEST_F(RefreshTest, ABalanceThatCannotBeHeldLeavesTheRowsWithoutDerivedValues) {
-    add("zlOVc2a0", false, 0, "Deposit");
+// An amount stored as text, a fraction or past the largest amount is never read as a number the
+// user did not type: it counts as 0, its cell says so, and the refresh counts it.
+TEST_F(RefreshTest, AnAmountThatCannotBeReadCountsAsNothingAndSaysSo) {
+    add("zlOVc2a0", false, 5000, "Deposit");
     add("zlOVc2b0", false, 0, "Deposit");
-    db->exec(QStringLiteral("UPDATE register SET Amount = 9223372036854775000"));
-    try {
-        RefreshRegister(*db, file.fileId, {}, model, nullptr);
-        ADD_FAILURE() << "no error";
-    } catch (const MoneyOverflow& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("The balance cannot be held")));
-    }
-    ASSERT_EQ(model.rowCount(), 2) << "the rows stay, so the wrong one can be changed";
-    EXPECT_FALSE(model.rowAt(0).balance.has_value()) << "never a wrapped number";
-    EXPECT_FALSE(model.source().placeable) << "the next command reads everything again";
-    EXPECT_EQ(fileById(*db, file.fileId)->balance, Money()) << "nothing stored";
+    add("zlOVc2c0", true, 0, "Check");
+    add("zlOVc2d0", true, 0, "Check");
+    db->exec(
+        QStringLiteral("UPDATE register SET Amount = 9223372036854775000 WHERE RegisterID = 'zlOVc2b0'"));
+    db->exec(QStringLiteral("UPDATE register SET Amount = '12 dollars' WHERE RegisterID = 'zlOVc2c0'"));
+    db->exec(QStringLiteral("UPDATE register SET Amount = 1.5 WHERE RegisterID = 'zlOVc2d0'"));
+    const RefreshResult r = RefreshRegister(*db, file.fileId, {}, model, nullptr);
+    EXPECT_EQ(r.unreadableAmounts, 3);
+    EXPECT_EQ(r.actualText, QStringLiteral("Actual $150.00"));
+    ASSERT_EQ(model.rowCount(), 4);
+    const int income = model.columnOf(QStringLiteral("IncomeCalc"));
+    const int expense = model.columnOf(QStringLiteral("ExpenseCalc"));
+    EXPECT_EQ(model.data(model.index(0, income), Qt::DisplayRole).toString(), QStringLiteral("$50.00"));
+    EXPECT_EQ(model.data(model.index(1, income), Qt::DisplayRole).toString(), QStringLiteral("unreadable"));
+    EXPECT_EQ(model.data(model.index(2, expense), Qt::DisplayRole).toString(), QStringLiteral("unreadable"));
+    EXPECT_EQ(model.data(model.index(2, income), Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(model.data(model.index(3, expense), Qt::DisplayRole).toString(), QStringLiteral("unreadable"));
 }

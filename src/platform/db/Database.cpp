@@ -65,7 +65,7 @@ void createOwnerOnly(const QString& path) {
 
 Database::Database(const QString& path, Mode mode) : path_(path) {
     // Each connection is used by one thread only, so the engine needs no lock per call.
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (mode == Mode::Create) {
         flags |= SQLITE_OPEN_CREATE;
         createOwnerOnly(path);

@@ -21,7 +21,8 @@ inline constexpr int kBusyTimeoutMs = 5000;
 // One connection to a data folder's database, with the in-memory database "Memory" attached.
 class Database {
 public:
-    enum class Mode { OpenExisting, Create };
+    // ReadOnly opens an existing file that nothing of this connection may change.
+    enum class Mode { OpenExisting, Create, ReadOnly };
 
     Database(const QString& path, Mode mode);
     ~Database();

@@ -95,6 +95,13 @@ int Statement::parameterIndex(const char* name) const {
     return index;
 }
 
+void Statement::bindColumnOf(const char* name, const Statement& from, int column) {
+    const int rc = sqlite3_bind_value(st_, parameterIndex(name), sqlite3_column_value(from.st_, column));
+    if (rc != SQLITE_OK) {
+        db_->raise(rc);
+    }
+}
+
 void Statement::bind(const char* name, const SqlValue& value) {
     const int i = parameterIndex(name);
     int rc = SQLITE_OK;

@@ -45,6 +45,8 @@ public:
     void bind(const char* name, const QByteArray& blob) { bind(name, SqlValue{blob}); }
     void bind(const char* name, const QDate& date);
     void bind(const char* name, const QTime& time);
+    // The value of another statement's column in its current row, as that database holds it.
+    void bindColumnOf(const char* name, const Statement& from, int column);
     template <class T> void bind(const char* name, const std::optional<T>& value) {
         if (value) {
             bind(name, *value);

@@ -10,10 +10,6 @@ namespace tv::ui {
 
 namespace {
 
-QString title() {
-    return QStringLiteral("Tessavorn");
-}
-
 std::optional<QString> chosen(const QString& path) {
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
@@ -32,25 +28,25 @@ QString filterAt(const QStringList& filters, int filterIndex) {
 } // namespace
 
 void DialogPrompter::error(const QString& text) {
-    QMessageBox::critical(parent_, title(), text, QMessageBox::Ok);
+    QMessageBox::critical(parent_, title_, text, QMessageBox::Ok);
 }
 
 void DialogPrompter::information(const QString& text) {
-    QMessageBox::information(parent_, title(), text, QMessageBox::Ok);
+    QMessageBox::information(parent_, title_, text, QMessageBox::Ok);
 }
 
 bool DialogPrompter::askYesNo(const QString& text) {
-    return QMessageBox::information(parent_, title(), text, QMessageBox::Yes | QMessageBox::No) ==
+    return QMessageBox::information(parent_, title_, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
 bool DialogPrompter::confirm(const QString& text) {
-    return QMessageBox::question(parent_, title(), text, QMessageBox::Yes | QMessageBox::No) ==
+    return QMessageBox::question(parent_, title_, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
 bool DialogPrompter::okCancel(const QString& text) {
-    return QMessageBox::question(parent_, title(), text, QMessageBox::Ok | QMessageBox::Cancel) ==
+    return QMessageBox::question(parent_, title_, text, QMessageBox::Ok | QMessageBox::Cancel) ==
            QMessageBox::Ok;
 }
 

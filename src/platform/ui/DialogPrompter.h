@@ -2,6 +2,8 @@
 
 #include "platform/prompt/Prompter.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace tv::ui {
@@ -9,7 +11,9 @@ namespace tv::ui {
 // The Prompter answered by the user through message boxes and the platform's file dialogs.
 class DialogPrompter final : public Prompter {
 public:
-    explicit DialogPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    // `title` captions the message boxes: the program's name.
+    explicit DialogPrompter(QWidget* parent = nullptr, QString title = QStringLiteral("Tessavorn"))
+        : parent_(parent), title_(std::move(title)) {}
 
     void error(const QString& text) override;
     void information(const QString& text) override;
@@ -31,6 +35,7 @@ public:
 
 private:
     QWidget* parent_;
+    QString title_;
 };
 
 } // namespace tv::ui

@@ -8,6 +8,7 @@
 #include "ledger/Clock.h"
 #include "platform/db/Database.h"
 #include "platform/prompt/ErrorLog.h"
+#include "register/ui/MaintenanceController.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -54,6 +55,10 @@ void AccountController::dataOpened(db::Database& db) {
     } catch (const std::exception& e) {
         logError("shipping the check templates", e);
     }
+}
+
+bool AccountController::repairData(const QString& dataFolder) {
+    return MaintenanceController::repairWithProgress(&c_.window, c_.prompter, dataFolder);
 }
 
 void AccountController::fileOpened(const FileRecord& file) {

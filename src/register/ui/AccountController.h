@@ -17,6 +17,7 @@ public:
     bool editNewFile(db::Database& db, FileRecord& file) override;
     void fileOpened(const FileRecord& file) override;
     void dataOpened(db::Database& db) override;
+    bool repairData(const QString& dataFolder) override;
 
 private:
     CommandOutcome newFile();

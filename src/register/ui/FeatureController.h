@@ -35,6 +35,8 @@ public:
     virtual void showCurrentFile() = 0;
     // The stored look again: fonts, colours, footer, shortcuts.
     virtual void applySettings() = 0;
+    // The start-up load again, on a connection that has been closed: false when the program ends.
+    virtual bool reload() = 0;
 
 protected:
     ~MainHost() = default;

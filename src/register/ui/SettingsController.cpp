@@ -3,7 +3,7 @@
 #include "platform/prompt/Prompter.h"
 #include "register/RegisterModel.h"
 #include "register/SettingsChoices.h"
-#include "register/ui/Language.h"
+#include "ledger/ui/Language.h"
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/TfrmSettings.h"
 

@@ -9,8 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 namespace tv::ui {
 
@@ -18,22 +16,6 @@ struct TessavornStart::Held {
     std::unique_ptr<InstanceLock> lock;
     std::unique_ptr<TfrmMain> window;
 };
-
-AppEnvironment systemEnvironment(const QStringList& argumentsWithProgram) {
-    AppEnvironment env;
-    env.programFolder = QCoreApplication::applicationDirPath();
-    env.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    env.programWritable = QFileInfo(env.programFolder).isWritable() && !isInstalledProgram(env.programFolder);
-    env.userDataFolder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tessavorn");
-    env.lockFolder = InstanceLock::defaultFolder();
-    env.arguments = argumentsWithProgram.mid(1);
-    const QString login = qEnvironmentVariable("USER");
-    if (!login.isEmpty()) {
-        env.firstUserName = login.left(30);
-    }
-    return env;
-}
 
 TessavornStart::TessavornStart(AppEnvironment env, SettingsStore& settings, Prompter& prompter)
     : env_(std::move(env)), settings_(settings), prompter_(prompter), held_(std::make_unique<Held>()) {}
@@ -56,7 +38,7 @@ TfrmMain* TessavornStart::start() {
     // The engine keeps its working files in the temp folder.
     qputenv("SQLITE_TMPDIR", folders.temp.toLocal8Bit());
     registerMicrFont();
-    TfrmMain::Context context{folders, &settings_, &prompter_, cl, env_.firstUserName, {}};
+    TfrmMain::Context context{folders, &settings_, &prompter_, cl, env_.firstUserName};
     held_->window = std::make_unique<TfrmMain>(std::move(context));
     if (!held_->window->Load()) {
         held_->window.reset();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ledger/Environment.h"
+
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 namespace tv {
@@ -13,19 +14,8 @@ namespace tv::ui {
 
 class TfrmMain;
 
-// What start-up takes from the machine; tests give their own.
-struct AppEnvironment {
-    QString programFolder;
-    QString programName = QStringLiteral("tessavorn");
-    bool programWritable = true;
-    QString userDataFolder;
-    QString lockFolder;
-    QStringList arguments; // without the program name
-    QString firstUserName = QStringLiteral("User");
-};
-
-// The environment of the running program.
-AppEnvironment systemEnvironment(const QStringList& argumentsWithProgram);
+using tv::AppEnvironment;
+using tv::systemEnvironment;
 
 // Start-up up to the running main window: folders, the single-copy lock, settings, Load.
 // Returns the window when the program is to run on, or nothing when it is to end.

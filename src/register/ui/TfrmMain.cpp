@@ -11,6 +11,7 @@
 #include "register/ui/CheckController.h"
 #include "register/ui/HelpController.h"
 #include "register/ui/InterchangeController.h"
+#include "register/ui/MaintenanceController.h"
 #include "register/ui/RegisterController.h"
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/ReportController.h"
@@ -71,8 +72,8 @@ TfrmMain::TfrmMain(Context context, QWidget* parent)
     applySettings();
     addControllers();
     wireGrid();
-    if (context_.commandLine.repair && context_.repair) {
-        context_.repair(context_.folders);
+    if (context_.commandLine.repair) {
+        maintenance_->repairBeforeLoad();
     }
 }
 
@@ -155,6 +156,9 @@ void TfrmMain::addControllers() {
     controllers_.push_back(std::make_unique<ReportController>(*features_));
     controllers_.push_back(std::make_unique<CheckController>(*features_));
     controllers_.push_back(std::make_unique<HelpController>(*features_));
+    auto maintenance = std::make_unique<MaintenanceController>(*features_);
+    maintenance_ = maintenance.get();
+    controllers_.push_back(std::move(maintenance));
 }
 
 void TfrmMain::wireGrid() {
@@ -293,6 +297,20 @@ bool TfrmMain::Load() {
     return true;
 }
 
+bool TfrmMain::reload() {
+    session_ = Session();
+    model_.setRows({});
+    model_.forgetSource();
+    if (!Load()) {
+        // Nothing to show: the program ends as after a cancelled login at start.
+        closedOnce_ = true;
+        close();
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return false;
+    }
+    return true;
+}
+
 void TfrmMain::showFileCaption() {
     setWindowTitle(tr("Tessavorn - %1").arg(session_.file.fileName));
     status_[1]->setText(tr("User: %1").arg(session_.user.name));
@@ -302,6 +320,16 @@ void TfrmMain::showCurrentFile() {
     showFileCaption();
     // An engine error, or a balance that cannot be held: shown, and the window stays.
     guarded(*context_.prompter, [this] { RefreshRegister(); });
+    if (lastRefresh_.unreadableAmounts == 1) {
+        context_.prompter->error(tr("One transaction of this file holds an amount that cannot be read. It "
+                                    "shows \"unreadable\" and counts as 0 until you correct it; Repair "
+                                    "Database lists it."));
+    } else if (lastRefresh_.unreadableAmounts > 1) {
+        context_.prompter->error(tr("%1 transactions of this file hold an amount that cannot be read. They "
+                                    "show \"unreadable\" and count as 0 until you correct them; Repair "
+                                    "Database lists them.")
+                                     .arg(lastRefresh_.unreadableAmounts));
+    }
 }
 
 void TfrmMain::storeOnClose() {
@@ -337,6 +365,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     if (!closedOnce_) {
         closedOnce_ = true;
         storeOnClose();
+        maintenance_->automaticBackup();
     }
     event->accept();
 }

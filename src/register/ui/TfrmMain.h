@@ -18,6 +18,7 @@ class QLabel;
 namespace tv::ui {
 
 class AccountController;
+class MaintenanceController;
 class ScheduleController;
 
 // What the program hands the main window at start.
@@ -27,8 +28,6 @@ struct MainWindowContext {
     Prompter* prompter = nullptr;
     CommandLine commandLine;
     QString firstUserName;
-    // Runs the repair asked for with "-r"; empty until a repair is available.
-    std::function<void(const Folders&)> repair;
 };
 
 // The program's home window: the register grid, its footer and status bar, the refresh, and the
@@ -76,6 +75,7 @@ private:
     // Every text of the window again, after a language change.
     void retranslate();
     void showCurrentFile() override;
+    bool reload() override;
     void showFileCaption();
     void updateRowCaptions();
     void updateMoveCommands();
@@ -99,6 +99,7 @@ private:
     std::vector<std::unique_ptr<FeatureController>> controllers_;
     AccountController* accounts_ = nullptr;
     ScheduleController* schedule_ = nullptr;
+    MaintenanceController* maintenance_ = nullptr;
     bool closedOnce_ = false;
     bool retranslatePending_ = false;
 };

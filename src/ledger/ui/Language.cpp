@@ -1,4 +1,4 @@
-#include "register/ui/Language.h"
+#include "ledger/ui/Language.h"
 
 #include "ledger/SettingsStore.h"
 

@@ -1,0 +1,147 @@
+#include "tessafix/CopyData.h"
+
+#include "ledger/Folders.h"
+#include "ledger/RecordId.h"
+#include "ledger/Schema.h"
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/prompt/Guard.h"
+#include "platform/prompt/Prompter.h"
+#include "tessafix/UtilitySession.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tv::tessafix {
+
+namespace {
+
+QString quoted(const QString& name) {
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QStringList columnsOf(db::Database& db, const QString& table) {
+    db::Statement st(db, QStringLiteral("SELECT name FROM pragma_table_info(:table)"));
+    st.bind(":table", table);
+    QStringList names;
+    while (st.step()) {
+        names << st.text(0);
+    }
+    return names;
+}
+
+bool holdsRows(db::Database& db, const QString& table) {
+    db::Statement st(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quoted(table)));
+    return st.step();
+}
+
+void copyTable(db::Database& source, db::Database& target, const QString& table) {
+    if (!target.tableExists(table)) {
+        schema::createTable(target, schema::table(table));
+    }
+    const QStringList targetColumns = columnsOf(target, table);
+    QStringList common, params;
+    for (const QString& c : columnsOf(source, table)) {
+        if (targetColumns.contains(c, Qt::CaseInsensitive)) {
+            common << quoted(c);
+            params << QStringLiteral(":v") + QString::number(params.size());
+        }
+    }
+    target.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
+    if (common.isEmpty()) {
+        return;
+    }
+    const QString list = common.join(QLatin1Char(','));
+    db::Statement read(source, QStringLiteral("SELECT %1 FROM %2").arg(list, quoted(table)));
+    db::Statement write(target, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(quoted(table), list, params.join(QLatin1Char(','))));
+    std::vector<QByteArray> names;
+    for (const QString& p : params) {
+        names.push_back(p.toLatin1());
+    }
+    while (read.step()) {
+        write.reset();
+        for (int i = 0; i < int(names.size()); ++i) {
+            write.bindColumnOf(names[std::size_t(i)].constData(), read, i);
+        }
+        write.run();
+    }
+}
+
+} // namespace
+
+const QStringList& CopyData::copiedTables() {
+    static const QStringList names{QStringLiteral("check"),   QStringLiteral("due"),
+                                   QStringLiteral("file"),    QStringLiteral("lookup"),
+                                   QStringLiteral("memo"),    QStringLiteral("payee"),
+                                   QStringLiteral("paytype"), QStringLiteral("register"),
+                                   QStringLiteral("reoccur"), QStringLiteral("user")};
+    return names;
+}
+
+void CopyData::copyTables(db::Database& source, db::Database& target, const QStringList& tables,
+                          const std::function<void(int)>& tableDone) {
+    // All or nothing: a copy cut short leaves the old rows of every table.
+    db::Transaction tx(target);
+    int done = 0;
+    for (const QString& table : tables) {
+        copyTable(source, target, table);
+        if (tableDone) {
+            tableDone(++done);
+        }
+    }
+    // Copied identifiers may lie past those this folder handed out.
+    recordIds().resume(target);
+    tx.commit();
+}
+
+QStringList CopyData::chooseTables(db::Database& source, db::Database& target) {
+    QStringList chosen;
+    for (const QString& table : copiedTables()) {
+        if (!source.tableExists(table)) {
+            continue;
+        }
+        if (target.tableExists(table) && holdsRows(target, table) &&
+            !s_.prompter().askYesNo(tr("The table \"%1\" in the data folder already holds data. Replace it "
+                                       "with the table from the folder you chose?")
+                                        .arg(table))) {
+            continue;
+        }
+        chosen << table;
+    }
+    return chosen;
+}
+
+void CopyData::run() {
+    if (!s_.prompter().okCancel(tr("This copies files from the directory that you select") +
+                                QStringLiteral("\n\n") + tr("to your existing data folder.") +
+                                QStringLiteral("\n\n") +
+                                tr("This can replace your existing data.  Continue?"))) {
+        return;
+    }
+    const auto folder = s_.prompter().chooseFolder(tr("Browse For Folder"), s_.folders().program);
+    if (!folder || folder->isEmpty()) {
+        return;
+    }
+    guarded(s_.prompter(), [&] {
+        db::Database& target = s_.openOrCreate();
+        const QString sourcePath = databasePath(*folder);
+        if (!QFileInfo::exists(sourcePath)) {
+            return;
+        }
+        if (QFileInfo(sourcePath).canonicalFilePath() == QFileInfo(target.path()).canonicalFilePath()) {
+            s_.prompter().error(tr("The folder you chose is the data folder itself."));
+            return;
+        }
+        db::Database source(sourcePath, db::Database::Mode::ReadOnly);
+        const QStringList tables = chooseTables(source, target);
+        copyTables(source, target, tables, [&](int done) { s_.progress(done * 100 / int(tables.size())); });
+    });
+    s_.progress(100);
+    s_.prompter().information(tr("Finished copying files from ") + QStringLiteral("\n\n") +
+                              QDir::toNativeSeparators(*folder) + QStringLiteral("\n\n") + tr(" to ") +
+                              QStringLiteral("\n\n") + s_.dataFolderText());
+}
+
+} // namespace tv::tessafix

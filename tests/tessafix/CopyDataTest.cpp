@@ -1,0 +1,108 @@
+#include "UtilityFixture.h"
+
+#include "ledger/Folders.h"
+#include "ledger/Schema.h"
+#include "tessafix/CopyData.h"
+
+#include <QDir>
+
+using namespace tv;
+using tessafix::CopyData;
+using Kind = ScriptedPrompter::Kind;
+
+namespace {
+
+class CopyDataTest : public test::UtilityFixture {
+protected:
+    // A source folder whose database holds only the named tables, each with one row of its own.
+    void makeSource(const QStringList& tables) {
+        db::Database src(databasePath(source.path()), db::Database::Mode::Create);
+        for (const QString& name : tables) {
+            schema::createTable(src, schema::table(name));
+            const QString key = QString::fromLatin1(schema::table(name).fields.front().name);
+            src.exec(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES ('src-%1')").arg(name, key));
+        }
+    }
+    void finishedExpected() {
+        EXPECT_EQ(prompter.texts(Kind::Information).value(0),
+                  QStringLiteral("Finished copying files from \n\n") +
+                      QDir::toNativeSeparators(source.path()) + QStringLiteral("\n\n to \n\n") +
+                      QDir::toNativeSeparators(folders.data));
+    }
+    test::TestFolder source;
+};
+
+TEST_F(CopyDataTest, AFolderWithOnlySomeTablesCopiesThoseAndKeepsTheRest) {
+    makeSource({QStringLiteral("payee"), QStringLiteral("register"), QStringLiteral("category")});
+    db().exec(QStringLiteral("INSERT INTO payee (PayeeID, Payee) VALUES ('old', 'Old Payee')"));
+    const QString categories = scalar(QStringLiteral("SELECT count(*) FROM category"));
+    prompter.answer(true).answer(source.path()).answer(true);
+    CopyData(*session).run();
+    EXPECT_EQ(
+        prompter.texts(Kind::YesNo),
+        QStringList{QStringLiteral("The table \"payee\" in the data folder already holds data. Replace it "
+                                   "with the table from the folder you chose?")})
+        << "the empty register is replaced without a question";
+    EXPECT_EQ(column(QStringLiteral("SELECT PayeeID FROM payee")), QStringList{QStringLiteral("src-payee")});
+    EXPECT_EQ(column(QStringLiteral("SELECT RegisterID FROM register")),
+              QStringList{QStringLiteral("src-register")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM category")), categories)
+        << "categories are never copied";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM user")), QStringLiteral("1"));
+    finishedExpected();
+}
+
+TEST_F(CopyDataTest, NoKeepsATableThatHoldsRows) {
+    makeSource({QStringLiteral("user"), QStringLiteral("paytype")});
+    const QStringList users = column(QStringLiteral("SELECT UserID FROM user"));
+    prompter.answer(true).answer(source.path()).answer(true).answer(false);
+    CopyData(*session).run();
+    EXPECT_EQ(prompter.texts(Kind::YesNo).size(), 2);
+    EXPECT_EQ(column(QStringLiteral("SELECT PaytypeID FROM paytype")),
+              QStringList{QStringLiteral("src-paytype")});
+    EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM user")), users);
+}
+
+// A source row the target cannot take stops the copy: every table keeps its old rows, and the end
+// is reported all the same.
+TEST_F(CopyDataTest, AFailedCopyLeavesEveryTableAsItWas) {
+    {
+        db::Database src(databasePath(source.path()), db::Database::Mode::Create);
+        schema::createTable(src, schema::table(QStringLiteral("payee")));
+        src.exec(QStringLiteral("INSERT INTO payee (PayeeID, Payee) VALUES ('src-payee', 'New')"));
+        src.exec(QStringLiteral("CREATE TABLE \"user\" (UserID TEXT, \"User\" TEXT)"));
+        src.exec(QStringLiteral("INSERT INTO \"user\" (UserID, \"User\") VALUES (NULL, 'Nobody')"));
+    }
+    db().exec(QStringLiteral("INSERT INTO payee (PayeeID, Payee) VALUES ('old', 'Old Payee')"));
+    const QStringList users = column(QStringLiteral("SELECT UserID FROM user"));
+    prompter.answer(true).answer(source.path()).answer(true).answer(true);
+    CopyData(*session).run();
+    EXPECT_EQ(prompter.texts(Kind::Error).size(), 1);
+    EXPECT_EQ(column(QStringLiteral("SELECT PayeeID FROM payee")), QStringList{QStringLiteral("old")});
+    EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM user")), users);
+    finishedExpected();
+}
+
+TEST_F(CopyDataTest, CancelOrNoFolderCopiesNothing) {
+    makeSource({QStringLiteral("payee")});
+    prompter.answer(false);
+    CopyData(*session).run();
+    prompter.answer(true).answer(std::optional<QString>());
+    CopyData(*session).run();
+    EXPECT_TRUE(prompter.texts(Kind::Information).isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM payee")), QStringLiteral("0"));
+}
+
+TEST_F(CopyDataTest, CopiesIntoAFolderThatHasNoDatabaseYet) {
+    makeSource({QStringLiteral("payee")});
+    session->close();
+    QDir(folders.data).removeRecursively();
+    session->open();
+    prompter.answer(true).answer(source.path());
+    CopyData(*session).run();
+    EXPECT_EQ(column(QStringLiteral("SELECT PayeeID FROM payee")), QStringList{QStringLiteral("src-payee")});
+    EXPECT_EQ(QFile::permissions(folders.data) & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup),
+              QFile::Permissions());
+}
+
+} // namespace
