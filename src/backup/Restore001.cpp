@@ -77,9 +77,10 @@ void runRestore001(Prompter& prompter, const QString& dataFolder, const QString&
             "Restoring will overwrite your entire database with your backup Database.  Continue?"))) {
         return;
     }
-    const auto chosen = prompter.openFile(
+    const auto chosen = prompter.openFileWithSuffix(
         QCoreApplication::translate("tv::backup::Restore001", "Restore Database From File"), startFolder,
-        QCoreApplication::translate("tv::backup::Restore001", "Backup files (*.001);;Backup files (*.bak)"));
+        QCoreApplication::translate("tv::backup::Restore001", "Backup files (*.001);;Backup files (*.bak)"),
+        QStringLiteral("001"));
     if (!chosen || chosen->isEmpty()) {
         return;
     }

@@ -52,6 +52,11 @@ public:
         filter_ = filter;
         return s_.openFile(caption, folder, filter);
     }
+    std::optional<QString> openFileWithSuffix(const QString& caption, const QString& folder,
+                                              const QString& filter, const QString& suffix) override {
+        suffix_ = suffix;
+        return openFile(caption, folder, filter);
+    }
     std::optional<QString> saveFile(const QString& c, const QString& p, const QString& f) override {
         return s_.saveFile(c, p, f);
     }
@@ -59,7 +64,7 @@ public:
         return s_.chooseFolder(c, f);
     }
 
-    QString folder_, filter_;
+    QString folder_, filter_, suffix_;
 
 private:
     ScriptedPrompter& s_;
@@ -134,6 +139,7 @@ TEST_F(Restore001, ATwoVolumeArchiveReplacesTheData) {
     EXPECT_EQ(script.shown()[1].text, QStringLiteral("Restore Database From File"));
     EXPECT_EQ(spy.folder_, other.path());
     EXPECT_EQ(spy.filter_, QStringLiteral("Backup files (*.001);;Backup files (*.bak)"));
+    EXPECT_EQ(spy.suffix_, QStringLiteral("001"));
     EXPECT_EQ(script.texts(Kind::OkCancel),
               QStringList{QStringLiteral("Please insert disk 2 and click OK to continue.")});
     EXPECT_EQ(messages(script), QStringList{finished()});
