@@ -1,9 +1,9 @@
 #include "ledger/Folders.h"
 #include "ledger/SettingsStore.h"
+#include "ledger/ui/Language.h"
 #include "platform/prompt/ErrorLog.h"
 #include "platform/ui/DialogPrompter.h"
 #include "platform/ui/GuardedApplication.h"
-#include "ledger/ui/Language.h"
 #include "register/ui/TessavornApp.h"
 
 #include <QApplication>
