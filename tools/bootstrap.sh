@@ -11,7 +11,7 @@ build="$here/build"
 packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev libzip-dev zlib1g-dev
           libsodium-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev libgl1-mesa-dev qt6-l10n-tools
           qt6-translations-l10n clang clang-format libclang-rt-14-dev
-          python3 poppler-utils cups cups-client printer-driver-cups-pdf)
+          python3 poppler-utils cups cups-client printer-driver-cups-pdf desktop-file-utils appstream dpkg-dev)
 
 install_missing() {
     local missing=()
@@ -76,7 +76,7 @@ run_fuzz() {
     cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTV_FUZZ=ON -DTV_WITH_UI=OFF \
         -DTV_BENCH=OFF >/dev/null
     cmake --build "$dir" --parallel "$(nproc)" --target fuzz_all
-    for target in qif ofx csv tv3 tvk tcsv; do
+    for target in qif ofx csv tv3 tvk tcsv archive001; do
         local corpus
         corpus=$(mktemp -d)
         cp "$here/fuzz/corpus/$target"/* "$corpus"/

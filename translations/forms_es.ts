@@ -772,6 +772,33 @@
     </message>
 </context>
 <context>
+    <name>tv::backup::Archive001</name>
+    <message>
+        <source>Cannot read archive</source>
+        <translation>No se puede leer el archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Invalid archive type</source>
+        <translation>Tipo de archivo comprimido no válido</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>Compression error</source>
+        <translation>Error de compresión</translation>
+    </message>
+    <message>
+        <source>The restore was cancelled. Nothing was restored.</source>
+        <translation>Se canceló la restauración. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The backup holds data files of an older version (.dat, .idx, .blb), which Tessavorn cannot read. Nothing was restored.</source>
+        <translation>La copia de seguridad contiene archivos de datos de una versión anterior (.dat, .idx, .blb), que Tessavorn no puede leer. No se restauró nada.</translation>
+    </message>
+</context>
+<context>
     <name>tv::backup::Backup</name>
     <message>
         <source>%1 cannot be written.</source>
@@ -846,6 +873,29 @@
     <message>
         <source>%1 cannot be replaced: %2</source>
         <translation>No se puede reemplazar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tv::backup::Restore001</name>
+    <message>
+        <source>Please insert disk %1 and click OK to continue.</source>
+        <translation>Inserte el disco %1 y haga clic en Aceptar para continuar.</translation>
+    </message>
+    <message>
+        <source>Restoring will overwrite your entire database with your backup Database.  Continue?</source>
+        <translation>Restaurar sobrescribirá toda su base de datos con la copia de seguridad.  ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Restore Database From File</source>
+        <translation>Restaurar base de datos desde archivo</translation>
+    </message>
+    <message>
+        <source>Backup files (*.001);;Backup files (*.bak)</source>
+        <translation>Archivos de copia de seguridad (*.001);;Archivos de copia de seguridad (*.bak)</translation>
+    </message>
+    <message>
+        <source>Finished restoring to </source>
+        <translation>Restauración terminada en </translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,9 @@
+#include "ledger/Folders.h"
 #include "ledger/SettingsStore.h"
+#include "ledger/ui/Language.h"
 #include "platform/prompt/ErrorLog.h"
 #include "platform/ui/DialogPrompter.h"
 #include "platform/ui/GuardedApplication.h"
-#include "ledger/ui/Language.h"
 #include "register/ui/TessavornApp.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     tv::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessavorn"));
     QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
+    QGuiApplication::setDesktopFileName(tv::kDesktopEntry);
 
     tv::SettingsStore settings(tv::SettingsStore::defaultPath());
     if (!settings.read(tv::keys::noTheme)) {

@@ -1,5 +1,6 @@
 #include "ledger/Environment.h"
 
+#include "ledger/Folders.h"
 #include "ledger/InstanceLock.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@ AppEnvironment systemEnvironment(const QStringList& argumentsWithProgram) {
     AppEnvironment env;
     env.programFolder = QCoreApplication::applicationDirPath();
     env.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    env.programWritable = QFileInfo(env.programFolder).isWritable();
+    env.programWritable = QFileInfo(env.programFolder).isWritable() && !isInstalledProgram(env.programFolder);
     env.userDataFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tessavorn");
     env.lockFolder = InstanceLock::defaultFolder();

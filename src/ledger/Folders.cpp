@@ -59,6 +59,13 @@ Folders resolveFolders(const QString& programFolder, bool programWritable, const
     return f;
 }
 
+bool isInstalledProgram(const QString& programFolder) {
+    const QDir bin(programFolder);
+    const QString entry =
+        QStringLiteral("../share/applications/") + kDesktopEntry + QStringLiteral(".desktop");
+    return bin.dirName() == QStringLiteral("bin") && QFileInfo(bin.filePath(entry)).isFile();
+}
+
 bool makePrivateFolder(const QString& path) {
     if (QFileInfo(path).isDir()) {
         return true;

@@ -36,6 +36,14 @@ QString withTrailingSeparator(const QString& folder);
 Folders resolveFolders(const QString& programFolder, bool programWritable, const QString& userDataFolder,
                        const SettingsStore& settings, const CommandLine& commandLine);
 
+// The desktop's name for the program: its menu entry, icon and description are named after it.
+inline const QString kDesktopEntry = QStringLiteral("org.tessavorn.Tessavorn");
+
+// Whether a program (tessavorn or tessafix, installed together) runs from an installation: its folder
+// is "bin" with tessavorn's menu entry in "share/applications" beside it. Such a program keeps its data
+// in the user's folders even when it could write its own folder (run by root).
+bool isInstalledProgram(const QString& programFolder);
+
 // Makes a folder that only its owner may enter (an existing one is left as it is).
 bool makePrivateFolder(const QString& path);
 // Takes away every right of group and other users from a file the program wrote.

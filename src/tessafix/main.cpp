@@ -1,3 +1,4 @@
+#include "backup/Restore001.h"
 #include "ledger/Environment.h"
 #include "ledger/SettingsStore.h"
 #include "ledger/ui/Language.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     tv::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessafix"));
     QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tessavorn.Tessafix"));
 
     // The main program's settings: the language, and the keys Clear Position and Delete Sorting reset.
     tv::SettingsStore mainSettings(tv::SettingsStore::defaultPath());
@@ -26,7 +28,8 @@ int main(int argc, char* argv[]) {
     // The program's title, on its message boxes (a display name would also trail every window's caption).
     tv::ui::DialogPrompter prompter(nullptr, QCoreApplication::translate("tessafix", "Data Utility"));
     tv::tessafix::UtilityStart start(tv::systemEnvironment(QApplication::arguments()),
-                                     tv::tessafix::systemConfigFolder(), mainSettings, prompter);
+                                     tv::tessafix::systemConfigFolder(), mainSettings, prompter,
+                                     tv::backup::runRestore001);
     QObject::connect(&start.window(), &QDialog::finished, &app, &QApplication::quit);
     start.window().show();
     return QApplication::exec();

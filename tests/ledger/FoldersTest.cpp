@@ -66,3 +66,21 @@ TEST(Folders, InstalledProgramKeepsItsDataUnderTheUsersFolder) {
     EXPECT_EQ(f.filterFile, tmp.path() + QStringLiteral("home/filter.txt"));
     EXPECT_EQ(f.program, QStringLiteral("/usr/bin/"));
 }
+
+// Run by root, an installed program could write its own folder; its menu entry beside it still says
+// that it is installed.
+TEST(Folders, AnInstallationIsKnownByItsMenuEntryBesideTheProgram) {
+    tv::test::TestFolder tmp;
+    const QString entry = tv::kDesktopEntry + QStringLiteral(".desktop");
+    tv::test::writeFile(tmp.file(QStringLiteral("usr/share/applications/")) + entry, "[Desktop Entry]\n");
+    tv::test::writeFile(tmp.file(QStringLiteral("opt/share/applications/other.desktop")),
+                        "[Desktop Entry]\n");
+    QDir().mkpath(tmp.file(QStringLiteral("usr/bin")));
+    QDir().mkpath(tmp.file(QStringLiteral("usr/build")));
+    QDir().mkpath(tmp.file(QStringLiteral("opt/bin")));
+    const std::pair<const char*, bool> cases[] = {
+        {"usr/bin", true}, {"usr/bin/", true}, {"usr/build", false}, {"opt/bin", false}, {"none/bin", false}};
+    for (const auto& [folder, installed] : cases) {
+        EXPECT_EQ(tv::isInstalledProgram(tmp.file(QString::fromUtf8(folder))), installed) << folder;
+    }
+}

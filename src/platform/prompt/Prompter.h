@@ -43,6 +43,12 @@ public:
         auto path = saveFile(caption, folder, filters);
         return path ? std::optional<FileChoice>(FileChoice{*path, filterIndex}) : std::nullopt;
     }
+    // An open dialog that takes a typed name without an extension as that name + "." + `suffix`.
+    virtual std::optional<QString> openFileWithSuffix(const QString& caption, const QString& folder,
+                                                      const QString& filter, const QString& suffix) {
+        static_cast<void>(suffix);
+        return openFile(caption, folder, filter);
+    }
     // A one-line answer typed into a masked box.
     virtual std::optional<QString> password(const QString& caption, const QString& label) {
         return textInput(caption, label);

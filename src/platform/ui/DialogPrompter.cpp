@@ -93,4 +93,16 @@ std::optional<QString> DialogPrompter::password(const QString& caption, const QS
     return ok ? std::optional<QString>(text) : std::nullopt;
 }
 
+std::optional<QString> DialogPrompter::openFileWithSuffix(const QString& caption, const QString& folder,
+                                                          const QString& filter, const QString& suffix) {
+    QFileDialog dialog(parent_, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen(dialog.selectedFiles().constFirst());
+}
+
 } // namespace tv::ui

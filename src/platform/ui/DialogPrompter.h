@@ -32,6 +32,8 @@ public:
     std::optional<FileChoice> saveFileFiltered(const QString& caption, const QString& folder,
                                                const QString& filters, int filterIndex) override;
     std::optional<QString> password(const QString& caption, const QString& label) override;
+    std::optional<QString> openFileWithSuffix(const QString& caption, const QString& folder,
+                                              const QString& filter, const QString& suffix) override;
 
 private:
     QWidget* parent_;
