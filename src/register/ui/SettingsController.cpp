@@ -1,9 +1,9 @@
 #include "register/ui/SettingsController.h"
 
+#include "ledger/ui/Language.h"
 #include "platform/prompt/Prompter.h"
 #include "register/RegisterModel.h"
 #include "register/SettingsChoices.h"
-#include "ledger/ui/Language.h"
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/TfrmSettings.h"
 
