@@ -804,6 +804,10 @@
         <source>%1 cannot be written.</source>
         <translation>No se puede escribir %1.</translation>
     </message>
+    <message>
+        <source>The backup %1 could not be written: %2</source>
+        <translation>No se pudo escribir la copia de seguridad %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>tv::backup::Repair</name>

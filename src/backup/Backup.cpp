@@ -58,7 +58,14 @@ void backupDatabase(db::Database& db, const QString& archive, const zip::ZipProg
                                 .arg(QDir::toNativeSeparators(archive)));
     }
     const QString snapshot = work.filePath(kDatabaseEntry);
-    snapshotDatabase(db, snapshot);
+    try {
+        snapshotDatabase(db, snapshot);
+    } catch (const db::DbError& e) {
+        // The copy is made beside the archive: a full or read-only disk there is the usual cause.
+        throw zip::ZipError(
+            QCoreApplication::translate("tv::backup::Backup", "The backup %1 could not be written: %2")
+                .arg(QDir::toNativeSeparators(archive), e.message()));
+    }
     zip::writeArchive(archive, {snapshot}, progress);
 }
 

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace tv;
 
@@ -54,4 +56,29 @@ TEST_F(Backup, TheArchiveHoldsAConsistentCopyThatOpens) {
 TEST_F(Backup, ABackupThatCannotBeWrittenSaysSo) {
     EXPECT_THROW(backup::backupDatabase(*db, tmp.file(QStringLiteral("no/such/folder/b.zip"))),
                  zip::ZipError);
+}
+
+// A disk that fills while the copy is written: the backup says so in its own words, and no part of it
+// is left behind.
+TEST_F(Backup, ADiskThatFillsUpIsToldAsABackupThatCouldNotBeWritten) {
+    test::TestFolder folder;
+    const QString archive = folder.file(QStringLiteral("full.zip"));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 16 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    QString message;
+    try {
+        backup::backupDatabase(*db, archive);
+    } catch (const zip::ZipError& e) {
+        message = e.message();
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The backup %1 could not be written: ").arg(archive)))
+        << message.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
