@@ -2,6 +2,7 @@
 
 #include "backup/Backup.h"
 #include "ledger/Folders.h"
+#include "ledger/Money.h"
 #include "ledger/Schema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -16,21 +17,14 @@ namespace tv::backup {
 
 namespace {
 
-// 99,999,999.9999 in ten-thousandths: the largest amount a box accepts.
-constexpr qint64 kLargestAmount = 999'999'999'999;
-
-QString quoted(const QString& name) {
-    return u'"' + name + u'"';
-}
-
 // The condition under which a stored value of the field cannot be read as its type.
 QString unreadableCondition(const schema::Field& f) {
-    const QString c = quoted(QString::fromLatin1(f.name));
+    const QString c = db::quotedName(QString::fromLatin1(f.name));
     switch (f.type) {
     case schema::FieldType::Money:
         return QStringLiteral("typeof(%1) NOT IN ('integer','null') OR %1 > %2 OR %1 < -%2")
             .arg(c)
-            .arg(kLargestAmount);
+            .arg(Money::kMaxEnteredRaw);
     case schema::FieldType::Integer:
         return QStringLiteral("typeof(%1) NOT IN ('integer','null')").arg(c);
     case schema::FieldType::Boolean:
@@ -60,16 +54,16 @@ QString rowDescription(const QString& table) {
 
 void listUnreadable(db::Database& db, const schema::Table& t, std::vector<UnreadableValue>& out) {
     const QString table = QString::fromLatin1(t.name);
-    const QString key = quoted(QString::fromLatin1(t.fields.front().name));
+    const QString key = db::quotedName(QString::fromLatin1(t.fields.front().name));
     const QString row = rowDescription(table);
     for (const schema::Field& f : t.fields) {
         const QString condition = unreadableCondition(f);
         if (condition.isEmpty() || !db.columnExists(table, QString::fromLatin1(f.name))) {
             continue;
         }
-        db::Statement st(db,
-                         QStringLiteral("SELECT %1, CAST(%2 AS TEXT), %5 FROM %3 t WHERE %4 ORDER BY %1")
-                             .arg(key, quoted(QString::fromLatin1(f.name)), quoted(table), condition, row));
+        db::Statement st(db, QStringLiteral("SELECT %1, CAST(%2 AS TEXT), %5 FROM %3 t WHERE %4 ORDER BY %1")
+                                 .arg(key, db::quotedName(QString::fromLatin1(f.name)), db::quotedName(table),
+                                      condition, row));
         while (st.step()) {
             out.push_back({table, st.text(0), QString::fromLatin1(f.name), st.text(1), st.text(2)});
         }
@@ -124,7 +118,7 @@ void reindexTables(db::Database& db, RepairReport& report, const RepairProgress&
     double done = 0;
     for (const QString& t : tables) {
         try {
-            db.exec(QStringLiteral("REINDEX %1").arg(quoted(t)));
+            db.exec(QStringLiteral("REINDEX %1").arg(db::quotedName(t)));
         } catch (const db::DbError& e) {
             logError("repair", e);
             report.tableErrors << t + QStringLiteral(": ") + e.message();

@@ -143,10 +143,6 @@ std::vector<Table> makeTables() {
     };
 }
 
-QString quoted(const QString& name) {
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
 } // namespace
 
 const Field* Table::field(const QString& fieldName) const {
@@ -219,26 +215,27 @@ QString createTableSql(const Table& t) {
     QStringList columns;
     for (std::size_t i = 0; i < t.fields.size(); ++i) {
         const Field& f = t.fields[i];
-        QString column = quoted(QString::fromLatin1(f.name)) + QLatin1Char(' ') + sqlType(f.type);
+        QString column = db::quotedName(QString::fromLatin1(f.name)) + QLatin1Char(' ') + sqlType(f.type);
         if (i == 0) {
             column += QStringLiteral(" PRIMARY KEY NOT NULL");
         }
         columns << column;
     }
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
-        .arg(quoted(QString::fromLatin1(t.name)), columns.join(QStringLiteral(", ")));
+        .arg(db::quotedName(QString::fromLatin1(t.name)), columns.join(QStringLiteral(", ")));
 }
 
 QString createIndexSql(const Table& t, const Index& index) {
     QStringList columns;
     for (const QString& c : QString::fromLatin1(index.columns).split(QLatin1Char(';'))) {
         // Only built-in collations in the stored schema, so standard tools can check and read the file.
-        columns << quoted(c) + (index.caseInsensitive ? QStringLiteral(" COLLATE NOCASE") : QString());
+        columns << db::quotedName(c) +
+                       (index.caseInsensitive ? QStringLiteral(" COLLATE NOCASE") : QString());
     }
     const QString tableName = QString::fromLatin1(t.name);
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-        .arg(quoted(indexSqlName(tableName, QString::fromLatin1(index.name))), quoted(tableName),
-             columns.join(QStringLiteral(", ")));
+        .arg(db::quotedName(indexSqlName(tableName, QString::fromLatin1(index.name))),
+             db::quotedName(tableName), columns.join(QStringLiteral(", ")));
 }
 
 void createTable(db::Database& db, const Table& t) {

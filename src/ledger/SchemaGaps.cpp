@@ -8,14 +8,11 @@
 #include "platform/db/Transaction.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace tv {
 
 namespace {
-
-QString quoted(const QString& name) {
-    return u'"' + name + u'"';
-}
 
 // A user for each user a checkbook file names and the table no longer holds: without them the
 // files could not be opened again.
@@ -66,8 +63,15 @@ SchemaGaps findSchemaGaps(db::Database& db) {
             gaps.tables << name;
             continue;
         }
+        // One read of the table's columns: this runs at every start.
+        QSet<QString> present;
+        db::Statement columns(db, QStringLiteral("SELECT lower(name) FROM pragma_table_info(:table)"));
+        columns.bind(":table", name);
+        while (columns.step()) {
+            present.insert(columns.text(0));
+        }
         for (const schema::Field& f : t.fields) {
-            if (!db.columnExists(name, QString::fromLatin1(f.name))) {
+            if (!present.contains(QString::fromLatin1(f.name).toLower())) {
                 gaps.columns << name + u'.' + QString::fromLatin1(f.name);
             }
         }
@@ -82,7 +86,7 @@ void fillSchemaGaps(db::Database& db, const QString& firstUserName) {
         const auto parts = c.split(u'.');
         const schema::Field* f = schema::table(parts[0]).field(parts[1]);
         db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                    .arg(quoted(parts[0]), quoted(parts[1]), schema::sqlType(f->type)));
+                    .arg(db::quotedName(parts[0]), db::quotedName(parts[1]), schema::sqlType(f->type)));
     }
     for (const schema::Table& t : schema::tables()) {
         if (gaps.tables.contains(QString::fromLatin1(t.name))) {

@@ -17,10 +17,6 @@ namespace tv::tessafix {
 
 namespace {
 
-QString quoted(const QString& name) {
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
 QStringList columnsOf(db::Database& db, const QString& table) {
     db::Statement st(db, QStringLiteral("SELECT name FROM pragma_table_info(:table)"));
     st.bind(":table", table);
@@ -32,7 +28,7 @@ QStringList columnsOf(db::Database& db, const QString& table) {
 }
 
 bool holdsRows(db::Database& db, const QString& table) {
-    db::Statement st(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quoted(table)));
+    db::Statement st(db, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(db::quotedName(table)));
     return st.step();
 }
 
@@ -44,18 +40,18 @@ void copyTable(db::Database& source, db::Database& target, const QString& table)
     QStringList common, params;
     for (const QString& c : columnsOf(source, table)) {
         if (targetColumns.contains(c, Qt::CaseInsensitive)) {
-            common << quoted(c);
+            common << db::quotedName(c);
             params << QStringLiteral(":v") + QString::number(params.size());
         }
     }
-    target.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
+    target.exec(QStringLiteral("DELETE FROM %1").arg(db::quotedName(table)));
     if (common.isEmpty()) {
         return;
     }
     const QString list = common.join(QLatin1Char(','));
-    db::Statement read(source, QStringLiteral("SELECT %1 FROM %2").arg(list, quoted(table)));
+    db::Statement read(source, QStringLiteral("SELECT %1 FROM %2").arg(list, db::quotedName(table)));
     db::Statement write(target, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(quoted(table), list, params.join(QLatin1Char(','))));
+                                    .arg(db::quotedName(table), list, params.join(QLatin1Char(','))));
     std::vector<QByteArray> names;
     for (const QString& p : params) {
         names.push_back(p.toLatin1());

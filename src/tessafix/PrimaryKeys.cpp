@@ -15,10 +15,6 @@ namespace tv::tessafix {
 
 namespace {
 
-QString quoted(const QString& name) {
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
 struct KeyedTable {
     QString name;
     QString key;
@@ -47,7 +43,7 @@ std::vector<KeyedTable> keyedTables(db::Database& db) {
 void mapKeys(db::Database& db, const KeyedTable& t, RecordIdBatch& ids) {
     db.exec(QStringLiteral("DELETE FROM Memory.tv_keymap"));
     db::Statement old(db, QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY %1 COLLATE TVID")
-                              .arg(quoted(t.key), quoted(t.name)));
+                              .arg(db::quotedName(t.key), db::quotedName(t.name)));
     db::Statement add(
         db, QStringLiteral("INSERT OR IGNORE INTO Memory.tv_keymap (OldID, NewID) VALUES (:old, :new)"));
     while (old.step()) {
@@ -60,7 +56,7 @@ void mapKeys(db::Database& db, const KeyedTable& t, RecordIdBatch& ids) {
 
 void follow(db::Database& db, const QString& table, const QString& column) {
     db.exec(QStringLiteral("UPDATE %1 SET %2 = m.NewID FROM Memory.tv_keymap AS m WHERE %1.%2 = m.OldID")
-                .arg(quoted(table), quoted(column)));
+                .arg(db::quotedName(table), db::quotedName(column)));
 }
 
 QStringList columnsNamed(db::Database& db, const QString& table, const QString& name) {
@@ -78,7 +74,7 @@ QStringList columnsNamed(db::Database& db, const QString& table, const QString& 
 void dropIndexes(db::Database& db, const QString& table) {
     for (const schema::Index& index : schema::table(table).indexes) {
         db.exec(QStringLiteral("DROP INDEX IF EXISTS %1")
-                    .arg(quoted(schema::indexSqlName(table, QString::fromLatin1(index.name)))));
+                    .arg(db::quotedName(schema::indexSqlName(table, QString::fromLatin1(index.name)))));
     }
 }
 

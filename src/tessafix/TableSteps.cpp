@@ -11,14 +11,10 @@ namespace tv::tessafix {
 
 namespace {
 
-QString quoted(const QString& name) {
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
 void remakeIndex(db::Database& db, const schema::Table& t, const schema::Index& index) {
     passingOverErrors(db, [&] {
         db.exec(QStringLiteral("DROP INDEX IF EXISTS %1")
-                    .arg(quoted(
+                    .arg(db::quotedName(
                         schema::indexSqlName(QString::fromLatin1(t.name), QString::fromLatin1(index.name)))));
     });
     passingOverErrors(db, [&] { db.exec(schema::createIndexSql(t, index)); });
@@ -57,7 +53,7 @@ void repairTable(db::Database& db, const QString& table) {
     if (!db.tableExists(table)) {
         throw db::DbError(QStringLiteral("no such table: ") + table, SQLITE_ERROR, db::DbOperation::Read);
     }
-    db.exec(QStringLiteral("REINDEX %1").arg(quoted(table)));
+    db.exec(QStringLiteral("REINDEX %1").arg(db::quotedName(table)));
     db::Statement check(db, QStringLiteral("SELECT integrity_check FROM pragma_integrity_check(:table)"));
     check.bind(":table", table);
     if (check.step() && check.text(0) != QLatin1String("ok")) {

@@ -81,8 +81,9 @@ TEST_F(Repair, ValuesThatCannotBeReadAreListedNotReadAsZero) {
 
 // Every table found is rebuilt, also one the program does not know; progress ends at 100 %.
 TEST_F(Repair, EveryTableFoundIsRebuiltWithProgress) {
-    db->exec(QStringLiteral("CREATE TABLE register_copy AS SELECT * FROM register"));
-    db->exec(QStringLiteral("CREATE INDEX copy_idx ON register_copy (RegisterID)"));
+    // A leftover copy, with a quote in its name.
+    db->exec(QStringLiteral("CREATE TABLE \"register \"\"copy\"\"\" AS SELECT * FROM register"));
+    db->exec(QStringLiteral("CREATE INDEX copy_idx ON \"register \"\"copy\"\"\" (RegisterID)"));
     db.reset();
     QStringList statuses;
     const auto report =

@@ -149,6 +149,12 @@ bool Database::columnExists(const QString& table, const QString& column) {
     return st.step();
 }
 
+QString quotedName(const QString& name) {
+    QString doubled = name;
+    doubled.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
+
 void Database::raise(int code, DbOperation operation) const {
     throw DbError(QString::fromUtf8(sqlite3_errmsg(db_)), code, operation);
 }

@@ -18,6 +18,9 @@ inline constexpr const char* kRecordIdCollation = "TVID";
 // How long a statement waits for another connection to let go of the database.
 inline constexpr int kBusyTimeoutMs = 5000;
 
+// A table or column name as SQL text, quoted so that any name (one with a quote in it too) stays one name.
+QString quotedName(const QString& name);
+
 // One connection to a data folder's database, with the in-memory database "Memory" attached.
 class Database {
 public:
