@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "register/RegisterOrder.h"
 #include "register/RegisterView.h"
+#include "register/RowSort.h"
 #include "register/SortOrder.h"
 
 #include <QCoreApplication>
@@ -138,8 +139,7 @@ void merge(std::vector<RegisterRow>& rows, const RowChanges& changes, std::vecto
             r.nulls &= quint8(~RegisterRow::TagNull);
         }
         if (order.uses(ViewColumn::Tag)) {
-            std::sort(rows.begin(), rows.end(),
-                      [&](const auto& a, const auto& b) { return order.less(a, b); });
+            sortRows(rows, order);
         }
     }
     const auto less = [&](const RegisterRow& a, const RegisterRow& b) { return order.less(a, b); };
@@ -192,8 +192,7 @@ RefreshResult resort(db::Database& db, const QString& fileId, const RefreshSetti
     const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
     try {
         model.updateRows([&](std::vector<RegisterRow>& rows) {
-            std::sort(rows.begin(), rows.end(),
-                      [&](const auto& a, const auto& b) { return order.less(a, b); });
+            sortRows(rows, order);
             calculate(db, file, fileId, settings, rows, model.filter(), locale, result);
         });
     } catch (...) {
