@@ -158,7 +158,7 @@ bool FindQuery::matches(quint32 position, const Needle& n) const {
         }
     }
     const RegisterRow& r = rows_[position];
-    if (anyContains({&r.note1, &r.note2, &r.note3}, n.text)) {
+    if (anyContains({&r.note1(), &r.note2(), &r.note3()}, n.text)) {
         return true;
     }
     Chars buf;

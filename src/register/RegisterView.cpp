@@ -239,8 +239,7 @@ public:
         r.registerId = cells.text(int(C::RegisterID));
         r.transDate = cells.date(int(C::TransDate));
         r.transTime = cells.time(int(C::TransTime));
-        r.note1 = cells.text(int(C::Note1)), r.note2 = cells.text(int(C::Note2)),
-        r.note3 = cells.text(int(C::Note3));
+        r.setNotes({cells.text(int(C::Note1)), cells.text(int(C::Note2)), cells.text(int(C::Note3))});
         const int check = int(C::CheckNo);
         r.checkNo = cells.isNull(check) ? std::nullopt : std::optional<qint64>(cells.int64(check));
         r.amount = amount(cells, r);
