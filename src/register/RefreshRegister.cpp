@@ -63,6 +63,20 @@ void clearDerived(std::vector<RegisterRow>& rows) {
     }
 }
 
+void setFooter(RefreshResult& result, const QLocale& locale) {
+    result.beginningText = QCoreApplication::translate("RefreshRegister", "Beginning %1")
+                               .arg(result.totals.beginning.toCurrency(locale));
+    result.actualText = QCoreApplication::translate("RefreshRegister", "Actual %1")
+                            .arg(result.totals.actual.toCurrency(locale));
+    result.bankText =
+        QCoreApplication::translate("RefreshRegister", "Bank %1").arg(result.totals.bank.toCurrency(locale));
+}
+
+void keepTotals(RegisterSource& source, const RefreshResult& result) {
+    source.totals = result.totals;
+    source.unreadableAmounts = result.unreadableAmounts;
+}
+
 // Balances over the rows, the footer texts and the stored file balance.
 void calculate(db::Database& db, const FileRecord& file, const QString& fileId, const RefreshSettings& s,
                std::vector<RegisterRow>& rows, const RowFilter& filter, const QLocale& locale,
@@ -84,12 +98,7 @@ void calculate(db::Database& db, const FileRecord& file, const QString& fileId, 
         clearDerived(rows);
         throw;
     }
-    result.beginningText = QCoreApplication::translate("RefreshRegister", "Beginning %1")
-                               .arg(result.totals.beginning.toCurrency(locale));
-    result.actualText = QCoreApplication::translate("RefreshRegister", "Actual %1")
-                            .arg(result.totals.actual.toCurrency(locale));
-    result.bankText =
-        QCoreApplication::translate("RefreshRegister", "Bank %1").arg(result.totals.bank.toCurrency(locale));
+    setFooter(result, locale);
     // A write costs a disk flush; an unchanged balance needs none.
     if (file.balance != result.totals.actual || file.fileId.isEmpty()) {
         UpdateFileBalance(db, fileId, result.totals.actual);
@@ -199,6 +208,7 @@ RefreshResult resort(db::Database& db, const QString& fileId, const RefreshSetti
         model.forgetSource();
         throw;
     }
+    keepTotals(source, result);
     model.setSource(std::move(source));
     return result;
 }
@@ -210,11 +220,19 @@ RefreshResult refilter(db::Database& db, const QString& fileId, const RefreshSet
     source.filterName = settings.filterName.trimmed();
     source.filterActive = filter.has_value();
     RefreshResult result = startResult(settings, source);
-    const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
     const RowFilter rowFilter = filter.value_or(RowFilter());
-    model.updateRows([&](std::vector<RegisterRow>& rows) {
-        calculate(db, file, fileId, settings, rows, rowFilter, locale, result);
-    });
+    if (source.totals) {
+        // The balances count every row whatever the filter hides: they stand as calculated.
+        result.totals = *source.totals;
+        result.unreadableAmounts = source.unreadableAmounts;
+        setFooter(result, locale);
+    } else {
+        const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
+        model.updateRows([&](std::vector<RegisterRow>& rows) {
+            calculate(db, file, fileId, settings, rows, rowFilter, locale, result);
+        });
+        keepTotals(source, result);
+    }
     model.refilter(rowFilter, source);
     return result;
 }
@@ -249,6 +267,7 @@ RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const Ref
         model.setRows(std::move(rows), rowFilter, source);
         throw;
     }
+    keepTotals(source, result);
     model.setRows(std::move(rows), rowFilter, source);
     return result;
 }
@@ -291,6 +310,9 @@ RefreshResult RefreshChangedRows(db::Database& db, const QString& fileId, const 
         model.forgetSource();
         throw;
     }
+    RegisterSource updated = model.source();
+    keepTotals(updated, result);
+    model.setSource(std::move(updated));
     return result;
 }
 

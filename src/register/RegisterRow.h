@@ -69,12 +69,15 @@ struct RegisterRow {
     };
 
     QString registerId;
+    // The identifier as an integer that orders as identifiers do (db::recordIdKey), set by the reader
+    // with it; 0 when not known.
+    quint64 idKey = 0;
     QDate transDate;
+    QDate clearDate;
     QTime transTime;
+    QTime clearTime;
     std::optional<qint64> checkNo;
     Money amount;
-    QDate clearDate;
-    QTime clearTime;
     OptionalMoney incomeCalc, expenseCalc;
     OptionalMoney balance, bank;
     bool tax = false;

@@ -3,6 +3,7 @@
 #include "ledger/Schema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordIdOrder.h"
 #include "platform/db/Statement.h"
 #include "register/RegisterOrder.h"
 #include "register/RowSort.h"
@@ -237,6 +238,9 @@ public:
         cells.fetch();
         r = RegisterRow();
         r.registerId = cells.text(int(C::RegisterID));
+        if (cells.storage(int(C::RegisterID)) == db::Statement::Storage::Text) {
+            r.idKey = db::recordIdKey(cells.rawText(int(C::RegisterID))).value_or(0);
+        }
         r.transDate = cells.date(int(C::TransDate));
         r.transTime = cells.time(int(C::TransTime));
         r.setNotes({cells.text(int(C::Note1)), cells.text(int(C::Note2)), cells.text(int(C::Note3))});

@@ -175,7 +175,10 @@ bool packedOrder(const std::vector<RegisterRow>& rows, const RegisterOrder& orde
     for (const RegisterOrder::Term& t : order.terms()) {
         if (t.column == C::RegisterID) {
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                const std::optional<quint64> key = db::recordIdKey(rows[i].registerId, t.recordIdOrder);
+                const RegisterRow& r = rows[i];
+                const std::optional<quint64> key = t.recordIdOrder && r.idKey != 0
+                                                       ? r.idKey
+                                                       : db::recordIdKey(r.registerId, t.recordIdOrder);
                 if (!key) {
                     return false;
                 }
@@ -221,7 +224,14 @@ void permuteRows(std::vector<RegisterRow>& rows, std::vector<quint32>& from) {
         if (from[start] == kPlaced) {
             continue;
         }
-        // Follow the cycle through `start`, holding its first row aside.
+        // Follow the cycle through `start`, holding its first row aside. The rows a few steps on
+        // are fetched ahead: the cycle jumps through memory, and each wait would be a full one.
+        constexpr int kAhead = 8;
+        std::size_t ahead = start;
+        for (int k = 0; k < kAhead && from[ahead] != start; ++k) {
+            ahead = from[ahead];
+            __builtin_prefetch(&rows[ahead]);
+        }
         RegisterRow held = std::move(rows[start]);
         std::size_t p = start;
         while (true) {
@@ -230,6 +240,10 @@ void permuteRows(std::vector<RegisterRow>& rows, std::vector<quint32>& from) {
             if (source == start) {
                 rows[p] = std::move(held);
                 break;
+            }
+            if (ahead != start) {
+                ahead = from[ahead];
+                __builtin_prefetch(&rows[ahead]);
             }
             rows[p] = std::move(rows[source]);
             p = source;

@@ -46,7 +46,10 @@ bool recordIdLess(const QString& a, const QString& b) {
     return compareKeys(QStringView(a), QStringView(b), [](QChar c) { return unsigned(c.unicode()); }) < 0;
 }
 
-std::optional<quint64> recordIdKey(QStringView id, bool recordIdOrder) {
+namespace {
+
+template <class Text, class Code>
+std::optional<quint64> idKey(const Text& id, Code code, bool recordIdOrder) {
     const std::size_t n = std::size_t(id.size());
     if (n > 8) {
         return std::nullopt;
@@ -56,7 +59,7 @@ std::optional<quint64> recordIdKey(QStringView id, bool recordIdOrder) {
     for (std::size_t i = 0; i < 8; ++i) {
         unsigned c = 0;
         if (i < n) {
-            c = id[qsizetype(i)].unicode();
+            c = code(id[i]);
             if (c == 0 || c >= 0x80) {
                 return std::nullopt;
             }
@@ -65,6 +68,18 @@ std::optional<quint64> recordIdKey(QStringView id, bool recordIdOrder) {
         key = key << 8 | c;
     }
     return key;
+}
+
+} // namespace
+
+std::optional<quint64> recordIdKey(QStringView id, bool recordIdOrder) {
+    return idKey(
+        id, [](QChar c) { return unsigned(c.unicode()); }, recordIdOrder);
+}
+
+std::optional<quint64> recordIdKey(std::string_view id, bool recordIdOrder) {
+    return idKey(
+        id, [](char c) { return unsigned(static_cast<unsigned char>(c)); }, recordIdOrder);
 }
 
 } // namespace tv::db

@@ -17,5 +17,6 @@ bool recordIdLess(const QString& a, const QString& b);
 // An identifier of at most eight ASCII characters as an integer that orders as this order does
 // (`recordIdOrder`) or by bytes; nothing for any other text.
 std::optional<quint64> recordIdKey(QStringView id, bool recordIdOrder = true);
+std::optional<quint64> recordIdKey(std::string_view id, bool recordIdOrder = true);
 
 } // namespace tv::db
