@@ -233,3 +233,70 @@ TEST_F(ViewOrderTest, NamesAreTheQuerysJoinedNames) {
     EXPECT_EQ(got, expected);
     EXPECT_EQ(got.filter(QStringLiteral("/Seven/")).size(), 1) << "only the text key joins";
 }
+
+// Every value of every row is the query's, and the footer's totals are what SQL sums give.
+TEST_F(ViewOrderTest, ValuesAndTotalsAreTheQuerys) {
+    db->exec(QStringLiteral("UPDATE register SET Note1 = 'first', Note3 = '' WHERE rowid % 7 = 0"));
+    db->exec(QStringLiteral("UPDATE register SET Note2 = '' WHERE rowid % 5 = 0"));
+    RefreshSettings s;
+    s.sort = QStringLiteral("\"Register.TransDate= DESC\"");
+    RegisterModel read;
+    const RefreshResult result = RefreshRegister(*db, file.fileId, s, read, nullptr);
+    db::Statement st(*db, registerViewSqlText(BuildRegisterOrderBy(s.sort)));
+    st.bind(":FileID", file.fileId);
+    const auto flag = [&](ViewColumn c) { return st.isNull(int(c)) ? -1 : int(st.int64(int(c))); };
+    const auto rowFlag = [](bool v, bool null) { return null ? -1 : int(v); };
+    std::size_t i = 0;
+    for (; st.step() && i < read.allRows().size(); ++i) {
+        const RegisterRow& r = read.allRows()[i];
+        using C = ViewColumn;
+        const QStringList expected{st.text(int(C::RegisterID)),
+                                   st.date(int(C::TransDate)).toString(),
+                                   st.time(int(C::TransTime)).toString(),
+                                   st.text(int(C::CheckNo)),
+                                   st.text(int(C::Amount)),
+                                   st.date(int(C::ClearDate)).toString(),
+                                   st.time(int(C::ClearTime)).toString(),
+                                   st.text(int(C::Payee)),
+                                   st.text(int(C::Memo)),
+                                   st.text(int(C::PayType)),
+                                   st.text(int(C::Note1)),
+                                   QString::number(st.isNull(int(C::Note2))),
+                                   QString::number(st.isNull(int(C::Note3))),
+                                   QStringLiteral("%1 %2 %3 %4")
+                                       .arg(flag(C::Tax))
+                                       .arg(flag(C::Expense))
+                                       .arg(flag(C::Tag))
+                                       .arg(flag(C::Print))};
+        const QStringList got{r.registerId,
+                              r.transDate.toString(),
+                              r.transTime.toString(),
+                              r.checkNo ? QString::number(*r.checkNo) : QString(),
+                              r.isNull(RegisterRow::AmountNull) ? QString() : QString::number(r.amount.raw()),
+                              r.clearDate.toString(),
+                              r.clearTime.toString(),
+                              r.payee(),
+                              r.memo(),
+                              r.payType(),
+                              r.note1(),
+                              QString::number(r.note2().isNull()),
+                              QString::number(r.note3().isNull()),
+                              QStringLiteral("%1 %2 %3 %4")
+                                  .arg(rowFlag(r.tax, r.isNull(RegisterRow::TaxNull)))
+                                  .arg(rowFlag(r.expense, r.isNull(RegisterRow::ExpenseNull)))
+                                  .arg(rowFlag(r.tag, r.isNull(RegisterRow::TagNull)))
+                                  .arg(rowFlag(r.print, r.isNull(RegisterRow::PrintNull)))};
+        ASSERT_EQ(got, expected) << "row " << i;
+    }
+    EXPECT_EQ(i, std::size_t(kRows));
+    // The engine's sums over the rows, against SQL's over the table: incomes add, expenses other than
+    // voids take away; the bank counts cleared rows only.
+    const QString sum = QStringLiteral(
+        "SELECT COALESCE(SUM(CASE WHEN r.Expense = 1 AND p.Paytype = 'Void' THEN 0 WHEN r.Expense = 1 THEN "
+        "-r.Amount ELSE r.Amount END), 0) FROM register r LEFT JOIN paytype p ON p.PaytypeID = r.PayTypeID "
+        "WHERE r.FileID = '%1' AND r.Amount IS NOT NULL");
+    const QString actual = scalar(sum.arg(file.fileId));
+    const QString bank = scalar(sum.arg(file.fileId) + QStringLiteral(" AND r.ClearDate IS NOT NULL"));
+    EXPECT_EQ(result.totals.actual - result.totals.beginning, Money::fromRaw(actual.toLongLong()));
+    EXPECT_EQ(result.totals.bank - result.totals.beginning, Money::fromRaw(bank.toLongLong()));
+}
