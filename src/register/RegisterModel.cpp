@@ -1,6 +1,7 @@
 #include "register/RegisterModel.h"
 
 #include "ledger/DateText.h"
+#include "platform/db/RecordIdOrder.h"
 #include "register/CellColors.h"
 
 #include <QHash>
@@ -143,8 +144,12 @@ void RegisterModel::rebuildVisible() {
 }
 
 int RegisterModel::visibleRowOf(const QString& registerId) const {
+    // The order key held in each row is compared first: a million identifiers' texts, each in its
+    // own place in memory, would be read one by one otherwise.
+    const quint64 key = db::recordIdKey(registerId).value_or(0);
     for (std::size_t v = 0; v < visible_.size(); ++v) {
-        if (rows_[visible_[v]].registerId == registerId) {
+        const RegisterRow& r = rows_[visible_[v]];
+        if ((key == 0 || r.idKey == 0 || r.idKey == key) && r.registerId == registerId) {
             return int(v);
         }
     }
