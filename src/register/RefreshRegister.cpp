@@ -137,10 +137,33 @@ void merge(std::vector<RegisterRow>& rows, const RowChanges& changes, std::vecto
            const RegisterOrder& order) {
     QSet<QString> gone(changes.written.begin(), changes.written.end());
     gone.unite(QSet<QString>(changes.deleted.begin(), changes.deleted.end()));
+    if (!changes.tagAll && fresh.size() <= 2) {
+        // Most commands change a row or two that stay in the file: each takes its old row's place,
+        // and no other row moves unless the order says so.
+        std::vector<RegisterRow> added;
+        for (RegisterRow& r : fresh) {
+            const QString id = r.registerId;
+            if (replaceRow(rows, std::move(r), order)) {
+                gone.remove(id);
+            } else {
+                added.push_back(std::move(r));
+            }
+        }
+        fresh = std::move(added);
+    }
     if (!gone.isEmpty()) {
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [&](const RegisterRow& r) { return gone.contains(r.registerId); }),
-                   rows.end());
+        // A few identifiers are compared by the keys the rows hold; many are looked up.
+        std::vector<SameTransaction> few;
+        for (const QString& id : gone) {
+            few.emplace_back(id);
+        }
+        const auto isGone = [&](const RegisterRow& r) {
+            if (few.size() > 8) {
+                return gone.contains(r.registerId);
+            }
+            return std::any_of(few.begin(), few.end(), [&](const SameTransaction& s) { return s(r); });
+        };
+        rows.erase(std::remove_if(rows.begin(), rows.end(), isGone), rows.end());
     }
     if (changes.tagAll) {
         for (RegisterRow& r : rows) {

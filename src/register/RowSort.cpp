@@ -218,6 +218,24 @@ void sortRows(std::vector<RegisterRow>& rows, const RegisterOrder& order) {
               [&](const RegisterRow& a, const RegisterRow& b) { return order.less(a, b); });
 }
 
+SameTransaction::SameTransaction(const QString& registerId)
+    : id_(registerId), key_(db::recordIdKey(registerId).value_or(0)) {}
+
+bool replaceRow(std::vector<RegisterRow>& rows, RegisterRow&& changed, const RegisterOrder& order) {
+    const auto at = std::find_if(rows.begin(), rows.end(), SameTransaction(changed.registerId));
+    if (at == rows.end()) {
+        return false;
+    }
+    *at = std::move(changed);
+    const auto less = [&](const RegisterRow& a, const RegisterRow& b) { return order.less(a, b); };
+    if (at != rows.begin() && less(*at, *(at - 1))) {
+        std::rotate(std::upper_bound(rows.begin(), at, *at, less), at, at + 1);
+    } else if (at + 1 != rows.end() && less(*(at + 1), *at)) {
+        std::rotate(at, at + 1, std::upper_bound(at + 1, rows.end(), *at, less));
+    }
+    return true;
+}
+
 void permuteRows(std::vector<RegisterRow>& rows, std::vector<quint32>& from) {
     constexpr quint32 kPlaced = std::numeric_limits<quint32>::max();
     for (std::size_t start = 0; start < from.size(); ++start) {
