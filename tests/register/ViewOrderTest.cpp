@@ -300,3 +300,33 @@ TEST_F(ViewOrderTest, ValuesAndTotalsAreTheQuerys) {
     EXPECT_EQ(result.totals.actual - result.totals.beginning, Money::fromRaw(actual.toLongLong()));
     EXPECT_EQ(result.totals.bank - result.totals.beginning, Money::fromRaw(bank.toLongLong()));
 }
+
+// Balances by date: each row's balance is the running sum in date, time and identifier order, as SQL's
+// window over the same order gives it.
+TEST_F(ViewOrderTest, BalancesByDateAreTheRunningSumsInThatOrder) {
+    RefreshSettings s;
+    s.sort = QStringLiteral("\"Payee.Payee= ASC\"");
+    s.calc.balanceMode = 2;
+    RegisterModel read;
+    const RefreshResult result = RefreshRegister(*db, file.fileId, s, read, nullptr);
+    db::Statement st(
+        *db, QStringLiteral(
+                 "SELECT r.RegisterID, SUM(CASE WHEN r.Amount IS NULL THEN 0 WHEN r.Expense = 1 AND "
+                 "p.Paytype = 'Void' THEN 0 WHEN r.Expense = 1 THEN -r.Amount ELSE r.Amount END) "
+                 "OVER (ORDER BY r.TransDate, r.TransTime, r.RegisterID COLLATE TVID) "
+                 "FROM register r LEFT JOIN paytype p ON p.PaytypeID = r.PayTypeID WHERE r.FileID = :f"));
+    st.bind(":f", file.fileId);
+    QHash<QString, qint64> running;
+    while (st.step()) {
+        running.insert(st.text(0), st.int64(1));
+    }
+    ASSERT_EQ(running.size(), kRows);
+    int checked = 0;
+    for (const RegisterRow& r : read.allRows()) {
+        ASSERT_TRUE(r.balance.has_value());
+        ASSERT_EQ((*r.balance - result.totals.beginning).raw(), running.value(r.registerId))
+            << r.registerId.toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, kRows);
+}
