@@ -6,6 +6,7 @@
 #include <bit>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace tv {
 
@@ -156,43 +157,24 @@ bool termKeys(const std::vector<RegisterRow>& rows, ViewColumn column, TermKeys&
     }
 }
 
-struct Entry {
-    Wide prefix = 0;
-    quint64 id = 0;
-    quint32 row = 0;
-};
-
-// The order as packed keys: every term before the identifier in at most 128 bits, then the
-// identifier (unique, so later terms never decide). False when some key cannot be packed.
-bool packedOrder(const std::vector<RegisterRow>& rows, const RegisterOrder& order,
-                 std::vector<quint32>& from) {
-    std::vector<Entry> entries(rows.size());
+// Whether the rows stand in their identifiers' order, so that a row's position ranks its identifier.
+bool inIdentifierOrder(const std::vector<RegisterRow>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        entries[i].row = quint32(i);
-    }
-    int used = 0;
-    TermKeys term;
-    for (const RegisterOrder::Term& t : order.terms()) {
-        if (t.column == C::RegisterID) {
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                const RegisterRow& r = rows[i];
-                const std::optional<quint64> key = t.recordIdOrder && r.idKey != 0
-                                                       ? r.idKey
-                                                       : db::recordIdKey(r.registerId, t.recordIdOrder);
-                if (!key) {
-                    return false;
-                }
-                entries[i].id = t.descending ? ~*key : *key;
-            }
-            std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-                return a.prefix != b.prefix ? a.prefix < b.prefix : a.id < b.id;
-            });
-            from.resize(rows.size());
-            for (std::size_t p = 0; p < rows.size(); ++p) {
-                from[p] = entries[p].row;
-            }
-            return true;
+        if (rows[i].idKey == 0 || (i > 0 && rows[i - 1].idKey >= rows[i].idKey)) {
+            return false;
         }
+    }
+    return true;
+}
+
+// Packed keys of the terms before the identifier, in at most 128 bits; false when a term cannot be
+// packed or they take more.
+bool prefixKeys(const std::vector<RegisterRow>& rows, const std::vector<RegisterOrder::Term>& terms,
+                std::vector<Wide>& prefix, int& used) {
+    prefix.assign(rows.size(), 0);
+    used = 0;
+    TermKeys term;
+    for (const RegisterOrder::Term& t : terms) {
         if (!termKeys(rows, t.column, term) || used + term.width > kWideBits) {
             return false;
         }
@@ -200,10 +182,107 @@ bool packedOrder(const std::vector<RegisterRow>& rows, const RegisterOrder& orde
         const quint64 top = term.width == 64 ? ~quint64(0) : (quint64(1) << term.width) - 1;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const quint64 key = t.descending ? top - term.keys[i] : term.keys[i];
-            entries[i].prefix = (entries[i].prefix << term.width) | key;
+            prefix[i] = (prefix[i] << term.width) | key;
         }
     }
-    return false;
+    return true;
+}
+
+// Sorts stably by the low `bits` bits of a key, eleven bits at a time from the lowest; a digit that
+// every item shares costs one counting pass and no move. A million items take a few passes of a few
+// milliseconds where a comparison sort takes tens.
+template <class T, class Key> void radixSort(std::vector<T>& items, int bits, Key key) {
+    constexpr int kDigit = 11;
+    constexpr std::size_t kBuckets = std::size_t(1) << kDigit;
+    std::vector<T> other;
+    std::vector<std::size_t> start(kBuckets);
+    for (int shift = 0; shift < bits; shift += kDigit) {
+        std::fill(start.begin(), start.end(), 0);
+        for (const T& x : items) {
+            ++start[std::size_t(key(x) >> shift) & (kBuckets - 1)];
+        }
+        if (std::find(start.begin(), start.end(), items.size()) != start.end()) {
+            continue;
+        }
+        std::size_t sum = 0;
+        for (std::size_t& s : start) {
+            sum += std::exchange(s, sum);
+        }
+        other.resize(items.size());
+        for (T& x : items) {
+            other[start[std::size_t(key(x) >> shift) & (kBuckets - 1)]++] = std::move(x);
+        }
+        items.swap(other);
+    }
+}
+
+// Rows already in identifier order: each position stands for its identifier, and key and position
+// fit one 64-bit integer, the cheapest thing to sort.
+void sortByPosition(const std::vector<Wide>& prefix, int used, bool descending, std::vector<quint32>& from) {
+    const std::size_t n = prefix.size();
+    const int bits = std::bit_width(n);
+    const quint64 mask = (quint64(1) << bits) - 1;
+    std::vector<quint64> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        keys[i] = quint64(prefix[i]) << bits | (descending ? n - 1 - i : i);
+    }
+    radixSort(keys, used + bits, [](quint64 k) { return k; });
+    from.resize(n);
+    for (std::size_t p = 0; p < n; ++p) {
+        const quint64 rank = keys[p] & mask;
+        from[p] = quint32(descending ? n - 1 - rank : rank);
+    }
+}
+
+template <class Prefix> struct Entry {
+    Prefix prefix;
+    quint64 id;
+    quint32 row;
+};
+
+// Sorts by packed prefix, then identifier key; false when an identifier has no key.
+template <class Prefix>
+bool sortByIdentifier(const std::vector<RegisterRow>& rows, std::vector<Wide>& prefix, int used,
+                      const RegisterOrder::Term& t, std::vector<quint32>& from) {
+    std::vector<Entry<Prefix>> entries(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RegisterRow& r = rows[i];
+        const std::optional<quint64> key =
+            t.recordIdOrder && r.idKey != 0 ? r.idKey : db::recordIdKey(r.registerId, t.recordIdOrder);
+        if (!key) {
+            return false;
+        }
+        entries[i] = {Prefix(prefix[i]), t.descending ? ~*key : *key, quint32(i)};
+    }
+    prefix = {};
+    // The identifier first, then the prefix: each pass keeps the order of the one before.
+    radixSort(entries, 64, [](const Entry<Prefix>& e) { return e.id; });
+    radixSort(entries, used, [](const Entry<Prefix>& e) { return e.prefix; });
+    from.resize(rows.size());
+    for (std::size_t p = 0; p < rows.size(); ++p) {
+        from[p] = entries[p].row;
+    }
+    return true;
+}
+
+// The order as packed keys: the terms before the identifier, then the identifier (unique, so later
+// terms never decide). False when some key cannot be packed.
+bool packedOrder(const std::vector<RegisterRow>& rows, const RegisterOrder& order,
+                 std::vector<quint32>& from) {
+    const std::vector<RegisterOrder::Term>& terms = order.terms();
+    const auto id = std::find_if(terms.begin(), terms.end(),
+                                 [](const RegisterOrder::Term& t) { return t.column == C::RegisterID; });
+    std::vector<Wide> prefix;
+    int used = 0;
+    if (id == terms.end() || !prefixKeys(rows, {terms.begin(), id}, prefix, used)) {
+        return false;
+    }
+    if (id->recordIdOrder && used + std::bit_width(rows.size()) <= 64 && inIdentifierOrder(rows)) {
+        sortByPosition(prefix, used, id->descending, from);
+        return true;
+    }
+    return used <= 64 ? sortByIdentifier<quint64>(rows, prefix, used, *id, from)
+                      : sortByIdentifier<Wide>(rows, prefix, used, *id, from);
 }
 
 } // namespace
