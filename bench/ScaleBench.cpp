@@ -226,16 +226,17 @@ void BM_FindOpen(benchmark::State& state) {
     if (!w) {
         return;
     }
-    double before = 0, open = 0;
+    // Before the first open: the heap keeps what an earlier window freed.
+    const double before = residentMB();
+    double open = 0;
     int found = 0;
     for (auto _ : state) {
-        before = residentMB();
         Clock::time_point painted;
         whenShown<ui::TfrmFind>(
             [&](ui::TfrmFind* d) {
                 d->repaint();
                 const Clock::time_point now = Clock::now();
-                open = residentMB();
+                open = std::max(open, residentMB());
                 found = d->results().rowCount();
                 press(d, false);
                 return now;
@@ -334,13 +335,14 @@ struct Measure {
 constexpr Measure kMeasures[] = {
     {"BM_Open", BM_Open, {5, 5, 3}},
     {"BM_SortOk", BM_SortOk, {10, 6, 2}},
-    {"BM_TitleClickDate", BM_TitleClickDate, {10, 6, 2}},
     {"BM_ApplySavedFilter", BM_ApplySavedFilter, {10, 6, 3}},
     {"BM_CancelFilter", BM_CancelFilter, {10, 6, 3}},
     {"BM_FindOpen", BM_FindOpen, {10, 6, 3}},
     {"BM_FindKeystroke", BM_FindKeystroke, {10, 10, 5}},
     {"BM_Cleared", BM_Cleared, {10, 6, 4}},
     {"BM_Tag", BM_Tag, {10, 6, 4}},
+    // Last: it leaves the register sorted by date, the others start from the manual order.
+    {"BM_TitleClickDate", BM_TitleClickDate, {10, 6, 2}},
 };
 
 // Size by size, so that each program starts once.
