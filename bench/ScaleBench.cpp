@@ -301,28 +301,34 @@ void BM_FindKeystroke(benchmark::State& state) {
 }
 
 // A register command on the selected row, from the key to the register painted again, run an even
-// number of times so that the file ends as it began.
-void timeRowCommand(benchmark::State& state, Cmd cmd) {
+// number of times so that the file ends as it began. `mark` reads what the command turns over.
+void timeRowCommand(benchmark::State& state, Cmd cmd, bool (*mark)(const RegisterRow&)) {
     TfrmMain* w = program(state);
     if (!w) {
         return;
     }
-    w->grid()->selectVisibleRow(w->model().rowCount() / 2);
+    const int row = w->model().rowCount() / 2;
+    w->grid()->selectVisibleRow(row);
     for (auto _ : state) {
+        const bool before = mark(w->model().rowAt(row));
         const std::size_t shown = shownCount();
         state.SetIterationTime(timeToPainted(w, [w, cmd] { w->actions().action(cmd)->trigger(); }));
         if (!quiet(state, shown)) {
+            break;
+        }
+        if (w->grid()->currentVisibleRow() != row || mark(w->model().rowAt(row)) == before) {
+            state.SkipWithError("the command did not change the selected row");
             break;
         }
     }
 }
 
 void BM_Cleared(benchmark::State& state) {
-    timeRowCommand(state, Cmd::Cleared);
+    timeRowCommand(state, Cmd::Cleared, [](const RegisterRow& r) { return r.isCleared(); });
 }
 
 void BM_Tag(benchmark::State& state) {
-    timeRowCommand(state, Cmd::Tag);
+    timeRowCommand(state, Cmd::Tag, [](const RegisterRow& r) { return r.tag; });
 }
 
 // Iterations at 10,000, 100,000 and 1,000,000: fewer where one takes seconds.
