@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -14,6 +15,14 @@
 #include <string>
 
 namespace tv::bench {
+
+// The size of a bench's register: the environment's TV_BENCH_ROWS (1000000 to see a large file), or
+// the bench's own.
+inline int benchRows(int fallback) {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("TV_BENCH_ROWS", &ok);
+    return ok && n > 0 ? n : fallback;
+}
 
 // A generated data folder, made once per size and purpose and kept for the whole run.
 struct Fixture {

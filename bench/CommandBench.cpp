@@ -1,6 +1,6 @@
-// Each register command on a file of 100,000 transactions, as the main window runs it without
-// painting: the command's writes, then the register brought up to date. "Merged" re-reads only the
-// written transactions; "Full" reads the whole register again, as every command once did.
+// Each register command on a file of 100,000 transactions (TV_BENCH_ROWS for another size), as the
+// main window runs it without painting: the command's writes, then the register brought up to date.
+// "Merged" re-reads only the written transactions; "Full" reads the whole register again.
 #include "BenchFixture.h"
 
 #include "ledger/Clock.h"
@@ -15,7 +15,7 @@ namespace {
 
 using namespace tv;
 
-constexpr int kTransactions = 100000;
+const int kTransactions = bench::benchRows(100000);
 const QString kDateSort = QStringLiteral("Register.TransDate=DESC");
 
 enum class Op { Add, Edit, Delete, Copy, Cleared, Tag, TagAll, ClearDate, Time, ClearTime, MoveUp, MoveDown };

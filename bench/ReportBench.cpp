@@ -41,7 +41,7 @@ DataTable registerRows(tv::bench::Fixture& f) {
     t.reserve(rows.size());
     for (const tv::RegisterRow& r : rows) {
         t.addRow({r.transDate, r.payType(), r.checkNo ? QVariant(*r.checkNo) : QVariant(), r.payee(),
-                  r.memo(), r.note1, money(r.incomeCalc), money(r.expenseCalc), money(r.balance),
+                  r.memo(), r.note1(), money(r.incomeCalc), money(r.expenseCalc), money(r.balance),
                   money(r.bank), r.clearDate, r.tax});
     }
     return t;

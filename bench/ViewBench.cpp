@@ -1,6 +1,6 @@
-// Looking at a register of 100,000 transactions: applying a saved filter and cancelling it work on
-// the rows in memory; each keystroke of the find window searches them too; a sort change puts them
-// in the new order in memory.
+// Looking at a register of 100,000 transactions (TV_BENCH_ROWS for another size): applying a saved
+// filter and cancelling it work on the rows in memory; each keystroke of the find window searches them
+// too; a sort change puts them in the new order in memory.
 #include "BenchFixture.h"
 
 #include "register/FilterFile.h"
@@ -13,7 +13,7 @@ namespace {
 
 using namespace tv;
 
-constexpr int kTransactions = 100000;
+const int kTransactions = bench::benchRows(100000);
 
 struct View {
     bench::Fixture& f = bench::fixture(kTransactions, "view");
@@ -77,6 +77,16 @@ void BM_FindKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindKeystroke)->Unit(benchmark::kMillisecond);
+
+// What the find window does before it shows: the rows in date order, all of them listed.
+void BM_FindOpen(benchmark::State& state) {
+    View& v = view();
+    for (auto _ : state) {
+        const FindQuery query(v.model.allRows(), QLocale(QLocale::English, QLocale::UnitedStates));
+        benchmark::DoNotOptimize(query.run(QString(), FindScope::All, QDate(2026, 12, 13)).size());
+    }
+}
+BENCHMARK(BM_FindOpen)->Unit(benchmark::kMillisecond);
 
 void BM_SortChange(benchmark::State& state) {
     View& v = view();

@@ -77,6 +77,7 @@ template <class Key> std::vector<std::size_t> dateOrder(const std::vector<Regist
     struct Entry {
         qint64 date;
         int time;
+        quint64 id; // the row's identifier key; 0 when the text must decide
         std::size_t row;
     };
     std::vector<Entry> entries;
@@ -84,7 +85,7 @@ template <class Key> std::vector<std::size_t> dateOrder(const std::vector<Regist
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto [d, t] = key(rows[i]);
         entries.push_back({d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min(),
-                           t.isValid() ? t.msecsSinceStartOfDay() : -1, i});
+                           t.isValid() ? t.msecsSinceStartOfDay() : -1, rows[i].idKey, i});
     }
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         if (a.date != b.date) {
@@ -92,6 +93,9 @@ template <class Key> std::vector<std::size_t> dateOrder(const std::vector<Regist
         }
         if (a.time != b.time) {
             return a.time < b.time;
+        }
+        if (a.id != 0 && b.id != 0) {
+            return a.id < b.id;
         }
         return db::recordIdLess(rows[a.row].registerId, rows[b.row].registerId);
     });

@@ -1,27 +1,15 @@
 #pragma once
 
-#include "ledger/Money.h"
 #include "register/RegisterRow.h"
 
 #include <QDate>
-#include <QHash>
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
 namespace tv {
-
-// One transaction the find window lists.
-struct FindResult {
-    QString registerId;
-    QDate transDate;
-    QString payType, payee, memo;
-    Money amount;
-    bool expense = false;
-    std::optional<qint64> checkNo;
-    QDate clearDate;
-};
 
 enum class FindScope { All, Uncleared, Cleared };
 
@@ -30,24 +18,28 @@ enum class FindScope { All, Uncleared, Cleared };
 // matter; amounts match as written with a decimal point and no grouping ("1234.50"), so "$1,234.5"
 // finds them; dates as "yyyy-mm-dd", and a text that reads as a date finds that day exactly.
 // It searches the register's rows already in memory (all of the file's, hidden ones too), so a
-// keystroke costs no query.
+// keystroke costs no query, and it answers with the rows' positions rather than copies of them.
 class FindQuery {
 public:
     FindQuery(const std::vector<RegisterRow>& rows, QLocale locale = QLocale());
-    std::vector<FindResult> run(const QString& text, FindScope scope, const QDate& today) const;
+    // The positions in the rows of the transactions found, in date order (equal dates in the
+    // rows' order).
+    std::vector<quint32> run(const QString& text, FindScope scope, const QDate& today) const;
+    const RegisterRow& row(quint32 position) const { return rows_[position]; }
 
 private:
-    // The typed text in the forms the fields are compared with.
-    struct Needle {
-        QString text, amount;
-        std::optional<QDate> date;
-        bool digits = false, amountLike = false, dateLike = false;
-        mutable QHash<const LookupNames*, bool> entries; // what each lookup entry's texts gave
-    };
-    bool matches(const RegisterRow& r, const Needle& needle) const;
+    struct Needle;
+    bool matches(quint32 position, const Needle& needle) const;
+    void indexEntries() const;
 
     const std::vector<RegisterRow>& rows_;
     QLocale locale_;
+    // Every position in date order.
+    std::vector<quint32> byDate_;
+    // Per row, the slot of its pay type, payee and memo entries among the distinct ones, so that
+    // each entry's texts are searched once per keystroke; made at the first search with text.
+    mutable std::vector<std::array<quint32, 3>> slots_;
+    mutable std::vector<const LookupNames*> entries_;
 };
 
 } // namespace tv

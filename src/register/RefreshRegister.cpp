@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "register/RegisterOrder.h"
 #include "register/RegisterView.h"
+#include "register/RowSort.h"
 #include "register/SortOrder.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,20 @@ void clearDerived(std::vector<RegisterRow>& rows) {
     }
 }
 
+void setFooter(RefreshResult& result, const QLocale& locale) {
+    result.beginningText = QCoreApplication::translate("RefreshRegister", "Beginning %1")
+                               .arg(result.totals.beginning.toCurrency(locale));
+    result.actualText = QCoreApplication::translate("RefreshRegister", "Actual %1")
+                            .arg(result.totals.actual.toCurrency(locale));
+    result.bankText =
+        QCoreApplication::translate("RefreshRegister", "Bank %1").arg(result.totals.bank.toCurrency(locale));
+}
+
+void keepTotals(RegisterSource& source, const RefreshResult& result) {
+    source.totals = result.totals;
+    source.unreadableAmounts = result.unreadableAmounts;
+}
+
 // Balances over the rows, the footer texts and the stored file balance.
 void calculate(db::Database& db, const FileRecord& file, const QString& fileId, const RefreshSettings& s,
                std::vector<RegisterRow>& rows, const RowFilter& filter, const QLocale& locale,
@@ -83,12 +98,7 @@ void calculate(db::Database& db, const FileRecord& file, const QString& fileId, 
         clearDerived(rows);
         throw;
     }
-    result.beginningText = QCoreApplication::translate("RefreshRegister", "Beginning %1")
-                               .arg(result.totals.beginning.toCurrency(locale));
-    result.actualText = QCoreApplication::translate("RefreshRegister", "Actual %1")
-                            .arg(result.totals.actual.toCurrency(locale));
-    result.bankText =
-        QCoreApplication::translate("RefreshRegister", "Bank %1").arg(result.totals.bank.toCurrency(locale));
+    setFooter(result, locale);
     // A write costs a disk flush; an unchanged balance needs none.
     if (file.balance != result.totals.actual || file.fileId.isEmpty()) {
         UpdateFileBalance(db, fileId, result.totals.actual);
@@ -127,10 +137,33 @@ void merge(std::vector<RegisterRow>& rows, const RowChanges& changes, std::vecto
            const RegisterOrder& order) {
     QSet<QString> gone(changes.written.begin(), changes.written.end());
     gone.unite(QSet<QString>(changes.deleted.begin(), changes.deleted.end()));
+    if (!changes.tagAll && fresh.size() <= 2) {
+        // Most commands change a row or two that stay in the file: each takes its old row's place,
+        // and no other row moves unless the order says so.
+        std::vector<RegisterRow> added;
+        for (RegisterRow& r : fresh) {
+            const QString id = r.registerId;
+            if (replaceRow(rows, std::move(r), order)) {
+                gone.remove(id);
+            } else {
+                added.push_back(std::move(r));
+            }
+        }
+        fresh = std::move(added);
+    }
     if (!gone.isEmpty()) {
-        rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                  [&](const RegisterRow& r) { return gone.contains(r.registerId); }),
-                   rows.end());
+        // A few identifiers are compared by the keys the rows hold; many are looked up.
+        std::vector<SameTransaction> few;
+        for (const QString& id : gone) {
+            few.emplace_back(id);
+        }
+        const auto isGone = [&](const RegisterRow& r) {
+            if (few.size() > 8) {
+                return gone.contains(r.registerId);
+            }
+            return std::any_of(few.begin(), few.end(), [&](const SameTransaction& s) { return s(r); });
+        };
+        rows.erase(std::remove_if(rows.begin(), rows.end(), isGone), rows.end());
     }
     if (changes.tagAll) {
         for (RegisterRow& r : rows) {
@@ -138,8 +171,7 @@ void merge(std::vector<RegisterRow>& rows, const RowChanges& changes, std::vecto
             r.nulls &= quint8(~RegisterRow::TagNull);
         }
         if (order.uses(ViewColumn::Tag)) {
-            std::sort(rows.begin(), rows.end(),
-                      [&](const auto& a, const auto& b) { return order.less(a, b); });
+            sortRows(rows, order);
         }
     }
     const auto less = [&](const RegisterRow& a, const RegisterRow& b) { return order.less(a, b); };
@@ -192,14 +224,14 @@ RefreshResult resort(db::Database& db, const QString& fileId, const RefreshSetti
     const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
     try {
         model.updateRows([&](std::vector<RegisterRow>& rows) {
-            std::sort(rows.begin(), rows.end(),
-                      [&](const auto& a, const auto& b) { return order.less(a, b); });
+            sortRows(rows, order);
             calculate(db, file, fileId, settings, rows, model.filter(), locale, result);
         });
     } catch (...) {
         model.forgetSource();
         throw;
     }
+    keepTotals(source, result);
     model.setSource(std::move(source));
     return result;
 }
@@ -211,11 +243,19 @@ RefreshResult refilter(db::Database& db, const QString& fileId, const RefreshSet
     source.filterName = settings.filterName.trimmed();
     source.filterActive = filter.has_value();
     RefreshResult result = startResult(settings, source);
-    const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
     const RowFilter rowFilter = filter.value_or(RowFilter());
-    model.updateRows([&](std::vector<RegisterRow>& rows) {
-        calculate(db, file, fileId, settings, rows, rowFilter, locale, result);
-    });
+    if (source.totals) {
+        // The balances count every row whatever the filter hides: they stand as calculated.
+        result.totals = *source.totals;
+        result.unreadableAmounts = source.unreadableAmounts;
+        setFooter(result, locale);
+    } else {
+        const FileRecord file = fileById(db, fileId).value_or(FileRecord{});
+        model.updateRows([&](std::vector<RegisterRow>& rows) {
+            calculate(db, file, fileId, settings, rows, rowFilter, locale, result);
+        });
+        keepTotals(source, result);
+    }
     model.refilter(rowFilter, source);
     return result;
 }
@@ -250,6 +290,7 @@ RefreshResult RefreshRegister(db::Database& db, const QString& fileId, const Ref
         model.setRows(std::move(rows), rowFilter, source);
         throw;
     }
+    keepTotals(source, result);
     model.setRows(std::move(rows), rowFilter, source);
     return result;
 }
@@ -292,6 +333,9 @@ RefreshResult RefreshChangedRows(db::Database& db, const QString& fileId, const 
         model.forgetSource();
         throw;
     }
+    RegisterSource updated = model.source();
+    keepTotals(updated, result);
+    model.setSource(std::move(updated));
     return result;
 }
 

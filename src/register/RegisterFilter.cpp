@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
+#include <memory>
+#include <unordered_map>
 
 namespace tv {
 
@@ -73,6 +76,38 @@ QString valueText(const RegisterRow& r, const QString& field) {
     }
 }
 
+// A number that decides a field's written form (valueText) for every row: equal keys, equal texts.
+// Nothing for an amount, whose values seldom repeat.
+std::optional<quint64> valueKey(const RegisterRow& r, const QString& field) {
+    const auto day = [](const QDate& d) { return d.isValid() ? quint64(d.toJulianDay()) : ~quint64(0); };
+    const auto msecs = [](const QTime& t) {
+        return t.isValid() ? quint64(t.msecsSinceStartOfDay()) : ~quint64(0);
+    };
+    const auto entry = [&](ListKind kind) { return quint64(reinterpret_cast<quintptr>(&r.names(kind))); };
+    switch (field.front().unicode()) {
+    case 'T':
+        return field == QLatin1String("TransDate") ? day(r.transDate) : msecs(r.transTime);
+    case 'E':
+        return quint64(r.expense);
+    case 'P':
+        return field == QLatin1String("Print")     ? quint64(r.print)
+               : field == QLatin1String("PayType") ? entry(ListKind::PayType)
+                                                   : entry(ListKind::Payee);
+    case 'C':
+        if (field == QLatin1String("CheckNo")) {
+            if (r.checkNo == std::numeric_limits<qint64>::min()) {
+                return std::nullopt; // the one number that would meet "no number"
+            }
+            return r.checkNo ? quint64(*r.checkNo) ^ (quint64(1) << 63) : 0;
+        }
+        return field == QLatin1String("ClearDate") ? day(r.clearDate) : msecs(r.clearTime);
+    case 'M':
+        return entry(ListKind::Memo);
+    default:
+        return std::nullopt;
+    }
+}
+
 // "%" any run, "_" one character; no backtracking blow-up on long texts. A "%" is a wildcard even
 // where the text holds a "%" itself, as LIKE reads it.
 bool like(QStringView text, QStringView pattern) {
@@ -98,6 +133,41 @@ bool like(QStringView text, QStringView pattern) {
 struct Term {
     enum Op { Null, Like, StartsWith, Less, LessEqual, Greater, GreaterEqual, Equal } op = StartsWith;
     QString value;
+    std::optional<qint64> amount; // a comparison's number, as money
+};
+
+// A row's value of one field; its written form is made only when a term needs it.
+class FieldValue {
+public:
+    FieldValue(const RegisterRow& row, const QString& field) : row_(row), field_(field) {}
+    const QString& text() const {
+        if (!made_) {
+            text_ = valueText(row_, field_);
+            made_ = true;
+        }
+        return text_;
+    }
+    // How an amount or check number compares with money, as its written form would; nothing for
+    // other fields and missing values.
+    std::optional<int> compareWith(qint64 money) const {
+        qint64 raw = 0;
+        if (field_ == QLatin1String("Amount") && !row_.isNull(RegisterRow::AmountNull)) {
+            raw = row_.amount.raw();
+        } else if (field_ == QLatin1String("CheckNo") && row_.checkNo) {
+            if (__builtin_mul_overflow(*row_.checkNo, Money::kScale, &raw)) {
+                return *row_.checkNo > 0 ? 1 : -1; // past every amount
+            }
+        } else {
+            return std::nullopt;
+        }
+        return raw < money ? -1 : (raw > money ? 1 : 0);
+    }
+
+private:
+    const RegisterRow& row_;
+    const QString& field_;
+    mutable QString text_;
+    mutable bool made_ = false;
 };
 
 // A comparison's value in a form that orders as the field does.
@@ -139,11 +209,15 @@ std::optional<Term> readTerm(Kind kind, const QString& text) {
     if (const auto m = comparison.match(t); m.hasMatch()) {
         static const QStringList ops{"<", "<=", ">", ">=", "="};
         term.op = Term::Op(Term::Less + ops.indexOf(m.captured(1)));
-        const auto value = sortable(kind, m.captured(2).trimmed());
+        const QString written = m.captured(2).trimmed();
+        const auto value = sortable(kind, written);
         if (!value) {
             return std::nullopt;
         }
         term.value = *value;
+        if (kind == Kind::Number) {
+            term.amount = Money::fromText(written)->raw();
+        }
         return term;
     }
     term.op = t.contains(QLatin1Char('%')) || t.contains(QLatin1Char('_')) ? Term::Like : Term::StartsWith;
@@ -190,24 +264,42 @@ std::optional<Alternatives> readCondition(const FilterCondition& c) {
     return out;
 }
 
-bool holds(const Term& term, Kind kind, const QString& value) {
-    switch (term.op) {
-    case Term::Null:
-        return value.isEmpty();
-    case Term::Like:
-        return like(value, term.value);
-    case Term::StartsWith:
-        return value.startsWith(term.value, Qt::CaseInsensitive);
-    default:
-        break;
+// Compares as the written forms (fixed width, so text order is value order) do.
+std::optional<int> compareValue(const Term& term, Kind kind, const FieldValue& value) {
+    if (term.amount) {
+        if (const std::optional<int> c = value.compareWith(*term.amount)) {
+            return c;
+        }
     }
-    if (value.isEmpty()) {
-        return false;
+    if (value.text().isEmpty()) {
+        return std::nullopt;
+    }
+    // A stored value that cannot be read as the field's kind meets no comparison.
+    const std::optional<QString> v = sortable(kind, value.text());
+    if (!v) {
+        return std::nullopt;
     }
     // Every other match ignores letter case; so do comparisons (written numbers, dates and times
     // have none).
-    const QString v = *sortable(kind, value);
-    const int c = v.compare(term.value, Qt::CaseInsensitive);
+    return v->compare(term.value, Qt::CaseInsensitive);
+}
+
+bool holds(const Term& term, Kind kind, const FieldValue& value) {
+    switch (term.op) {
+    case Term::Null:
+        return value.text().isEmpty();
+    case Term::Like:
+        return like(value.text(), term.value);
+    case Term::StartsWith:
+        return value.text().startsWith(term.value, Qt::CaseInsensitive);
+    default:
+        break;
+    }
+    const std::optional<int> compared = compareValue(term, kind, value);
+    if (!compared) {
+        return false;
+    }
+    const int c = *compared;
     switch (term.op) {
     case Term::Less:
         return c < 0;
@@ -273,16 +365,30 @@ RowFilter makeRowFilter(const RegisterFilter& filter) {
         return {};
     }
     const bool all = filter.matchAll;
-    return [compiled = std::move(compiled), all](const RegisterRow& row) {
-        for (const Compiled& c : compiled) {
-            const QString value = valueText(row, c.field);
+    const auto meets = [](const Compiled& c, const FieldValue& value) {
+        return std::any_of(c.alternatives.begin(), c.alternatives.end(), [&](const std::vector<Term>& terms) {
+            return std::all_of(terms.begin(), terms.end(),
+                               [&](const Term& t) { return holds(t, c.kind, value); });
+        });
+    };
+    // What each condition gave for a value seen before: rows share dates, payees and memos, and a
+    // large register is filtered in one pass over them.
+    using Memo = std::vector<std::unordered_map<quint64, bool>>;
+    auto memo = std::make_shared<Memo>(compiled.size());
+    return [compiled = std::move(compiled), all, meets, memo](const RegisterRow& row) {
+        for (std::size_t i = 0; i < compiled.size(); ++i) {
+            const Compiled& c = compiled[i];
+            const FieldValue value(row, c.field);
             bool any = false;
-            for (const auto& terms : c.alternatives) {
-                if (std::all_of(terms.begin(), terms.end(),
-                                [&](const Term& t) { return holds(t, c.kind, value); })) {
-                    any = true;
-                    break;
+            if (const std::optional<quint64> key = valueKey(row, c.field)) {
+                auto& seen = (*memo)[i];
+                auto it = seen.find(*key);
+                if (it == seen.end()) {
+                    it = seen.emplace(*key, meets(c, value)).first;
                 }
+                any = it->second;
+            } else {
+                any = meets(c, value);
             }
             if (any != all) {
                 return any;

@@ -1,6 +1,7 @@
 #include "register/RegisterModel.h"
 
 #include "ledger/DateText.h"
+#include "platform/db/RecordIdOrder.h"
 #include "register/CellColors.h"
 
 #include <QHash>
@@ -30,9 +31,9 @@ const QHash<QString, Getter>& getters() {
         {QStringLiteral("Description1"), [](const RegisterRow& r) { return QVariant(r.description1()); }},
         {QStringLiteral("Description2"), [](const RegisterRow& r) { return QVariant(r.description2()); }},
         {QStringLiteral("Description3"), [](const RegisterRow& r) { return QVariant(r.description3()); }},
-        {QStringLiteral("Note1"), [](const RegisterRow& r) { return QVariant(r.note1); }},
-        {QStringLiteral("Note2"), [](const RegisterRow& r) { return QVariant(r.note2); }},
-        {QStringLiteral("Note3"), [](const RegisterRow& r) { return QVariant(r.note3); }},
+        {QStringLiteral("Note1"), [](const RegisterRow& r) { return QVariant(r.note1()); }},
+        {QStringLiteral("Note2"), [](const RegisterRow& r) { return QVariant(r.note2()); }},
+        {QStringLiteral("Note3"), [](const RegisterRow& r) { return QVariant(r.note3()); }},
         {QStringLiteral("Category"), [](const RegisterRow& r) { return QVariant(r.category()); }},
         {QStringLiteral("Subcategory"), [](const RegisterRow& r) { return QVariant(r.subcategory()); }},
         {QStringLiteral("CategoryID"), [](const RegisterRow& r) { return QVariant(r.categoryId()); }},
@@ -143,8 +144,12 @@ void RegisterModel::rebuildVisible() {
 }
 
 int RegisterModel::visibleRowOf(const QString& registerId) const {
+    // The order key held in each row is compared first: a million identifiers' texts, each in its
+    // own place in memory, would be read one by one otherwise.
+    const quint64 key = db::recordIdKey(registerId).value_or(0);
     for (std::size_t v = 0; v < visible_.size(); ++v) {
-        if (rows_[visible_[v]].registerId == registerId) {
+        const RegisterRow& r = rows_[visible_[v]];
+        if ((key == 0 || r.idKey == 0 || r.idKey == key) && r.registerId == registerId) {
             return int(v);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "register/BalanceEngine.h"
 #include "register/ColumnList.h"
 #include "register/MainSettings.h"
 #include "register/RegisterRow.h"
@@ -25,6 +26,9 @@ struct RegisterSource {
     bool placeable = false;    // the order can place every row in memory
     // Columns whose every stored value orders as it reads: another order on them needs no read.
     ViewColumnSet orderable;
+    // The totals the rows' balances end in, once calculated; another filter leaves them as they are.
+    std::optional<Totals> totals;
+    int unreadableAmounts = 0;
 };
 
 // The register grid's model: every row of the view in view order; a filter hides rows without a

@@ -37,11 +37,11 @@ const QString& textOf(const RegisterRow& r, ViewColumn c) {
     case C::RegisterID:
         return r.registerId;
     case C::Note1:
-        return r.note1;
+        return r.note1();
     case C::Note2:
-        return r.note2;
+        return r.note2();
     case C::Note3:
-        return r.note3;
+        return r.note3();
     default:
         return none;
     }

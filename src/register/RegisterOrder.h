@@ -23,12 +23,14 @@ public:
     int compare(const RegisterRow& a, const RegisterRow& b) const;
     bool less(const RegisterRow& a, const RegisterRow& b) const { return compare(a, b) < 0; }
 
-private:
     struct Term {
         ViewColumn column;
         bool descending;
         bool recordIdOrder; // the TVID collation of identifiers
     };
+    const std::vector<Term>& terms() const { return terms_; }
+
+private:
     std::vector<Term> terms_;
     bool placeable_ = false;
 };

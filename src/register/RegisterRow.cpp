@@ -1,6 +1,7 @@
 #include "register/RegisterRow.h"
 
 #include <QHash>
+#include <algorithm>
 #include <unordered_set>
 
 namespace tv {
@@ -38,6 +39,25 @@ struct NamesEqual {
 } // namespace
 
 const LookupNames RegisterRow::kNoNames{};
+const RowNotes RegisterRow::kNoNotes{};
+
+void RegisterRow::setNotes(RowNotes notes) {
+    const auto isNull = [](const QString& t) { return t.isNull(); };
+    const auto isEmpty = [](const QString& t) { return !t.isNull() && t.isEmpty(); };
+    const QString* all[] = {&notes.note1, &notes.note2, &notes.note3};
+    if (std::all_of(std::begin(all), std::end(all), [&](const QString* t) { return isNull(*t); })) {
+        notes_.reset();
+        return;
+    }
+    // Most transactions entered in the window have three empty notes.
+    static const auto empty = std::make_shared<const RowNotes>(
+        RowNotes{QStringLiteral(""), QStringLiteral(""), QStringLiteral("")});
+    if (std::all_of(std::begin(all), std::end(all), [&](const QString* t) { return isEmpty(*t); })) {
+        notes_ = empty;
+        return;
+    }
+    notes_ = std::make_shared<const RowNotes>(std::move(notes));
+}
 
 const LookupNames* internLookupNames(const LookupNames& names) {
     // Node-based, so an entry keeps its address while the set grows.

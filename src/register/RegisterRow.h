@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTime>
 #include <array>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -24,6 +26,35 @@ struct LookupNames {
 // The one shared entry equal to `names` (a null text and an empty one are different entries).
 const LookupNames* internLookupNames(const LookupNames& names);
 
+// An optional amount in the space of one: a register row holds four. The one raw value no sum of
+// amounts can come near stands for none.
+class OptionalMoney {
+public:
+    constexpr OptionalMoney() = default;
+    constexpr OptionalMoney(std::nullopt_t) {}
+    constexpr OptionalMoney(Money m) : raw_(m.raw()) {}
+    constexpr OptionalMoney(const std::optional<Money>& m) : raw_(m ? m->raw() : kNone) {}
+
+    constexpr bool has_value() const { return raw_ != kNone; }
+    constexpr explicit operator bool() const { return has_value(); }
+    constexpr Money operator*() const { return Money::fromRaw(raw_); }
+    constexpr Money value_or(Money other) const { return has_value() ? **this : other; }
+    constexpr void reset() { raw_ = kNone; }
+    constexpr operator std::optional<Money>() const {
+        return has_value() ? std::optional<Money>(**this) : std::nullopt;
+    }
+    friend constexpr bool operator==(OptionalMoney, OptionalMoney) = default;
+
+private:
+    static constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+    qint64 raw_ = kNone;
+};
+
+// A transaction's three notes; rows share one for none and one for three empty ones.
+struct RowNotes {
+    QString note1, note2, note3;
+};
+
 // One row of the register view: a transaction with its joined names and the four derived values.
 struct RegisterRow {
     // Stored NULLs of values that show as false or zero; the view's order ranks NULL first.
@@ -38,15 +69,17 @@ struct RegisterRow {
     };
 
     QString registerId;
+    // The identifier as an integer that orders as identifiers do (db::recordIdKey), set by the reader
+    // with it; 0 when not known.
+    quint64 idKey = 0;
     QDate transDate;
+    QDate clearDate;
     QTime transTime;
-    QString note1, note2, note3;
+    QTime clearTime;
     std::optional<qint64> checkNo;
     Money amount;
-    QDate clearDate;
-    QTime clearTime;
-    std::optional<Money> incomeCalc, expenseCalc;
-    std::optional<Money> balance, bank;
+    OptionalMoney incomeCalc, expenseCalc;
+    OptionalMoney balance, bank;
     bool tax = false;
     bool expense = false;
     bool tag = false;
@@ -55,6 +88,12 @@ struct RegisterRow {
     // A value of an ordering column is stored in a form that the view orders otherwise than its
     // value here (text in a date column, a fraction in an integer one): only the query can place it.
     bool irregular = false;
+
+    const QString& note1() const { return notes().note1; }
+    const QString& note2() const { return notes().note2; }
+    const QString& note3() const { return notes().note3; }
+    const RowNotes& notes() const { return notes_ ? *notes_ : kNoNotes; }
+    void setNotes(RowNotes notes);
 
     bool isCleared() const { return clearDate.isValid(); }
     bool isNull(NullFlag f) const { return (nulls & f) != 0; }
@@ -87,7 +126,9 @@ struct RegisterRow {
 
 private:
     static const LookupNames kNoNames;
+    static const RowNotes kNoNotes;
     std::array<const LookupNames*, 5> lookups_{};
+    std::shared_ptr<const RowNotes> notes_; // none: three null notes
 };
 
 // Rows are moved, never copied, when the view's vector grows.

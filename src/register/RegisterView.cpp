@@ -3,10 +3,14 @@
 #include "ledger/Schema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RecordIdOrder.h"
 #include "platform/db/Statement.h"
+#include "register/RegisterOrder.h"
+#include "register/RowSort.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -103,19 +107,18 @@ const LookupColumns kLookupColumns[] = {
 
 // Whether the stored value orders in the view as the value read from it does. The program stores
 // every value in that form; older or hand-edited data may not.
-bool regular(const db::Statement& st, ViewColumn column) {
+template <class Source> bool regularValue(const Source& st, int c, ColumnKind kind, bool identifier) {
     using S = db::Statement::Storage;
-    const int c = int(column);
     const S s = st.storage(c);
     if (s == S::Null) {
         return true;
     }
-    switch (viewColumnKind(column)) {
+    switch (kind) {
     case K::Text: {
         const std::string_view text = st.rawText(c);
         // Identifiers order by their own collation, which the rows follow for ASCII ones.
-        const bool ascii = column != ViewColumn::RegisterID ||
-                           std::all_of(text.begin(), text.end(), [](char ch) { return (ch & 0x80) == 0; });
+        const bool ascii =
+            !identifier || std::all_of(text.begin(), text.end(), [](char ch) { return (ch & 0x80) == 0; });
         return s == S::Text && !text.empty() && ascii;
     }
     case K::Date:
@@ -123,8 +126,11 @@ bool regular(const db::Statement& st, ViewColumn column) {
     case K::Time:
         return s == S::Text && st.rawText(c).size() == 8 && st.time(c).isValid();
     case K::Integer:
-    case K::Money:
         return s == S::Integer;
+    case K::Money:
+        // An amount past the largest reads as 0 and so cannot be placed by its value.
+        return s == S::Integer && st.int64(c) <= Money::kMaxEnteredRaw &&
+               st.int64(c) >= -Money::kMaxEnteredRaw;
     case K::Flag:
         return s == S::Integer && (st.int64(c) == 0 || st.int64(c) == 1);
     case K::Derived:
@@ -133,9 +139,69 @@ bool regular(const db::Statement& st, ViewColumn column) {
     return true;
 }
 
+template <class Source> bool regular(const Source& st, ViewColumn column) {
+    return regularValue(st, int(column), viewColumnKind(column), column == ViewColumn::RegisterID);
+}
+
 QString textOf(const db::Statement& st, ViewColumn column) {
     return st.text(int(column));
 }
+
+// The current row's values of the transaction's own columns, each fetched from the engine once.
+// A value stored in another form than the column's is converted by the statement, as before.
+class RowCells {
+public:
+    using S = db::Statement::Storage;
+
+    RowCells(const db::Statement& st, bool storedDerived) : st_(st) {
+        for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+            const ViewColumn column = ViewColumn(c);
+            const bool derived = viewColumnKind(column) == K::Derived;
+            if (QLatin1String(kColumns[c].name).startsWith(QLatin1String("Register.")) &&
+                column != C::FileID && (storedDerived || !derived)) {
+                fetched_.push_back(int(c));
+            }
+        }
+    }
+    void fetch() {
+        for (int c : fetched_) {
+            cells_[std::size_t(c)] = st_.cell(c);
+        }
+    }
+
+    const db::Statement& statement() const { return st_; }
+    S storage(int c) const { return cell(c).storage; }
+    bool isNull(int c) const { return storage(c) == S::Null; }
+    std::string_view rawText(int c) const {
+        return storage(c) == S::Text ? cell(c).text : (isNull(c) ? std::string_view() : st_.rawText(c));
+    }
+    qint64 int64(int c) const { return storage(c) == S::Integer ? cell(c).integer : st_.int64(c); }
+    std::optional<bool> boolean(int c) const {
+        return isNull(c) ? std::nullopt : std::optional<bool>(int64(c) != 0);
+    }
+    QString text(int c) const {
+        if (storage(c) == S::Text) {
+            return QString::fromUtf8(cell(c).text.data(), qsizetype(cell(c).text.size()));
+        }
+        return isNull(c) ? QString() : st_.text(c);
+    }
+    QDate date(int c) const {
+        return storage(c) == S::Text ? db::dateFromSql(cell(c).text) : (isNull(c) ? QDate() : st_.date(c));
+    }
+    QTime time(int c) const {
+        return storage(c) == S::Text ? db::timeFromSql(cell(c).text) : (isNull(c) ? QTime() : st_.time(c));
+    }
+    std::optional<Money> money(int c) const {
+        return isNull(c) ? std::nullopt : std::optional<Money>(Money::fromRaw(int64(c)));
+    }
+
+private:
+    const db::Statement::Cell& cell(int c) const { return cells_[std::size_t(c)]; }
+
+    const db::Statement& st_;
+    std::vector<int> fetched_;
+    std::array<db::Statement::Cell, std::size(kColumns)> cells_{};
+};
 
 // Reads rows of the view. Within one query an identifier decides its joined texts (each join is on
 // the lookup's key), so the texts of an identifier are read once and later rows only look it up.
@@ -144,7 +210,7 @@ public:
     explicit RowReader(const ViewReadOptions& options)
         : storedDerived_(options.storedDerived), surveyed_(options.surveyed), irregular_(options.irregular) {
         for (ViewColumn c : options.checked) {
-            checked_[std::size_t(c)] = true;
+            checkedSet_.set(std::size_t(c));
             if (!isLookupText(c)) {
                 rowChecked_.push_back(c);
             }
@@ -156,56 +222,72 @@ public:
         }
     }
 
+    // A lookup entry read beforehand from its table; false when its identifier came twice.
+    bool prefill(std::size_t kind, std::string id, const LookupNames& names, ViewColumnSet irregular) {
+        prefilled_ = true;
+        return seen_[kind].emplace(std::move(id), Seen{internLookupNames(names), irregular}).second;
+    }
+    // A transaction named an entry by a value that is not text: only the joins can tell what it names.
+    bool joinsNeeded() const { return joinsNeeded_; }
+
     void read(const db::Statement& st, RegisterRow& r) {
+        if (!cells_ || &cells_->statement() != &st) {
+            cells_.emplace(st, storedDerived_);
+        }
+        RowCells& cells = *cells_;
+        cells.fetch();
         r = RegisterRow();
-        r.registerId = textOf(st, C::RegisterID);
-        r.transDate = st.date(int(C::TransDate));
-        r.transTime = st.time(int(C::TransTime));
-        r.note1 = textOf(st, C::Note1), r.note2 = textOf(st, C::Note2), r.note3 = textOf(st, C::Note3);
+        r.registerId = cells.text(int(C::RegisterID));
+        if (cells.storage(int(C::RegisterID)) == db::Statement::Storage::Text) {
+            r.idKey = db::recordIdKey(cells.rawText(int(C::RegisterID))).value_or(0);
+        }
+        r.transDate = cells.date(int(C::TransDate));
+        r.transTime = cells.time(int(C::TransTime));
+        r.setNotes({cells.text(int(C::Note1)), cells.text(int(C::Note2)), cells.text(int(C::Note3))});
         const int check = int(C::CheckNo);
-        r.checkNo = st.isNull(check) ? std::nullopt : std::optional<qint64>(st.int64(check));
-        r.amount = amount(st, r);
-        r.clearDate = st.date(int(C::ClearDate));
-        r.clearTime = st.time(int(C::ClearTime));
-        r.tax = flag(st, C::Tax, RegisterRow::TaxNull, r);
-        r.expense = flag(st, C::Expense, RegisterRow::ExpenseNull, r);
-        r.tag = flag(st, C::Tag, RegisterRow::TagNull, r);
-        r.print = flag(st, C::Print, RegisterRow::PrintNull, r);
+        r.checkNo = cells.isNull(check) ? std::nullopt : std::optional<qint64>(cells.int64(check));
+        r.amount = amount(cells, r);
+        r.clearDate = cells.date(int(C::ClearDate));
+        r.clearTime = cells.time(int(C::ClearTime));
+        r.tax = flag(cells, C::Tax, RegisterRow::TaxNull, r);
+        r.expense = flag(cells, C::Expense, RegisterRow::ExpenseNull, r);
+        r.tag = flag(cells, C::Tag, RegisterRow::TagNull, r);
+        r.print = flag(cells, C::Print, RegisterRow::PrintNull, r);
         if (storedDerived_) {
-            r.incomeCalc = moneyColumn(st, int(C::IncomeCalc));
-            r.expenseCalc = moneyColumn(st, int(C::ExpenseCalc));
-            r.balance = moneyColumn(st, int(C::Balance));
-            r.bank = moneyColumn(st, int(C::Bank));
+            r.incomeCalc = cells.money(int(C::IncomeCalc));
+            r.expenseCalc = cells.money(int(C::ExpenseCalc));
+            r.balance = cells.money(int(C::Balance));
+            r.bank = cells.money(int(C::Bank));
         }
         for (std::size_t k = 0; k < std::size(kLookupColumns); ++k) {
-            lookup(st, k, r);
+            lookup(st, cells, k, r);
         }
         for (ViewColumn c : rowChecked_) {
-            r.irregular = r.irregular || !regular(st, c);
+            r.irregular = r.irregular || !regular(cells, c);
         }
         for (ViewColumn c : rowSurveyed_) {
-            survey(st, c);
+            survey(cells, c);
         }
     }
 
 private:
     struct Seen {
         const LookupNames* names;
-        bool irregular;
+        ViewColumnSet irregular; // texts stored in a form that orders otherwise than they read
     };
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
     };
 
-    void survey(const db::Statement& st, ViewColumn c) {
-        if (irregular_ && surveyed_[std::size_t(c)] && !(*irregular_)[std::size_t(c)] && !regular(st, c)) {
+    void survey(const RowCells& cells, ViewColumn c) {
+        if (irregular_ && surveyed_[std::size_t(c)] && !(*irregular_)[std::size_t(c)] && !regular(cells, c)) {
             irregular_->set(std::size_t(c));
         }
     }
 
-    static bool flag(const db::Statement& st, ViewColumn c, RegisterRow::NullFlag null, RegisterRow& r) {
-        const std::optional<bool> v = st.boolean(int(c));
+    static bool flag(const RowCells& cells, ViewColumn c, RegisterRow::NullFlag null, RegisterRow& r) {
+        const std::optional<bool> v = cells.boolean(int(c));
         if (!v) {
             r.nulls |= null;
         }
@@ -214,19 +296,20 @@ private:
 
     // An amount that cannot be read counts as nothing, and the row says so, rather than as what
     // the engine makes of text or as a sum no amount can reach.
-    static Money amount(const db::Statement& st, RegisterRow& r) {
+    static Money amount(const RowCells& cells, RegisterRow& r) {
         using S = db::Statement::Storage;
         const int c = int(C::Amount);
-        const S s = st.storage(c);
+        const S s = cells.storage(c);
         if (s == S::Null) {
             r.nulls |= RegisterRow::AmountNull;
             return {};
         }
-        if (s != S::Integer || st.int64(c) > Money::kMaxEnteredRaw || st.int64(c) < -Money::kMaxEnteredRaw) {
+        if (s != S::Integer || cells.int64(c) > Money::kMaxEnteredRaw ||
+            cells.int64(c) < -Money::kMaxEnteredRaw) {
             r.nulls |= RegisterRow::AmountUnreadable;
             return {};
         }
-        return Money::fromRaw(st.int64(c));
+        return Money::fromRaw(cells.int64(c));
     }
 
     static bool isLookupText(ViewColumn c) {
@@ -234,38 +317,61 @@ private:
         return part && part->text >= 0;
     }
 
-    void lookup(const db::Statement& st, std::size_t kind, RegisterRow& r) {
+    void lookup(const db::Statement& st, const RowCells& cells, std::size_t kind, RegisterRow& r) {
         const LookupColumns& cols = kLookupColumns[kind];
-        const std::string_view id = st.rawText(int(cols.id));
+        const std::string_view id = cells.rawText(int(cols.id));
         if (id.data() == nullptr) {
             return; // no identifier joins nothing
         }
+        // Only a text identifier joins as its text does: bytes of the same text join nothing.
+        const bool text = cells.storage(int(cols.id)) == db::Statement::Storage::Text;
+        joinsNeeded_ = joinsNeeded_ || (prefilled_ && !text);
         auto& seen = seen_[kind];
-        auto it = seen.find(id);
+        auto it = text ? seen.find(id) : seen.end();
         if (it == seen.end()) {
-            LookupNames names;
-            names.id = textOf(st, cols.id);
-            bool irregular = false;
-            for (int i = 0; i < cols.count; ++i) {
-                const ViewColumn c = cols.texts[std::size_t(i)];
-                names.text[std::size_t(i)] = textOf(st, c);
-                irregular = irregular || (checked_[std::size_t(c)] && !regular(st, c));
-                survey(st, c);
+            const Seen joined = joinedNames(st, cells, cols);
+            if (!text) {
+                use(joined, ListKind(kind), r);
+                return;
             }
-            it = seen.emplace(std::string(id), Seen{internLookupNames(names), irregular}).first;
+            it = seen.emplace(std::string(id), joined).first;
         }
-        r.setNames(ListKind(kind), it->second.names);
-        r.irregular = r.irregular || it->second.irregular;
+        use(it->second, ListKind(kind), r);
+    }
+
+    // The joined texts as the statement gives them: none when the lookups were read beforehand and
+    // the entry is not among them.
+    static Seen joinedNames(const db::Statement& st, const RowCells& cells, const LookupColumns& cols) {
+        LookupNames names;
+        names.id = cells.text(int(cols.id));
+        ViewColumnSet irregular;
+        for (int i = 0; i < cols.count; ++i) {
+            const ViewColumn c = cols.texts[std::size_t(i)];
+            names.text[std::size_t(i)] = textOf(st, c);
+            irregular[std::size_t(c)] = !regular(st, c);
+        }
+        return {internLookupNames(names), irregular};
+    }
+
+    void use(const Seen& seen, ListKind kind, RegisterRow& r) {
+        r.setNames(kind, seen.names);
+        r.irregular = r.irregular || (seen.irregular & checkedSet_).any();
+        if (irregular_) {
+            *irregular_ |= seen.irregular & surveyed_;
+        }
     }
 
     bool storedDerived_;
-    std::array<bool, std::size_t(ViewColumn::Count)> checked_{};
+    ViewColumnSet checkedSet_;
+    bool prefilled_ = false;
+    bool joinsNeeded_ = false;
     // Checked columns of the transaction itself; a lookup's texts are checked once per identifier.
     std::vector<ViewColumn> rowChecked_;
     ViewColumnSet surveyed_;
     ViewColumnSet* irregular_;
     std::vector<ViewColumn> rowSurveyed_;
     std::array<std::unordered_map<std::string, Seen, Hash, std::equal_to<>>, std::size(kLookupColumns)> seen_;
+    std::optional<RowCells> cells_;
 };
 
 } // namespace
@@ -339,11 +445,9 @@ std::optional<ViewColumn> viewColumnOf(const QString& tableDotField) {
 namespace {
 
 // Reads the prepared view into `rows`, which hold at most `n` rows afterwards.
-void readView(db::Statement& st, std::size_t n, std::vector<RegisterRow>& rows,
-              const ViewReadOptions& options) {
+void readView(db::Statement& st, std::size_t n, std::vector<RegisterRow>& rows, RowReader& reader) {
     rows.resize(std::min(rows.size(), n));
     rows.reserve(n);
-    RowReader reader(options);
     std::size_t used = 0;
     while (st.step()) {
         if (used == rows.size()) {
@@ -354,32 +458,129 @@ void readView(db::Statement& st, std::size_t n, std::vector<RegisterRow>& rows,
     rows.resize(used);
 }
 
+// The view's SQL with conditions added to its WHERE line.
+QString viewSqlWhere(const QString& orderByLine, const QString& conditions) {
+    QStringList sql = registerViewSqlText(orderByLine).split(QLatin1Char('\n'));
+    const qsizetype where = sql.indexOf(QStringLiteral("WHERE Register.FileID = :FileID"));
+    sql[where] += conditions;
+    return sql.join(QLatin1Char('\n'));
+}
+
+// The view's columns of the transaction alone, in the view's positions; the joined texts are NULL.
+QString transactionsSql(const QString& conditions) {
+    QStringList select;
+    for (const ColumnInfo& c : kColumns) {
+        const QLatin1String name(c.name);
+        select << (name.startsWith(QLatin1String("Register.")) ? QString(name) : QStringLiteral("NULL"));
+    }
+    return QStringLiteral("SELECT %1\nFROM Register\nWHERE Register.FileID = :FileID%2")
+        .arg(select.join(QLatin1Char(',')), conditions);
+}
+
+// Reads the five lookup tables into the reader. False when an identifier is stored as other than
+// text or comes twice: then only the view's joins (and its grouping) say what a transaction shows.
+bool prefillLookups(db::Database& db, RowReader& reader) {
+    for (std::size_t k = 0; k < std::size(kLookupColumns); ++k) {
+        const LookupColumns& cols = kLookupColumns[k];
+        const QString table = viewColumnName(cols.texts[0]).section(QLatin1Char('.'), 0, 0);
+        QStringList select{table + QLatin1Char('.') + viewColumnName(cols.id).section(QLatin1Char('.'), 1)};
+        for (int i = 0; i < cols.count; ++i) {
+            select << viewColumnName(cols.texts[std::size_t(i)]);
+        }
+        db::Statement st(db, QStringLiteral("SELECT %1 FROM %2").arg(select.join(QLatin1Char(',')), table));
+        while (st.step()) {
+            if (st.storage(0) != db::Statement::Storage::Text) {
+                return false;
+            }
+            LookupNames names;
+            names.id = st.text(0);
+            ViewColumnSet irregular;
+            for (int i = 0; i < cols.count; ++i) {
+                const ViewColumn c = cols.texts[std::size_t(i)];
+                names.text[std::size_t(i)] = st.text(i + 1);
+                irregular[std::size_t(c)] = !regularValue(st, i + 1, ColumnKind::Text, false);
+            }
+            if (!reader.prefill(k, std::string(st.rawText(0)), names, irregular)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The order's columns are checked, whatever the caller asked, so a row the order cannot place is seen.
+ViewReadOptions checkingOrder(ViewReadOptions options, const RegisterOrder& order) {
+    for (ViewColumn c : order.columns()) {
+        if (std::find(options.checked.begin(), options.checked.end(), c) == options.checked.end()) {
+            options.checked.push_back(c);
+        }
+    }
+    return options;
+}
+
+// Reads the file's transactions alone with the lookups taken from memory, and orders them there.
+// False when the data needs the view's own query: an identifier that is not text, or a value stored
+// in a form the order in memory cannot place.
+bool loadInMemory(db::Database& db, const RegisterOrder& order, const QString& conditions,
+                  const std::function<void(db::Statement&)>& bind, std::size_t n,
+                  std::vector<RegisterRow>& rows, const ViewReadOptions& options) {
+    if (!order.placeable()) {
+        return false;
+    }
+    RowReader reader(checkingOrder(options, order));
+    if (!prefillLookups(db, reader)) {
+        return false;
+    }
+    db::Statement st(db, transactionsSql(conditions));
+    bind(st);
+    readView(st, n, rows, reader);
+    if (reader.joinsNeeded() ||
+        std::any_of(rows.begin(), rows.end(), [](const RegisterRow& r) { return r.irregular; })) {
+        return false;
+    }
+    sortRows(rows, order);
+    return true;
+}
+
+// Runs the view for the rows the conditions select. Five joins per transaction and SQLite's sort of
+// every column cost seconds on a large file; reading the transactions alone, the lookups once and
+// ordering in memory gives the same rows in the same order, and where it cannot the query runs.
+void loadOrdered(db::Database& db, const QString& orderByLine, const QString& conditions,
+                 const std::function<void(db::Statement&)>& bind, std::vector<RegisterRow>& rows,
+                 const ViewReadOptions& options) {
+    db::Statement count(db,
+                        QStringLiteral("SELECT count(*) FROM Register WHERE FileID = :FileID") + conditions);
+    bind(count);
+    const std::size_t n = count.step() ? std::size_t(count.int64(0)) : 0;
+    if (loadInMemory(db, RegisterOrder(orderByLine), conditions, bind, n, rows, options)) {
+        return;
+    }
+    db::Statement st(db, viewSqlWhere(orderByLine, conditions));
+    bind(st);
+    RowReader reader(options);
+    readView(st, n, rows, reader);
+}
+
 } // namespace
 
 void loadRegisterView(db::Database& db, const QString& fileId, const QString& orderByLine,
                       std::vector<RegisterRow>& rows, const ViewReadOptions& options) {
-    db::Statement st(db, registerViewSqlText(orderByLine));
-    st.bind(":FileID", fileId);
-    db::Statement count(db, QStringLiteral("SELECT count(*) FROM Register WHERE FileID = :FileID"));
-    count.bind(":FileID", fileId);
-    readView(st, count.step() ? std::size_t(count.int64(0)) : 0, rows, options);
+    loadOrdered(
+        db, orderByLine, QString(), [&](db::Statement& st) { st.bind(":FileID", fileId); }, rows, options);
 }
 
 void loadRegisterViewBetween(db::Database& db, const QString& fileId, const QString& orderByLine,
                              const QDate& begin, const QDate& end, std::vector<RegisterRow>& rows,
                              const ViewReadOptions& options) {
-    QStringList sql = registerViewSqlText(orderByLine).split(QLatin1Char('\n'));
-    sql.insert(sql.size() - 2, QStringLiteral("AND ((Register.TransDate >= :BeginTransDate)"));
-    sql.insert(sql.size() - 2, QStringLiteral("AND (Register.TransDate <= :EndTransDate))"));
-    db::Statement st(db, sql.join(QLatin1Char('\n')));
-    db::Statement count(db, QStringLiteral("SELECT count(*) FROM Register WHERE FileID = :FileID AND "
-                                           "TransDate >= :BeginTransDate AND TransDate <= :EndTransDate"));
-    for (db::Statement* s : {&st, &count}) {
-        s->bind(":FileID", fileId);
-        s->bind(":BeginTransDate", begin);
-        s->bind(":EndTransDate", end);
-    }
-    readView(st, count.step() ? std::size_t(count.int64(0)) : 0, rows, options);
+    const auto bind = [&](db::Statement& st) {
+        st.bind(":FileID", fileId);
+        st.bind(":BeginTransDate", begin);
+        st.bind(":EndTransDate", end);
+    };
+    loadOrdered(
+        db, orderByLine,
+        QStringLiteral(" AND Register.TransDate >= :BeginTransDate AND Register.TransDate <= :EndTransDate"),
+        bind, rows, options);
 }
 
 void loadRegisterRows(db::Database& db, const QString& fileId, const QStringList& registerIds,

@@ -67,7 +67,7 @@ std::vector<QVariant> tableRow(const RegisterRow& r) {
     return {text(r.registerId),  date(r.transDate),
             text(r.payType()),   r.checkNo ? QVariant(*r.checkNo) : QVariant(),
             text(r.payee()),     text(r.memo()),
-            text(r.note1),       text(r.category()),
+            text(r.note1()),     text(r.category()),
             money(r.incomeCalc), money(r.expenseCalc),
             money(r.balance),    money(r.bank),
             date(r.clearDate),   QVariant(r.tax)};

@@ -37,11 +37,11 @@ std::vector<RegisterRow> fixture() {
 }
 
 std::vector<std::optional<qint64>> wholes(const std::vector<RegisterRow>& rows,
-                                          std::optional<Money> RegisterRow::*f) {
+                                          OptionalMoney RegisterRow::*f) {
     std::vector<std::optional<qint64>> out;
     for (const auto& r : rows) {
         const auto& v = r.*f;
-        out.push_back(v ? std::optional<qint64>(v->raw() / 10000) : std::nullopt);
+        out.push_back(v ? std::optional<qint64>((*v).raw() / 10000) : std::nullopt);
     }
     return out;
 }

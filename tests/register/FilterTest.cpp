@@ -186,3 +186,44 @@ TEST(FilterFile, SavingKeepsEntriesItCannotReadAndNeverOverwritesAFileItCannotRe
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.size(), huge.size());
 }
+
+// One filter over many rows remembers what each payee, date or check number gave; every row must
+// still get what a filter made for it alone gives.
+TEST(RegisterFilter, OneFilterOverManyRowsAsEachAlone) {
+    std::vector<RegisterRow> rows;
+    const char* payees[] = {"Acme", "Bank", "acme two"};
+    for (int i = 0; i < 60; ++i) {
+        RegisterRow r = row(payees[i % 3], (i % 7) * 2500 - 3000, QDate(2024, 1, 1 + i % 5));
+        r.checkNo = i % 4 == 0 ? std::nullopt : std::optional<qint64>(i * 10);
+        r.clearDate = i % 2 ? QDate(2024, 2, i % 9 + 1) : QDate();
+        rows.push_back(std::move(r));
+    }
+    rows[5].checkNo = 9'000'000'000'000'000; // past what a comparison's money can hold
+    const RegisterFilter filters[] = {
+        {QStringLiteral("a"),
+         true,
+         {{QStringLiteral("Payee"), QStringLiteral("acme")},
+          {QStringLiteral("Amount"), QStringLiteral(">0")}}},
+        {QStringLiteral("b"),
+         false,
+         {{QStringLiteral("TransDate"), QStringLiteral("<=2024-01-03")},
+          {QStringLiteral("CheckNo"), QStringLiteral(">=300")}}},
+        {QStringLiteral("c"),
+         true,
+         {{QStringLiteral("ClearDate"), QStringLiteral("null or >2024-02-05")},
+          {QStringLiteral("Amount"), QStringLiteral("-5%")}}},
+    };
+    for (const RegisterFilter& f : filters) {
+        const RowFilter shared = makeRowFilter(f);
+        int kept = 0;
+        for (const RegisterRow& r : rows) {
+            const bool alone = makeRowFilter(f)(r);
+            EXPECT_EQ(shared(r), alone) << f.name.toStdString();
+            kept += alone ? 1 : 0;
+        }
+        EXPECT_GT(kept, 0) << f.name.toStdString();
+        EXPECT_LT(kept, 60) << f.name.toStdString();
+    }
+    EXPECT_TRUE(passes({{QStringLiteral("CheckNo"), QStringLiteral(">5")}}, rows[5]))
+        << "a check number past what money holds still compares";
+}

@@ -29,8 +29,8 @@ protected:
         RefreshRegister(*db, file.fileId, {}, model, nullptr);
         QStringList out;
         const FindQuery query(model.allRows(), QLocale(QLocale::English, QLocale::UnitedStates));
-        for (const FindResult& r : query.run(text, scope, clock.today())) {
-            out << r.payee;
+        for (const quint32 p : query.run(text, scope, clock.today())) {
+            out << query.row(p).payee();
         }
         return out;
     }

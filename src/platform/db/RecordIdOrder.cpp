@@ -46,4 +46,40 @@ bool recordIdLess(const QString& a, const QString& b) {
     return compareKeys(QStringView(a), QStringView(b), [](QChar c) { return unsigned(c.unicode()); }) < 0;
 }
 
+namespace {
+
+template <class Text, class Code>
+std::optional<quint64> idKey(const Text& id, Code code, bool recordIdOrder) {
+    const std::size_t n = std::size_t(id.size());
+    if (n > 8) {
+        return std::nullopt;
+    }
+    // Shorter identifiers are padded with zero, below every character, as the shorter text comes first.
+    quint64 key = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        unsigned c = 0;
+        if (i < n) {
+            c = code(id[i]);
+            if (c == 0 || c >= 0x80) {
+                return std::nullopt;
+            }
+            c = recordIdOrder ? keyOf(c, n, i) : c;
+        }
+        key = key << 8 | c;
+    }
+    return key;
+}
+
+} // namespace
+
+std::optional<quint64> recordIdKey(QStringView id, bool recordIdOrder) {
+    return idKey(
+        id, [](QChar c) { return unsigned(c.unicode()); }, recordIdOrder);
+}
+
+std::optional<quint64> recordIdKey(std::string_view id, bool recordIdOrder) {
+    return idKey(
+        id, [](char c) { return unsigned(static_cast<unsigned char>(c)); }, recordIdOrder);
+}
+
 } // namespace tv::db

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string_view>
 
 namespace tv::db {
@@ -12,5 +13,10 @@ int compareRecordIds(std::string_view a, std::string_view b);
 
 // The same order over QString, for sorting rows in memory.
 bool recordIdLess(const QString& a, const QString& b);
+
+// An identifier of at most eight ASCII characters as an integer that orders as this order does
+// (`recordIdOrder`) or by bytes; nothing for any other text.
+std::optional<quint64> recordIdKey(QStringView id, bool recordIdOrder = true);
+std::optional<quint64> recordIdKey(std::string_view id, bool recordIdOrder = true);
 
 } // namespace tv::db

@@ -57,6 +57,14 @@ QTime timeFromSql(const QString& text) {
     return parseTime(latin.constData(), latin.size());
 }
 
+QDate dateFromSql(std::string_view text) {
+    return parseDate(text.data(), qsizetype(text.size()));
+}
+
+QTime timeFromSql(std::string_view text) {
+    return parseTime(text.data(), qsizetype(text.size()));
+}
+
 namespace {
 
 bool readsOnly(const QString& sql) {
@@ -235,6 +243,33 @@ QTime Statement::time(int i) const {
 std::string_view Statement::rawText(int i) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
     return p ? std::string_view(p, std::size_t(sqlite3_column_bytes(st_, i))) : std::string_view();
+}
+
+Statement::Cell Statement::cell(int i) const {
+    // The value is used at once on this connection's one thread, as the column accessors would.
+    sqlite3_value* v = sqlite3_column_value(st_, i);
+    Cell c;
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        c.storage = Storage::Integer;
+        c.integer = sqlite3_value_int64(v);
+        break;
+    case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        c.storage = Storage::Text;
+        c.text = p ? std::string_view(p, std::size_t(sqlite3_value_bytes(v))) : std::string_view("", 0);
+        break;
+    }
+    case SQLITE_FLOAT:
+        c.storage = Storage::Real;
+        break;
+    case SQLITE_BLOB:
+        c.storage = Storage::Blob;
+        break;
+    default:
+        break;
+    }
+    return c;
 }
 
 bool Statement::isReadOnly() const {

@@ -82,6 +82,15 @@ public:
     QDate date(int i) const;
     QTime time(int i) const;
 
+    // A column's value as stored, fetched with one call into the engine where the accessors above
+    // make two or three: for reading many columns of many rows. Text is valid until the next step.
+    struct Cell {
+        Storage storage = Storage::Null;
+        qint64 integer = 0;    // Integer only
+        std::string_view text; // Text only
+    };
+    Cell cell(int i) const;
+
     bool isReadOnly() const;
     int parameterCount() const;
 
@@ -96,5 +105,7 @@ QString dateToSql(const QDate& date);
 QString timeToSql(const QTime& time);
 QDate dateFromSql(const QString& text);
 QTime timeFromSql(const QString& text);
+QDate dateFromSql(std::string_view text);
+QTime timeFromSql(std::string_view text);
 
 } // namespace tv::db

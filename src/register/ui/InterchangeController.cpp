@@ -32,9 +32,9 @@ ExportRow exportRow(const RegisterRow& r) {
     e.description1 = r.description1();
     e.description2 = r.description2();
     e.description3 = r.description3();
-    e.note1 = r.note1;
-    e.note2 = r.note2;
-    e.note3 = r.note3;
+    e.note1 = r.note1();
+    e.note2 = r.note2();
+    e.note3 = r.note3();
     e.transDate = r.transDate;
     e.clearDate = r.clearDate;
     e.checkNo = r.checkNo;

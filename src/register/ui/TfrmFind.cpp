@@ -27,7 +27,7 @@ constexpr int kPage = 16;
 
 } // namespace
 
-void FindModel::setResults(std::vector<FindResult> results, const QString& searched) {
+void FindModel::setResults(std::vector<quint32> results, const QString& searched) {
     beginResetModel();
     results_ = std::move(results);
     searched_ = searched.trimmed().toUpper();
@@ -42,25 +42,27 @@ int FindModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(std::size(kTitles));
 }
 
-QString FindModel::text(const FindResult& r, int column) const {
-    const QString format = shortDateFormat(locale_);
+QString FindModel::text(const RegisterRow& r, int column) const {
+    if (dateFormat_.isEmpty()) {
+        dateFormat_ = shortDateFormat(locale_);
+    }
     switch (column) {
     case 0:
-        return locale_.toString(r.transDate, format);
+        return locale_.toString(r.transDate, dateFormat_);
     case 1:
-        return r.payType;
+        return r.payType();
     case 2:
         return r.checkNo ? QString::number(*r.checkNo) : QString();
     case 3:
-        return r.payee;
+        return r.payee();
     case 4:
-        return r.memo;
+        return r.memo();
     case 5:
         return r.expense ? QString() : r.amount.toCurrency(locale_);
     case 6:
         return r.expense ? r.amount.toCurrency(locale_) : QString();
     default:
-        return r.clearDate.isValid() ? locale_.toString(r.clearDate, format) : QString();
+        return r.clearDate.isValid() ? locale_.toString(r.clearDate, dateFormat_) : QString();
     }
 }
 
@@ -68,7 +70,7 @@ QVariant FindModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
     }
-    const FindResult& r = results_[std::size_t(index.row())];
+    const RegisterRow& r = at(index.row());
     const QString shown = text(r, index.column());
     switch (role) {
     case Qt::DisplayRole:
@@ -93,7 +95,7 @@ QVariant FindModel::headerData(int section, Qt::Orientation orientation, int rol
 
 TfrmFind::TfrmFind(const FindQuery& query, Prompter& prompter, SettingsStore& settings, const QDate& today,
                    QWidget* parent)
-    : QDialog(parent), query_(query), prompter_(prompter), settings_(settings), today_(today),
+    : QDialog(parent), query_(query), prompter_(prompter), settings_(settings), today_(today), model_(query),
       search_(new QLineEdit(this)), grid_(new QTableView(this)) {
     setWindowTitle(tr("Find"));
     search_->setMaxLength(100);

@@ -20,19 +20,23 @@ namespace tv::ui {
 class FindModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void setResults(std::vector<FindResult> results, const QString& searched);
-    const FindResult& at(int row) const { return results_[std::size_t(row)]; }
+    explicit FindModel(const FindQuery& query, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), query_(query) {}
+    // The found rows as positions in the query's rows.
+    void setResults(std::vector<quint32> results, const QString& searched);
+    const RegisterRow& at(int row) const { return query_.row(results_[std::size_t(row)]); }
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QString text(const FindResult& r, int column) const;
-    std::vector<FindResult> results_;
+    QString text(const RegisterRow& r, int column) const;
+    const FindQuery& query_;
+    std::vector<quint32> results_;
     QString searched_;
     QLocale locale_;
+    mutable QString dateFormat_;
 };
 
 // "Find": searches the file's transactions as the user types and picks one.
