@@ -113,23 +113,7 @@ void BM_SortOk(benchmark::State& state) {
     for (auto _ : state) {
         const QString before = w->settings().sort;
         const std::size_t shown = shownCount();
-        state.SetIterationTime(timeDialogCommand<ui::TfrmSort>(w, Cmd::Sort, [](ui::TfrmSort* d) {
-            // Payee ascending then Date descending, and back to the manual order, turn about.
-            if (d->orderList()->count() > 0) {
-                while (d->orderList()->count() > 0) {
-                    d->orderList()->setCurrentRow(0);
-                    d->removeField();
-                }
-            } else {
-                for (const char* field : {"Payee", "Date"}) {
-                    d->availableList()->setCurrentItem(
-                        d->availableList()->findItems(QLatin1String(field), Qt::MatchExactly).front());
-                    d->addField();
-                    d->descendingButton()->setChecked(true);
-                }
-            }
-            return press(d, true);
-        }));
+        state.SetIterationTime(timeDialogCommand<ui::TfrmSort>(w, Cmd::Sort, toggleSort));
         if (!quiet(state, shown)) {
             break;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DialogDriving.h"
+
 #include "ledger/SettingsStore.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "register/ui/MainActions.h"
@@ -14,8 +16,6 @@
 #include <memory>
 
 namespace tv::bench {
-
-using Clock = std::chrono::steady_clock;
 
 inline constexpr const char* kSavedFilter = "Big P";
 
@@ -39,18 +39,6 @@ double timeToPainted(ui::TfrmMain* window, const std::function<void()>& act);
 // The resident memory of this process in MB.
 double residentMB();
 
-// Runs `drive` on the modal dialog once it shows; `drive` returns the moment it pressed a button.
-template <class Dialog>
-void whenShown(std::function<Clock::time_point(Dialog*)> drive, Clock::time_point& pressed) {
-    QTimer::singleShot(0, [drive, &pressed] {
-        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            pressed = drive(d);
-        } else {
-            whenShown<Dialog>(drive, pressed);
-        }
-    });
-}
-
 // A command whose dialog `drive` fills in: the seconds from its button pressed to the register
 // painted again.
 template <class Dialog>
@@ -61,12 +49,6 @@ double timeDialogCommand(ui::TfrmMain* window, ui::Cmd cmd,
     window->actions().action(cmd)->trigger();
     paintRegister(window);
     return std::chrono::duration<double>(Clock::now() - pressed).count();
-}
-
-inline Clock::time_point press(QDialog* d, bool ok) {
-    const Clock::time_point now = Clock::now();
-    ok ? d->accept() : d->reject();
-    return now;
 }
 
 } // namespace tv::bench

@@ -1,6 +1,7 @@
 // The main window's sort and settings commands on a register of 100,000 transactions, as the user
 // waits for them: from Ok (or Cancel) in the window to the register painted again, with the real
 // clock, disk and database. The windows run offscreen.
+#include "DialogDriving.h"
 #include "RegisterGenerator.h"
 
 #include "ledger/SettingsStore.h"
@@ -32,7 +33,9 @@ namespace {
 
 using namespace tv;
 using namespace tv::ui;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::press;
+using bench::whenShown;
 
 constexpr int kTransactions = 100000;
 
@@ -80,18 +83,6 @@ Program& program() {
     return *running();
 }
 
-// Runs `drive` on the dialog once it shows; it returns the moment Ok or Cancel was pressed.
-template <class Dialog>
-void whenShown(std::function<Clock::time_point(Dialog*)> drive, Clock::time_point& pressed) {
-    QTimer::singleShot(0, [drive, &pressed] {
-        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            pressed = drive(d);
-        } else {
-            whenShown<Dialog>(drive, pressed);
-        }
-    });
-}
-
 // One command from the button press to the register painted again.
 template <class Dialog> double timeCommand(Cmd cmd, const std::function<Clock::time_point(Dialog*)>& drive) {
     Program& p = program();
@@ -101,12 +92,6 @@ template <class Dialog> double timeCommand(Cmd cmd, const std::function<Clock::t
     p.window->grid()->viewport()->repaint();
     QApplication::processEvents();
     return std::chrono::duration<double>(Clock::now() - pressed).count();
-}
-
-Clock::time_point press(QDialog* d, bool ok) {
-    const Clock::time_point now = Clock::now();
-    ok ? d->accept() : d->reject();
-    return now;
 }
 
 void BM_SettingsOkColumnChange(benchmark::State& state) {
@@ -149,23 +134,7 @@ BENCHMARK(BM_SettingsCancel)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 void BM_SortOk(benchmark::State& state) {
     for (auto _ : state) {
-        state.SetIterationTime(timeCommand<TfrmSort>(Cmd::Sort, [](TfrmSort* d) {
-            // Payee then Date descending, and back to the manual order, turn about.
-            if (d->orderList()->count() > 0) {
-                while (d->orderList()->count() > 0) {
-                    d->orderList()->setCurrentRow(0);
-                    d->removeField();
-                }
-            } else {
-                for (const char* field : {"Payee", "Date"}) {
-                    d->availableList()->setCurrentItem(
-                        d->availableList()->findItems(QLatin1String(field), Qt::MatchExactly).front());
-                    d->addField();
-                    d->descendingButton()->setChecked(true);
-                }
-            }
-            return press(d, true);
-        }));
+        state.SetIterationTime(timeCommand<TfrmSort>(Cmd::Sort, bench::toggleSort));
     }
     benchmark::DoNotOptimize(program().window->model().rowCount());
 }

@@ -1,19 +1,12 @@
 // tvopen [DATA FOLDER]: starts as tessavorn starts, and once the register is drawn (rows and footer
 // painted) prints "painted <monotonic ns> rows <n> peak_kb <ru_maxrss>" and ends. bench_scale
 // starts it to time the open of a large register as the user waits for it.
-#include "ledger/Folders.h"
-#include "ledger/SettingsStore.h"
-#include "ledger/ui/Language.h"
-#include "platform/prompt/ErrorLog.h"
-#include "platform/ui/DialogPrompter.h"
 #include "platform/ui/GuardedApplication.h"
 #include "register/ui/RegisterGrid.h"
-#include "register/ui/TessavornApp.h"
+#include "register/ui/TessavornProgram.h"
 #include "register/ui/TfrmMain.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -43,26 +36,12 @@ void reportDrawn(tv::ui::TfrmMain* window) {
 
 } // namespace
 
-// The same steps as tessavorn's main(), in the same order.
+// The same steps as tessavorn's main().
 int main(int argc, char* argv[]) {
     ::umask(077);
     tv::ui::GuardedApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tessavorn"));
-    QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
-    QGuiApplication::setDesktopFileName(tv::kDesktopEntry);
-
-    tv::SettingsStore settings(tv::SettingsStore::defaultPath());
-    if (!settings.read(tv::keys::noTheme)) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    }
-    tv::ui::applyLanguage(tv::ui::storedLanguage(settings));
-    tv::ui::DialogPrompter prompter;
-    tv::ui::AppEnvironment env = tv::ui::systemEnvironment(QApplication::arguments());
-    if (!env.programWritable) {
-        tv::installLogFile(QDir::homePath() + QStringLiteral("/.local/state/Tessavorn"));
-    }
-    tv::ui::TessavornStart start(std::move(env), settings, prompter);
-    tv::ui::TfrmMain* window = start.start();
+    tv::ui::TessavornProgram program;
+    tv::ui::TfrmMain* window = program.start();
     if (window == nullptr) {
         std::fprintf(stderr, "tvopen: the program ended at start\n");
         return 1;
