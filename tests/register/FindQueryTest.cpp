@@ -51,6 +51,7 @@ TEST_F(Find, TextAmountsDatesAndScopes) {
         << "dated or cleared that day";
     EXPECT_EQ(payees(QStringLiteral("2024-01")), (QStringList{"Corner Shop", "Gas"}));
     EXPECT_EQ(payees(QStringLiteral("_%")), QStringList{"Other"}) << "wildcards typed are plain characters";
+    EXPECT_EQ(payees(QStringLiteral("$")), QStringList{}) << "a currency sign alone is no amount";
     EXPECT_EQ(payees(QString(), FindScope::Uncleared), (QStringList{"Other", "Corner Shop", "Rent"}));
     EXPECT_EQ(payees(QString(), FindScope::Cleared), QStringList{"Gas"});
     EXPECT_EQ(payees(QString()).size(), 4);
