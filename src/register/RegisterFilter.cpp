@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -77,7 +76,8 @@ QString valueText(const RegisterRow& r, const QString& field) {
 }
 
 // A number that decides a field's written form (valueText) for every row: equal keys, equal texts.
-// Nothing for an amount, whose values seldom repeat.
+// Nothing for an amount or a check number, whose values seldom repeat: remembering them would only
+// hold a map as large as the register.
 std::optional<quint64> valueKey(const RegisterRow& r, const QString& field) {
     const auto day = [](const QDate& d) { return d.isValid() ? quint64(d.toJulianDay()) : ~quint64(0); };
     const auto msecs = [](const QTime& t) {
@@ -95,10 +95,7 @@ std::optional<quint64> valueKey(const RegisterRow& r, const QString& field) {
                                                    : entry(ListKind::Payee);
     case 'C':
         if (field == QLatin1String("CheckNo")) {
-            if (r.checkNo == std::numeric_limits<qint64>::min()) {
-                return std::nullopt; // the one number that would meet "no number"
-            }
-            return r.checkNo ? quint64(*r.checkNo) ^ (quint64(1) << 63) : 0;
+            return std::nullopt;
         }
         return field == QLatin1String("ClearDate") ? day(r.clearDate) : msecs(r.clearTime);
     case 'M':
