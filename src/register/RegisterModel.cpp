@@ -1,8 +1,8 @@
 #include "register/RegisterModel.h"
 
 #include "ledger/DateText.h"
-#include "platform/db/RecordIdOrder.h"
 #include "register/CellColors.h"
+#include "register/RowSort.h"
 
 #include <QHash>
 
@@ -144,12 +144,9 @@ void RegisterModel::rebuildVisible() {
 }
 
 int RegisterModel::visibleRowOf(const QString& registerId) const {
-    // The order key held in each row is compared first: a million identifiers' texts, each in its
-    // own place in memory, would be read one by one otherwise.
-    const quint64 key = db::recordIdKey(registerId).value_or(0);
+    const SameTransaction same(registerId);
     for (std::size_t v = 0; v < visible_.size(); ++v) {
-        const RegisterRow& r = rows_[visible_[v]];
-        if ((key == 0 || r.idKey == 0 || r.idKey == key) && r.registerId == registerId) {
+        if (same(rows_[visible_[v]])) {
             return int(v);
         }
     }

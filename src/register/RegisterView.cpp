@@ -143,17 +143,13 @@ template <class Source> bool regular(const Source& st, ViewColumn column) {
     return regularValue(st, int(column), viewColumnKind(column), column == ViewColumn::RegisterID);
 }
 
-QString textOf(const db::Statement& st, ViewColumn column) {
-    return st.text(int(column));
-}
-
 // The current row's values of the transaction's own columns, each fetched from the engine once.
 // A value stored in another form than the column's is converted by the statement, as before.
 class RowCells {
 public:
     using S = db::Statement::Storage;
 
-    RowCells(const db::Statement& st, bool storedDerived) : st_(st) {
+    explicit RowCells(bool storedDerived) {
         for (std::size_t c = 0; c < std::size(kColumns); ++c) {
             const ViewColumn column = ViewColumn(c);
             const bool derived = viewColumnKind(column) == K::Derived;
@@ -163,19 +159,19 @@ public:
             }
         }
     }
-    void fetch() {
+    void fetch(const db::Statement& st) {
+        st_ = &st;
         for (int c : fetched_) {
-            cells_[std::size_t(c)] = st_.cell(c);
+            cells_[std::size_t(c)] = st.cell(c);
         }
     }
 
-    const db::Statement& statement() const { return st_; }
     S storage(int c) const { return cell(c).storage; }
     bool isNull(int c) const { return storage(c) == S::Null; }
     std::string_view rawText(int c) const {
-        return storage(c) == S::Text ? cell(c).text : (isNull(c) ? std::string_view() : st_.rawText(c));
+        return storage(c) == S::Text ? cell(c).text : (isNull(c) ? std::string_view() : st_->rawText(c));
     }
-    qint64 int64(int c) const { return storage(c) == S::Integer ? cell(c).integer : st_.int64(c); }
+    qint64 int64(int c) const { return storage(c) == S::Integer ? cell(c).integer : st_->int64(c); }
     std::optional<bool> boolean(int c) const {
         return isNull(c) ? std::nullopt : std::optional<bool>(int64(c) != 0);
     }
@@ -183,13 +179,13 @@ public:
         if (storage(c) == S::Text) {
             return QString::fromUtf8(cell(c).text.data(), qsizetype(cell(c).text.size()));
         }
-        return isNull(c) ? QString() : st_.text(c);
+        return isNull(c) ? QString() : st_->text(c);
     }
     QDate date(int c) const {
-        return storage(c) == S::Text ? db::dateFromSql(cell(c).text) : (isNull(c) ? QDate() : st_.date(c));
+        return storage(c) == S::Text ? db::dateFromSql(cell(c).text) : (isNull(c) ? QDate() : st_->date(c));
     }
     QTime time(int c) const {
-        return storage(c) == S::Text ? db::timeFromSql(cell(c).text) : (isNull(c) ? QTime() : st_.time(c));
+        return storage(c) == S::Text ? db::timeFromSql(cell(c).text) : (isNull(c) ? QTime() : st_->time(c));
     }
     std::optional<Money> money(int c) const {
         return isNull(c) ? std::nullopt : std::optional<Money>(Money::fromRaw(int64(c)));
@@ -198,17 +194,38 @@ public:
 private:
     const db::Statement::Cell& cell(int c) const { return cells_[std::size_t(c)]; }
 
-    const db::Statement& st_;
+    const db::Statement* st_ = nullptr;
     std::vector<int> fetched_;
     std::array<db::Statement::Cell, std::size(kColumns)> cells_{};
 };
+
+// A lookup entry as the reader keeps it: its interned names, and which of its texts are stored in a
+// form that orders otherwise than they read.
+struct LookupEntry {
+    const LookupNames* names;
+    ViewColumnSet irregular;
+};
+
+// The entry a statement's row gives: the identifier at `idColumn`, the texts from `firstText` on.
+LookupEntry entryAt(const db::Statement& st, const LookupColumns& cols, int idColumn, int firstText) {
+    LookupNames names;
+    names.id = st.text(idColumn);
+    ViewColumnSet irregular;
+    for (int i = 0; i < cols.count; ++i) {
+        names.text[std::size_t(i)] = st.text(firstText + i);
+        irregular[std::size_t(cols.texts[std::size_t(i)])] =
+            !regularValue(st, firstText + i, ColumnKind::Text, false);
+    }
+    return {internLookupNames(names), irregular};
+}
 
 // Reads rows of the view. Within one query an identifier decides its joined texts (each join is on
 // the lookup's key), so the texts of an identifier are read once and later rows only look it up.
 class RowReader {
 public:
     explicit RowReader(const ViewReadOptions& options)
-        : storedDerived_(options.storedDerived), surveyed_(options.surveyed), irregular_(options.irregular) {
+        : storedDerived_(options.storedDerived), surveyed_(options.surveyed), irregular_(options.irregular),
+          cells_(options.storedDerived) {
         for (ViewColumn c : options.checked) {
             checkedSet_.set(std::size_t(c));
             if (!isLookupText(c)) {
@@ -223,19 +240,16 @@ public:
     }
 
     // A lookup entry read beforehand from its table; false when its identifier came twice.
-    bool prefill(std::size_t kind, std::string id, const LookupNames& names, ViewColumnSet irregular) {
+    bool prefill(std::size_t kind, std::string id, const LookupEntry& entry) {
         prefilled_ = true;
-        return seen_[kind].emplace(std::move(id), Seen{internLookupNames(names), irregular}).second;
+        return seen_[kind].emplace(std::move(id), entry).second;
     }
     // A transaction named an entry by a value that is not text: only the joins can tell what it names.
     bool joinsNeeded() const { return joinsNeeded_; }
 
     void read(const db::Statement& st, RegisterRow& r) {
-        if (!cells_ || &cells_->statement() != &st) {
-            cells_.emplace(st, storedDerived_);
-        }
-        RowCells& cells = *cells_;
-        cells.fetch();
+        RowCells& cells = cells_;
+        cells.fetch(st);
         r = RegisterRow();
         r.registerId = cells.text(int(C::RegisterID));
         if (cells.storage(int(C::RegisterID)) == db::Statement::Storage::Text) {
@@ -271,10 +285,6 @@ public:
     }
 
 private:
-    struct Seen {
-        const LookupNames* names;
-        ViewColumnSet irregular; // texts stored in a form that orders otherwise than they read
-    };
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
@@ -329,7 +339,9 @@ private:
         auto& seen = seen_[kind];
         auto it = text ? seen.find(id) : seen.end();
         if (it == seen.end()) {
-            const Seen joined = joinedNames(st, cells, cols);
+            // The joined texts as the statement gives them: none when the lookups were read
+            // beforehand and the entry is not among them. The texts of a lookup stand together.
+            const LookupEntry joined = entryAt(st, cols, int(cols.id), int(cols.texts[0]));
             if (!text) {
                 use(joined, ListKind(kind), r);
                 return;
@@ -339,21 +351,7 @@ private:
         use(it->second, ListKind(kind), r);
     }
 
-    // The joined texts as the statement gives them: none when the lookups were read beforehand and
-    // the entry is not among them.
-    static Seen joinedNames(const db::Statement& st, const RowCells& cells, const LookupColumns& cols) {
-        LookupNames names;
-        names.id = cells.text(int(cols.id));
-        ViewColumnSet irregular;
-        for (int i = 0; i < cols.count; ++i) {
-            const ViewColumn c = cols.texts[std::size_t(i)];
-            names.text[std::size_t(i)] = textOf(st, c);
-            irregular[std::size_t(c)] = !regular(st, c);
-        }
-        return {internLookupNames(names), irregular};
-    }
-
-    void use(const Seen& seen, ListKind kind, RegisterRow& r) {
+    void use(const LookupEntry& seen, ListKind kind, RegisterRow& r) {
         r.setNames(kind, seen.names);
         r.irregular = r.irregular || (seen.irregular & checkedSet_).any();
         if (irregular_) {
@@ -370,8 +368,9 @@ private:
     ViewColumnSet surveyed_;
     ViewColumnSet* irregular_;
     std::vector<ViewColumn> rowSurveyed_;
-    std::array<std::unordered_map<std::string, Seen, Hash, std::equal_to<>>, std::size(kLookupColumns)> seen_;
-    std::optional<RowCells> cells_;
+    std::array<std::unordered_map<std::string, LookupEntry, Hash, std::equal_to<>>, std::size(kLookupColumns)>
+        seen_;
+    RowCells cells_;
 };
 
 } // namespace
@@ -492,15 +491,7 @@ bool prefillLookups(db::Database& db, RowReader& reader) {
             if (st.storage(0) != db::Statement::Storage::Text) {
                 return false;
             }
-            LookupNames names;
-            names.id = st.text(0);
-            ViewColumnSet irregular;
-            for (int i = 0; i < cols.count; ++i) {
-                const ViewColumn c = cols.texts[std::size_t(i)];
-                names.text[std::size_t(i)] = st.text(i + 1);
-                irregular[std::size_t(c)] = !regularValue(st, i + 1, ColumnKind::Text, false);
-            }
-            if (!reader.prefill(k, std::string(st.rawText(0)), names, irregular)) {
+            if (!reader.prefill(k, std::string(st.rawText(0)), entryAt(st, cols, 0, 1))) {
                 return false;
             }
         }

@@ -1,6 +1,7 @@
 #include "register/RowSort.h"
 
 #include "platform/db/RecordIdOrder.h"
+#include "register/RadixSort.h"
 
 #include <algorithm>
 #include <bit>
@@ -97,12 +98,25 @@ std::optional<qint64> msecsOf(const QTime& t) {
     return t.isValid() ? std::optional<qint64>(t.msecsSinceStartOfDay()) : std::nullopt;
 }
 
-template <class Get> void flagKeys(const std::vector<RegisterRow>& rows, Get get, TermKeys& out) {
-    out.width = 2;
-    out.keys.resize(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto [value, null] = get(rows[i]);
-        out.keys[i] = null ? 0 : (value ? 2 : 1);
+// A flag of the row and the null it may stand for.
+struct FlagField {
+    bool RegisterRow::*value;
+    RegisterRow::NullFlag null;
+};
+
+std::optional<FlagField> flagField(ViewColumn column) {
+    using R = RegisterRow;
+    switch (column) {
+    case C::Tax:
+        return FlagField{&R::tax, R::TaxNull};
+    case C::Expense:
+        return FlagField{&R::expense, R::ExpenseNull};
+    case C::Tag:
+        return FlagField{&R::tag, R::TagNull};
+    case C::Print:
+        return FlagField{&R::print, R::PrintNull};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -113,19 +127,27 @@ bool termKeys(const std::vector<RegisterRow>& rows, ViewColumn column, TermKeys&
         lookupKeys(rows, *part, out);
         return true;
     }
+    if (const std::optional<FlagField> flag = flagField(column)) {
+        out.width = 2;
+        out.keys.resize(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            out.keys[i] = rows[i].isNull(flag->null) ? 0 : (rows[i].*(flag->value) ? 2 : 1);
+        }
+        return true;
+    }
     switch (column) {
     case C::TransDate:
+    case C::ClearDate: {
+        const QDate R::*date = column == C::TransDate ? &R::transDate : &R::clearDate;
         return numericKeys(
-            rows, [](const R& r) { return dayOf(r.transDate); }, out);
-    case C::ClearDate:
-        return numericKeys(
-            rows, [](const R& r) { return dayOf(r.clearDate); }, out);
+            rows, [date](const R& r) { return dayOf(r.*date); }, out);
+    }
     case C::TransTime:
+    case C::ClearTime: {
+        const QTime R::*time = column == C::TransTime ? &R::transTime : &R::clearTime;
         return numericKeys(
-            rows, [](const R& r) { return msecsOf(r.transTime); }, out);
-    case C::ClearTime:
-        return numericKeys(
-            rows, [](const R& r) { return msecsOf(r.clearTime); }, out);
+            rows, [time](const R& r) { return msecsOf(r.*time); }, out);
+    }
     case C::CheckNo:
         return numericKeys(
             rows, [](const R& r) { return r.checkNo; }, out);
@@ -136,22 +158,6 @@ bool termKeys(const std::vector<RegisterRow>& rows, ViewColumn column, TermKeys&
                 return r.isNull(R::AmountNull) ? std::nullopt : std::optional<qint64>(r.amount.raw());
             },
             out);
-    case C::Tax:
-        flagKeys(
-            rows, [](const R& r) { return std::pair(r.tax, r.isNull(R::TaxNull)); }, out);
-        return true;
-    case C::Expense:
-        flagKeys(
-            rows, [](const R& r) { return std::pair(r.expense, r.isNull(R::ExpenseNull)); }, out);
-        return true;
-    case C::Tag:
-        flagKeys(
-            rows, [](const R& r) { return std::pair(r.tag, r.isNull(R::TagNull)); }, out);
-        return true;
-    case C::Print:
-        flagKeys(
-            rows, [](const R& r) { return std::pair(r.print, r.isNull(R::PrintNull)); }, out);
-        return true;
     default:
         return false;
     }
@@ -186,34 +192,6 @@ bool prefixKeys(const std::vector<RegisterRow>& rows, const std::vector<Register
         }
     }
     return true;
-}
-
-// Sorts stably by the low `bits` bits of a key, eleven bits at a time from the lowest; a digit that
-// every item shares costs one counting pass and no move. A million items take a few passes of a few
-// milliseconds where a comparison sort takes tens.
-template <class T, class Key> void radixSort(std::vector<T>& items, int bits, Key key) {
-    constexpr int kDigit = 11;
-    constexpr std::size_t kBuckets = std::size_t(1) << kDigit;
-    std::vector<T> other;
-    std::vector<std::size_t> start(kBuckets);
-    for (int shift = 0; shift < bits; shift += kDigit) {
-        std::fill(start.begin(), start.end(), 0);
-        for (const T& x : items) {
-            ++start[std::size_t(key(x) >> shift) & (kBuckets - 1)];
-        }
-        if (std::find(start.begin(), start.end(), items.size()) != start.end()) {
-            continue;
-        }
-        std::size_t sum = 0;
-        for (std::size_t& s : start) {
-            sum += std::exchange(s, sum);
-        }
-        other.resize(items.size());
-        for (T& x : items) {
-            other[start[std::size_t(key(x) >> shift) & (kBuckets - 1)]++] = std::move(x);
-        }
-        items.swap(other);
-    }
 }
 
 // Rows already in identifier order: each position stands for its identifier, and key and position
@@ -285,36 +263,8 @@ bool packedOrder(const std::vector<RegisterRow>& rows, const RegisterOrder& orde
                       : sortByIdentifier<Wide>(rows, prefix, used, *id, from);
 }
 
-} // namespace
-
-void sortRows(std::vector<RegisterRow>& rows, const RegisterOrder& order) {
-    std::vector<quint32> from;
-    if (rows.size() < std::numeric_limits<quint32>::max() && packedOrder(rows, order, from)) {
-        permuteRows(rows, from);
-        return;
-    }
-    std::sort(rows.begin(), rows.end(),
-              [&](const RegisterRow& a, const RegisterRow& b) { return order.less(a, b); });
-}
-
-SameTransaction::SameTransaction(const QString& registerId)
-    : id_(registerId), key_(db::recordIdKey(registerId).value_or(0)) {}
-
-bool replaceRow(std::vector<RegisterRow>& rows, RegisterRow&& changed, const RegisterOrder& order) {
-    const auto at = std::find_if(rows.begin(), rows.end(), SameTransaction(changed.registerId));
-    if (at == rows.end()) {
-        return false;
-    }
-    *at = std::move(changed);
-    const auto less = [&](const RegisterRow& a, const RegisterRow& b) { return order.less(a, b); };
-    if (at != rows.begin() && less(*at, *(at - 1))) {
-        std::rotate(std::upper_bound(rows.begin(), at, *at, less), at, at + 1);
-    } else if (at + 1 != rows.end() && less(*(at + 1), *at)) {
-        std::rotate(at, at + 1, std::upper_bound(at + 1, rows.end(), *at, less));
-    }
-    return true;
-}
-
+// Moves the rows so that position p holds the row that was at `from[p]`, without a second copy of
+// the rows.
 void permuteRows(std::vector<RegisterRow>& rows, std::vector<quint32>& from) {
     constexpr quint32 kPlaced = std::numeric_limits<quint32>::max();
     for (std::size_t start = 0; start < from.size(); ++start) {
@@ -346,6 +296,36 @@ void permuteRows(std::vector<RegisterRow>& rows, std::vector<quint32>& from) {
             p = source;
         }
     }
+}
+
+} // namespace
+
+void sortRows(std::vector<RegisterRow>& rows, const RegisterOrder& order) {
+    std::vector<quint32> from;
+    if (rows.size() < std::numeric_limits<quint32>::max() && packedOrder(rows, order, from)) {
+        permuteRows(rows, from);
+        return;
+    }
+    std::sort(rows.begin(), rows.end(),
+              [&](const RegisterRow& a, const RegisterRow& b) { return order.less(a, b); });
+}
+
+SameTransaction::SameTransaction(const QString& registerId)
+    : id_(registerId), key_(db::recordIdKey(registerId).value_or(0)) {}
+
+bool replaceRow(std::vector<RegisterRow>& rows, RegisterRow&& changed, const RegisterOrder& order) {
+    const auto at = std::find_if(rows.begin(), rows.end(), SameTransaction(changed.registerId));
+    if (at == rows.end()) {
+        return false;
+    }
+    *at = std::move(changed);
+    const auto less = [&](const RegisterRow& a, const RegisterRow& b) { return order.less(a, b); };
+    if (at != rows.begin() && less(*at, *(at - 1))) {
+        std::rotate(std::upper_bound(rows.begin(), at, *at, less), at, at + 1);
+    } else if (at + 1 != rows.end() && less(*(at + 1), *at)) {
+        std::rotate(at, at + 1, std::upper_bound(at + 1, rows.end(), *at, less));
+    }
+    return true;
 }
 
 } // namespace tv

@@ -29,8 +29,4 @@ private:
 // now passes in the order; false when the transaction has no row.
 bool replaceRow(std::vector<RegisterRow>& rows, RegisterRow&& changed, const RegisterOrder& order);
 
-// Moves the rows so that position p holds the row that was at `from[p]`, without a second copy of
-// the rows.
-void permuteRows(std::vector<RegisterRow>& rows, std::vector<quint32>& from);
-
 } // namespace tv

@@ -27,6 +27,9 @@ constexpr int kPage = 16;
 
 } // namespace
 
+FindModel::FindModel(const FindQuery& query, QObject* parent)
+    : QAbstractTableModel(parent), query_(query), dateFormat_(shortDateFormat(locale_)) {}
+
 void FindModel::setResults(std::vector<quint32> results, const QString& searched) {
     beginResetModel();
     results_ = std::move(results);
@@ -43,9 +46,6 @@ int FindModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString FindModel::text(const RegisterRow& r, int column) const {
-    if (dateFormat_.isEmpty()) {
-        dateFormat_ = shortDateFormat(locale_);
-    }
     switch (column) {
     case 0:
         return locale_.toString(r.transDate, dateFormat_);

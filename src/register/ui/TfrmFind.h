@@ -20,8 +20,7 @@ namespace tv::ui {
 class FindModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit FindModel(const FindQuery& query, QObject* parent = nullptr)
-        : QAbstractTableModel(parent), query_(query) {}
+    explicit FindModel(const FindQuery& query, QObject* parent = nullptr);
     // The found rows as positions in the query's rows.
     void setResults(std::vector<quint32> results, const QString& searched);
     const RegisterRow& at(int row) const { return query_.row(results_[std::size_t(row)]); }
@@ -36,7 +35,7 @@ private:
     std::vector<quint32> results_;
     QString searched_;
     QLocale locale_;
-    mutable QString dateFormat_;
+    QString dateFormat_;
 };
 
 // "Find": searches the file's transactions as the user types and picks one.
