@@ -1,13 +1,10 @@
 #include "register/FindQuery.h"
 
 #include "ledger/DateText.h"
-#include "register/RadixSort.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
-#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -85,25 +82,39 @@ bool inScope(const RegisterRow& r, FindScope scope) {
     return scope == FindScope::All || (scope == FindScope::Cleared) == r.isCleared();
 }
 
-// Every position ordered by date (no date first), equal dates in the rows' order.
+// Every position ordered by date (no date first), equal dates in the rows' order: by counting when
+// the dates span a few thousand years at most.
 std::vector<quint32> dateOrder(const std::vector<RegisterRow>& rows) {
-    qint64 low = std::numeric_limits<qint64>::max();
-    qint64 high = std::numeric_limits<qint64>::min();
+    qint64 low = 0, high = -1;
     for (const RegisterRow& r : rows) {
         if (r.transDate.isValid()) {
-            low = std::min(low, r.transDate.toJulianDay());
-            high = std::max(high, r.transDate.toJulianDay());
+            const qint64 day = r.transDate.toJulianDay();
+            low = high < low ? day : std::min(low, day);
+            high = std::max(high, day);
         }
     }
     std::vector<quint32> out(rows.size());
-    for (quint32 i = 0; i < out.size(); ++i) {
-        out[i] = i;
+    const auto bucketOf = [&](const RegisterRow& r) {
+        return r.transDate.isValid() ? std::size_t(r.transDate.toJulianDay() - low + 1) : 0;
+    };
+    if (high - low > 4'000'000) {
+        for (quint32 i = 0; i < out.size(); ++i) {
+            out[i] = i;
+        }
+        std::stable_sort(out.begin(), out.end(),
+                         [&](quint32 a, quint32 b) { return rows[a].transDate < rows[b].transDate; });
+        return out;
     }
-    const quint64 span = low > high ? 0 : quint64(high) - quint64(low) + 1;
-    radixSort(out, std::bit_width(span), [&](quint32 p) {
-        const QDate& d = rows[p].transDate;
-        return d.isValid() ? quint64(d.toJulianDay()) - quint64(low) + 1 : 0;
-    });
+    std::vector<quint32> start(std::size_t(std::max<qint64>(high - low + 3, 2)), 0);
+    for (const RegisterRow& r : rows) {
+        ++start[bucketOf(r) + 1];
+    }
+    for (std::size_t b = 1; b < start.size(); ++b) {
+        start[b] += start[b - 1];
+    }
+    for (quint32 i = 0; i < rows.size(); ++i) {
+        out[start[bucketOf(rows[i])]++] = i;
+    }
     return out;
 }
 
