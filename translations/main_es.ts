@@ -406,6 +406,22 @@
         <source>Bold</source>
         <translation>Negrita</translation>
     </message>
+    <message>
+        <source>&amp;Reconcile...</source>
+        <translation>&amp;Conciliar...</translation>
+    </message>
+    <message>
+        <source>Reconcile with a Bank Statement</source>
+        <translation>Conciliar con un extracto bancario</translation>
+    </message>
+    <message>
+        <source>Reconciliations...</source>
+        <translation>Conciliaciones...</translation>
+    </message>
+    <message>
+        <source>Reconcile</source>
+        <translation>Conciliar</translation>
+    </message>
 </context>
 <context>
     <name>tv::ui::TfrmMain</name>

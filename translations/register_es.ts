@@ -198,6 +198,10 @@
         <source>The transactions could not be saved as the new file &quot;%1&quot;.</source>
         <translation>No se pudieron guardar las transacciones como el archivo nuevo &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>The imported statement gives its closing balance. Reconcile against it now?</source>
+        <translation>El extracto importado da su saldo final. ¿Conciliar con él ahora?</translation>
+    </message>
 </context>
 <context>
     <name>MainCommands</name>

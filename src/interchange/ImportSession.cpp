@@ -4,6 +4,7 @@
 #include "interchange/ImportFinish.h"
 #include "interchange/Readers.h"
 #include "ledger/SettingsStore.h"
+#include "platform/db/Transaction.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
@@ -56,11 +57,18 @@ bool ImportSession::read(const QString& path, Progress& progress,
     }
     markDuplicates(staged->rows, registerCandidates(place_.db, place_.fileId), place_.locale);
     staging_.store(*staged);
+    statement_ = staged->statement;
     return true;
 }
 
 QStringList ImportSession::finish(Progress& progress) {
-    return finishImport(place_.db, place_.fileId, staging_.layout(), staging_.rows(), progress);
+    db::Transaction tx(place_.db);
+    QStringList added = finishImport(place_.db, place_.fileId, staging_.layout(), staging_.rows(), progress);
+    if (statement_) {
+        recordStatementBalance(place_.db, place_.fileId, {statement_->date, statement_->balance, place_.now});
+    }
+    tx.commit();
+    return added;
 }
 
 } // namespace tv

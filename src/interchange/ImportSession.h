@@ -2,6 +2,7 @@
 
 #include "interchange/StagingTable.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <functional>
@@ -22,6 +23,7 @@ struct ImportPlace {
     QString backupFolder; // where Browse starts the first time
     QDate today;
     QLocale locale = QLocale();
+    QDateTime now = QDateTime::currentDateTime(); // when a statement balance is recorded
 };
 
 // Every rule of the import wizard: choosing the file, reading it into the staging table (with the
@@ -43,10 +45,13 @@ public:
     QStringList finish(Progress& progress);
 
     StagingTable& staging() { return staging_; }
+    // The closing balance of the statement read, when it had one; Finish keeps it for reconciling.
+    const std::optional<StatementBalance>& statement() const { return statement_; }
 
 private:
     ImportPlace place_;
     StagingTable staging_;
+    std::optional<StatementBalance> statement_;
 };
 
 } // namespace tv

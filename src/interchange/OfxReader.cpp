@@ -74,6 +74,13 @@ public:
     }
 
     std::vector<OfxTransaction> transactions;
+    // Each statement's ledger balance, its date and the end of its transaction list, as written.
+    struct Balance {
+        QString amount, asOf, end;
+        qsizetype line = 0;
+    };
+    std::vector<Balance> balances;
+    int statements = 0;
     bool sawOfx = false;
     bool sawInvestment = false;
 
@@ -113,6 +120,32 @@ private:
             endTransaction();
         } else if (open_) {
             element(name, decodeEntities(value));
+        } else {
+            statementElement(name, value);
+        }
+    }
+
+    // The parts of a statement around its transactions that say where it ends.
+    void statementElement(const QString& name, const QString& value) {
+        if (inInvestment_) {
+            return;
+        }
+        if (name == QStringLiteral("STMTRS") || name == QStringLiteral("CCSTMTRS")) {
+            ++statements;
+            balances.push_back({});
+        } else if (balances.empty()) {
+            return;
+        } else if (name == QStringLiteral("LEDGERBAL")) {
+            inLedger_ = true;
+        } else if (name == QStringLiteral("/LEDGERBAL") || name == QStringLiteral("AVAILBAL")) {
+            inLedger_ = false;
+        } else if (name == QStringLiteral("DTEND") && balances.back().end.isEmpty()) {
+            balances.back().end = value;
+        } else if (inLedger_ && name == QStringLiteral("BALAMT")) {
+            balances.back().amount = value;
+            balances.back().line = line_;
+        } else if (inLedger_ && name == QStringLiteral("DTASOF")) {
+            balances.back().asOf = value;
         }
     }
 
@@ -150,6 +183,7 @@ private:
     OfxTransaction current_;
     bool open_ = false;
     bool inInvestment_ = false;
+    bool inLedger_ = false;
     qsizetype counted_ = 0;
     qsizetype line_ = 1;
 };
@@ -178,6 +212,22 @@ Money ofxAmount(const QString& text, qsizetype line) {
         throw ImportError(atLine(line, amountFaultText(text, AmountReading::TooLarge)));
     }
     return *m;
+}
+
+// The closing balance when the file holds one statement that says it: dated the end of its
+// transaction list, else the day the balance was struck. An unreadable one is no balance: the
+// transactions still import.
+std::optional<StatementBalance> statementBalance(const OfxScan& scan) {
+    if (scan.statements != 1 || scan.balances.size() != 1 || scan.balances.front().amount.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto& b = scan.balances.front();
+    try {
+        const QString& day = b.end.isEmpty() ? b.asOf : b.end;
+        return StatementBalance{ofxDate(day, b.line), ofxAmount(b.amount, b.line), {}};
+    } catch (const ImportError&) {
+        return std::nullopt;
+    }
 }
 
 StagedRow stagedRow(const OfxTransaction& t, qint64 importId) {
@@ -225,6 +275,7 @@ StagedImport readOfx(const QString& text, ReadContext& context) {
         out.rows.push_back(stagedRow(t, qint64(out.rows.size()) + 1));
         steps.step();
     }
+    out.statement = statementBalance(scan);
     return out;
 }
 

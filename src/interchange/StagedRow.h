@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/AddedTables.h"
 #include "ledger/Money.h"
 
 #include <QDate>
@@ -70,6 +71,8 @@ struct StagingLayout {
 struct StagedImport {
     StagingLayout layout;
     std::vector<StagedRow> rows;
+    // The closing balance of the one statement the file holds, when it says one.
+    std::optional<StatementBalance> statement = std::nullopt;
 };
 
 // The amount and direction Finish gives a staged row: a deposit whenever it has an income (a number

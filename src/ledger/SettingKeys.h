@@ -131,6 +131,9 @@ inline constexpr ColorKey gridColor{kColors, "Color", "clWhite"};
 inline constexpr IntKey loginLeft{"Login", "Left", -1};
 inline constexpr WindowKeys filesWindow{{"Files", "Width", 600}, {"Files", "Height", 400}};
 inline constexpr WindowKeys findWindow{{"Find", "Width", 900}, {"Find", "Height", 500}};
+inline constexpr WindowKeys reconcileWindow{{"Reconcile", "Width", 900}, {"Reconcile", "Height", 600}};
+inline constexpr WindowKeys reconciliationsWindow{{"Reconciliations", "Width", 600},
+                                                  {"Reconciliations", "Height", 350}};
 inline constexpr WindowKeys splitWindow{{"Split", "Width", 800}, {"Split", "Height", 600}};
 inline constexpr WindowKeys dueWindow{{"Due", "Width", 800}, {"Due", "Height", 400}};
 inline constexpr FontKey dueGridFont{"Due Grid Font"};

@@ -1,5 +1,6 @@
 #include "ledger/Upgrade.h"
 
+#include "ledger/AddedTables.h"
 #include "ledger/Schema.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -214,6 +215,12 @@ void upgradeTables(Database& db, int lastStep) {
         if (row.n <= lastStep && !TableIsCurrent(db, table, row.n)) {
             runRow(db, row);
         }
+    }
+    try {
+        createAddedTables(db);
+    } catch (const db::DbError& e) {
+        // The features that use them say so when they are opened; the next start tries again.
+        logError("added tables not made:", e);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "backup/Backup.h"
 #include "ledger/DataFiles.h"
 #include "ledger/Folders.h"
+#include "ledger/Upgrade.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -103,7 +104,8 @@ protected:
     // and at a random time after each stage it reports. Every time the data folder must hold the
     // old rows or the new ones, whole.
     void killAtRandom(const QStringList& args, const QString& dataFolder, const QStringList& allowed,
-                      const std::function<void()>& reset, int rounds = 24) {
+                      const std::function<void()>& reset, int rounds = 24,
+                      const std::function<QString(const QString&)>& fingerprint = ::fingerprint) {
         QElapsedTimer clock;
         clock.start();
         const Run whole = run(args, {});
@@ -231,4 +233,28 @@ TEST_F(CrashSafety, AKilledRepairLeavesTheDataWhole) {
         auto db = openDataFolder(data);
         db->exec(u("DROP TABLE IF EXISTS memo"));
     });
+}
+
+// The cleared transactions, the reconciliations and the rows they name: all of a Finish or none.
+QString reconciled(const QString& dataFolder) {
+    auto db = openDataFolder(dataFolder);
+    db::Statement st(*db,
+                     u("SELECT (SELECT count(*) FROM register WHERE ClearDate IS NOT NULL), "
+                       "(SELECT count(*) FROM reconciliation), (SELECT count(*) FROM reconciliation_row)"));
+    return st.step() ? u("%1 cleared, %2 reconciliations of %3 rows").arg(st.text(0), st.text(1), st.text(2))
+                     : QString();
+}
+
+TEST_F(CrashSafety, AKilledFinishOfTenThousandTicksClearsAllOrNone) {
+    const QString data = tmp.file(u("data/"));
+    fill(data, 10000, 3, 4);
+    {
+        auto db = openDataFolder(data);
+        upgradeTables(*db);
+    }
+    const QByteArray original = readAll(databasePath(data));
+    killAtRandom(
+        {u("reconcile"), data}, data,
+        {u("0 cleared, 0 reconciliations of 0 rows"), u("10000 cleared, 1 reconciliations of 10000 rows")},
+        [&] { putBack(data, original); }, 24, reconciled);
 }

@@ -218,6 +218,7 @@ TEST_F(ImportWizard, TheMainWindowRefreshesAfterFinish) {
         d->next();
         d->finish();
     });
+    prompter.answer(false); // not now: the statement's balance is offered for reconciling
     w->actions().action(Cmd::Import)->trigger();
     EXPECT_EQ(w->model().rowCount(), before + 2);
     test::whenModal<TfrmImport>([](TfrmImport* d) {

@@ -104,6 +104,38 @@ TEST(OfxReader, ReadsBankFilesInTheirCommonShapes) {
     }
 }
 
+TEST(OfxReader, KeepsTheClosingBalanceOfItsOneStatement) {
+    struct Case {
+        const char* file;
+        QDate date; // invalid: no balance kept
+        qint64 cents;
+    };
+    const Case cases[] = {
+        {"bank-sgml.ofx", {2024, 1, 10}, 139550}, // the end of the transaction list
+        {"card-xml.ofx", {2024, 3, 15}, -15790},  // a card's balance owed is negative
+        {"oneline.qfx", {2024, 2, 29}, 10000},    // whole currency units, one line
+        {"two-statements.qbo", {}, 0},            // two accounts: whose balance?
+        {"bank.qif", {}, 0},                      // QIF says none
+    };
+    for (const Case& c : cases) {
+        Reading reading;
+        const auto staged = reading.file(fixture(c.file));
+        ASSERT_TRUE(staged) << c.file;
+        ASSERT_EQ(staged->statement.has_value(), c.date.isValid()) << c.file;
+        if (c.date.isValid()) {
+            EXPECT_EQ(staged->statement->date, c.date) << c.file;
+            EXPECT_EQ(staged->statement->balance, Money::fromCents(c.cents)) << c.file;
+        }
+    }
+    Reading reading;
+    const auto odd =
+        reading.text(ImportFormat::Ofx,
+                     u("<OFX><STMTRS><BANKTRANLIST><STMTTRN><DTPOSTED>20240101<TRNAMT>1</STMTTRN>"
+                       "</BANKTRANLIST><LEDGERBAL><BALAMT>1.2.3<DTASOF>20240131</LEDGERBAL></STMTRS></OFX>"));
+    EXPECT_EQ(odd.rows.size(), 1U) << "an unreadable balance leaves the transactions";
+    EXPECT_FALSE(odd.statement);
+}
+
 TEST(OfxReader, RefusesWhatItCannotRead) {
     Reading reading;
     EXPECT_EQ(

@@ -35,6 +35,8 @@ public:
     ImportModel& model() { return *model_; }
     QTableView* grid() const { return grid_; }
     QPushButton* button(const QString& text) const;
+    // The closing balance of the statement read, when it had one.
+    const std::optional<StatementBalance>& statement() const { return session_.statement(); }
 
     void done(int result) override;
 

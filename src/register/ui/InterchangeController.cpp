@@ -11,8 +11,10 @@
 #include "platform/ui/TfrmProgress.h"
 #include "register/RegisterModel.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QTimer>
 
 namespace tv::ui {
 
@@ -77,10 +79,24 @@ InterchangeController::InterchangeController(FeatureContext& context) : FeatureC
 
 CommandOutcome InterchangeController::importFile() {
     TfrmImport wizard(ImportPlace{*c_.session.db, c_.session.file.fileId, c_.prompter, c_.store,
-                                  c_.folders.backup, appClock().today()},
+                                  c_.folders.backup, appClock().today(), QLocale(), appClock().now()},
                       &c_.window);
     const bool finished = wizard.exec() == QDialog::Accepted;
+    if (finished && wizard.statement()) {
+        offerReconcile();
+    }
     return CommandOutcome{finished, c_.host.selectedRegisterId(), RowChanges::everything()};
+}
+
+void InterchangeController::offerReconcile() {
+    // Once the import's command has finished, so the register shows the new rows first.
+    QTimer::singleShot(0, &c_.window, [this] {
+        if (c_.prompter.askYesNo(QCoreApplication::translate(
+                "InterchangeCommands",
+                "The imported statement gives its closing balance. Reconcile against it now?"))) {
+            c_.actions.action(Cmd::Reconcile)->trigger();
+        }
+    });
 }
 
 CommandOutcome InterchangeController::exportFile() {

@@ -11,6 +11,8 @@ public:
 
 private:
     CommandOutcome importFile();
+    // After an import that carried a statement balance: asks whether to reconcile against it.
+    void offerReconcile();
     CommandOutcome exportFile();
     CommandOutcome saveAs();
 };

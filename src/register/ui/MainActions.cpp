@@ -186,6 +186,9 @@ void MainActions::buildToolsMenu(QMainWindow* w) {
     m->addAction(make(Cmd::Import, QT_TR_NOOP("Import Wizard..."), Qt::Key_F7, QT_TR_NOOP("Import Wizard")));
     m->addAction(make(Cmd::Reoccur, QT_TR_NOOP("Reoccurring Transactions..."), Qt::Key_F10,
                       QT_TR_NOOP("Manage Reoccurring Transactions")));
+    m->addAction(make(Cmd::Reconcile, QT_TR_NOOP("&Reconcile..."), Qt::CTRL | Qt::SHIFT | Qt::Key_R,
+                      QT_TR_NOOP("Reconcile with a Bank Statement")));
+    m->addAction(make(Cmd::Reconciliations, QT_TR_NOOP("Reconciliations...")));
     m->addAction(
         make(Cmd::Calculator, QT_TR_NOOP("Calculator"), Qt::CTRL | Qt::Key_C, QT_TR_NOOP("Open Calculator")));
     m->addSeparator();
@@ -230,8 +233,9 @@ void MainActions::buildToolbar(QMainWindow* w) {
         {Cmd::Delete, QT_TR_NOOP("Delete")},   {Cmd::Copy, QT_TR_NOOP("Copy")},
         {Cmd::Find, QT_TR_NOOP("Find")},       {Cmd::Import, QT_TR_NOOP("Import")},
         {Cmd::Sort, QT_TR_NOOP("Sort")},       {Cmd::CreateFilter, QT_TR_NOOP("Filter")},
-        {Cmd::Reoccur, QT_TR_NOOP("Reoccur")}, {Cmd::Calculator, QT_TR_NOOP("Calc")},
-        {Cmd::MoveUp, QT_TR_NOOP("Up")},       {Cmd::MoveDown, QT_TR_NOOP("Down")},
+        {Cmd::Reoccur, QT_TR_NOOP("Reoccur")}, {Cmd::Reconcile, QT_TR_NOOP("Reconcile")},
+        {Cmd::Calculator, QT_TR_NOOP("Calc")}, {Cmd::MoveUp, QT_TR_NOOP("Up")},
+        {Cmd::MoveDown, QT_TR_NOOP("Down")},
     };
     for (const auto& [cmd, caption] : buttons) {
         QAction* a = action(cmd);

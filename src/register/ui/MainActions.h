@@ -76,7 +76,9 @@ enum class Cmd {
     Payees,
     Memos,
     Subcategories,
-    FooterBold
+    FooterBold,
+    Reconcile,
+    Reconciliations
 };
 
 // Splits a hint "short|long": the tooltip shows the short part, the status bar the long one.

@@ -12,6 +12,7 @@
 #include "register/ui/HelpController.h"
 #include "register/ui/InterchangeController.h"
 #include "register/ui/MaintenanceController.h"
+#include "register/ui/ReconcileController.h"
 #include "register/ui/RegisterController.h"
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/ReportController.h"
@@ -155,6 +156,7 @@ void TfrmMain::addControllers() {
     controllers_.push_back(std::make_unique<InterchangeController>(*features_));
     controllers_.push_back(std::make_unique<ReportController>(*features_));
     controllers_.push_back(std::make_unique<CheckController>(*features_));
+    controllers_.push_back(std::make_unique<ReconcileController>(*features_));
     controllers_.push_back(std::make_unique<HelpController>(*features_));
     auto maintenance = std::make_unique<MaintenanceController>(*features_);
     maintenance_ = maintenance.get();

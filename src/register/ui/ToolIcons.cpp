@@ -25,6 +25,7 @@ QIcon toolIcon(const QString& caption) {
         {QStringLiteral("Sort"), {"view-sort-ascending", QStyle::SP_ToolBarVerticalExtensionButton}},
         {QStringLiteral("Filter"), {"view-filter", QStyle::SP_FileDialogListView}},
         {QStringLiteral("Reoccur"), {"view-refresh", QStyle::SP_BrowserReload}},
+        {QStringLiteral("Reconcile"), {"object-select", QStyle::SP_DialogApplyButton}},
         {QStringLiteral("Calc"), {"accessories-calculator", QStyle::SP_ComputerIcon}},
         {QStringLiteral("Up"), {"go-up", QStyle::SP_ArrowUp}},
         {QStringLiteral("Down"), {"go-down", QStyle::SP_ArrowDown}},
