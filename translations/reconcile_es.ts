@@ -193,8 +193,8 @@
         <translation>Descompensar las transacciones que compensó la última conciliación</translation>
     </message>
     <message>
-        <source>Undo the reconciliation of %1? Its %2 transactions become uncleared.</source>
-        <translation>¿Deshacer la conciliación del %1? Sus %2 transacciones quedarán sin compensar.</translation>
+        <source>Undo the reconciliation with the statement of %1? Its %2 transactions become uncleared.</source>
+        <translation>¿Deshacer la conciliación con el extracto del %1? Sus %2 transacciones quedarán sin compensar.</translation>
     </message>
 </context>
 </TS>

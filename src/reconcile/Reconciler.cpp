@@ -262,7 +262,7 @@ QString Reconciler::addAdjustment(const QString& payTypeId, const QString& categ
     t.tag = false;
     db::Transaction tx(place_.db);
     t.payeeId = payeeNamed(place_.db, QStringLiteral("Balance Adjustment"));
-    if (isCheckOrVoid(payTypeName(place_.db, payTypeId))) {
+    if (*t.expense && isCheckOrVoid(payTypeName(place_.db, payTypeId))) {
         t.checkNo = NextCheckNo(place_.db, place_.fileId, false);
     }
     insertTransaction(place_.db, t);

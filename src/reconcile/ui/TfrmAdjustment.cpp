@@ -25,7 +25,10 @@ std::optional<TfrmReconcile::AdjustmentChoice> askAdjustment(db::Database& db, M
             payTypes->addItem(item.name, item.id);
         }
     }
-    payTypes->setCurrentIndex(std::max(0, payTypes->findData(defaultId)));
+    // A deposit proposes the pay type of deposits, where the list has one.
+    const int deposit = payTypes->findText(QStringLiteral("Deposit"));
+    payTypes->setCurrentIndex(
+        !difference.isNegative() && deposit >= 0 ? deposit : std::max(0, payTypes->findData(defaultId)));
     auto* categories = new QComboBox(&dialog);
     categories->setObjectName(QStringLiteral("cboCategory"));
     categories->addItem(QString(), QString());

@@ -87,8 +87,8 @@ void TfrmReconcile::sizeColumns() {
                                locale.toString(QDate(2000, 12, 28), shortDateFormat(locale)),
                                QStringLiteral("0000000"),
                                QStringLiteral("Debit Card Xx"),
-                               QString(24, QLatin1Char('x')),
-                               QString(24, QLatin1Char('x')),
+                               QString(18, QLatin1Char(u'x')),
+                               QString(18, QLatin1Char(u'x')),
                                money,
                                money};
     for (int c = 0; c < ReconcileModel::ColumnCount; ++c) {

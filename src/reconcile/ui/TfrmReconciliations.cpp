@@ -72,8 +72,9 @@ void TfrmReconciliations::undoLast() {
     if (list_->rowCount() == 0) {
         return;
     }
-    const QString question = tr("Undo the reconciliation of %1? Its %2 transactions become uncleared.")
-                                 .arg(list_->item(0, 0)->text(), list_->item(0, 4)->text());
+    const QString question =
+        tr("Undo the reconciliation with the statement of %1? Its %2 transactions become uncleared.")
+            .arg(list_->item(0, 0)->text(), list_->item(0, 4)->text());
     if (!prompter_.confirm(question)) {
         return;
     }
