@@ -3,6 +3,7 @@
 #include "interchange/Duplicates.h"
 #include "interchange/ImportFinish.h"
 #include "interchange/Readers.h"
+#include "ledger/Clock.h"
 #include "ledger/SettingsStore.h"
 #include "platform/db/Transaction.h"
 #include "platform/prompt/Prompter.h"
@@ -65,7 +66,8 @@ QStringList ImportSession::finish(Progress& progress) {
     db::Transaction tx(place_.db);
     QStringList added = finishImport(place_.db, place_.fileId, staging_.layout(), staging_.rows(), progress);
     if (statement_) {
-        recordStatementBalance(place_.db, place_.fileId, {statement_->date, statement_->balance, place_.now});
+        recordStatementBalance(place_.db, place_.fileId,
+                               {statement_->date, statement_->balance, appClock().now()});
     }
     tx.commit();
     return added;

@@ -2,7 +2,6 @@
 
 #include "interchange/StagingTable.h"
 
-#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <functional>
@@ -23,7 +22,6 @@ struct ImportPlace {
     QString backupFolder; // where Browse starts the first time
     QDate today;
     QLocale locale = QLocale();
-    QDateTime now = QDateTime::currentDateTime(); // when a statement balance is recorded
 };
 
 // Every rule of the import wizard: choosing the file, reading it into the staging table (with the

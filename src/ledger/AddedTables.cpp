@@ -13,9 +13,8 @@ constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS reconciliation (ReconciliationID TEXT PRIMARY KEY NOT NULL, FileID TEXT, "
     "StatementDate TEXT, EndingBalance INTEGER, FinishedAt TEXT, UserID TEXT, UserName TEXT)",
     "CREATE INDEX IF NOT EXISTS reconciliation_FileID ON reconciliation (FileID, FinishedAt)",
-    "CREATE TABLE IF NOT EXISTS reconciliation_row (ReconciliationID TEXT NOT NULL, RegisterID TEXT NOT "
-    "NULL, "
-    "PRIMARY KEY (ReconciliationID, RegisterID))",
+    "CREATE TABLE IF NOT EXISTS reconciliation_row (ReconciliationID TEXT NOT NULL, "
+    "RegisterID TEXT NOT NULL, PRIMARY KEY (ReconciliationID, RegisterID))",
     "CREATE TABLE IF NOT EXISTS reconcile_draft (FileID TEXT PRIMARY KEY NOT NULL, StatementDate TEXT, "
     "EndingBalance INTEGER)",
     "CREATE TABLE IF NOT EXISTS reconcile_tick (FileID TEXT NOT NULL, RegisterID TEXT NOT NULL, "

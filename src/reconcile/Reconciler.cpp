@@ -36,7 +36,7 @@ std::optional<LastFinished> lastFinished(db::Database& db, const QString& fileId
         return std::nullopt;
     }
     return LastFinished{st.date(0), Money::fromRaw(st.int64(1)),
-                        QDateTime::fromString(st.text(2), Qt::ISODate)};
+                        QDateTime::fromString(st.text(2), Qt::ISODateWithMs)};
 }
 
 std::optional<Statement> draft(db::Database& db, const QString& fileId) {
@@ -115,7 +115,7 @@ Statement proposedStatement(const Place& place) {
     if (imported && (!last || imported->recorded > last->when)) {
         return {imported->date, imported->balance};
     }
-    if (last) {
+    if (last && last->date.isValid()) {
         return {last->date.addMonths(1), last->balance};
     }
     return {place.clock.today(), clearedBalance(place.db, place.fileId)};
@@ -126,16 +126,18 @@ Reconciler::Reconciler(Place place) : place_(std::move(place)) {
 }
 
 void Reconciler::load(const Statement& statement) {
-    QSet<QString> ticks;
     if (loaded_) {
         for (const Row& r : rows_) {
             if (r.ticked) {
-                ticks.insert(r.registerId);
+                carried_.insert(r.registerId);
+            } else {
+                carried_.remove(r.registerId);
             }
         }
     } else {
-        ticks = keptTicks(place_.db, place_.fileId);
+        carried_ = keptTicks(place_.db, place_.fileId);
     }
+    const QSet<QString>& ticks = carried_;
     db::Statement st(place_.db,
                      QStringLiteral("SELECT r.RegisterID, r.TransDate, r.CheckNo, "
                                     "(SELECT Paytype FROM paytype WHERE PaytypeID = r.PayTypeID), "
@@ -186,14 +188,25 @@ void Reconciler::keepForLater() {
     head.bind(":date", statement_.date);
     head.bind(":balance", statement_.balance);
     head.run();
-    db::Statement tick(place_.db,
-                       QStringLiteral("INSERT INTO reconcile_tick (FileID, RegisterID) VALUES (:file, :id)"));
+    db::Statement tick(place_.db, QStringLiteral("INSERT OR IGNORE INTO reconcile_tick (FileID, RegisterID) "
+                                                 "VALUES (:file, :id)"));
+    const auto keep = [&](const QString& id) {
+        tick.reset();
+        tick.bind(":file", place_.fileId);
+        tick.bind(":id", id);
+        tick.run();
+    };
+    QSet<QString> listed;
     for (const Row& r : rows_) {
+        listed.insert(r.registerId);
         if (r.ticked) {
-            tick.reset();
-            tick.bind(":file", place_.fileId);
-            tick.bind(":id", r.registerId);
-            tick.run();
+            keep(r.registerId);
+        }
+    }
+    // Ticks of rows past an earlier statement date chosen since.
+    for (const QString& id : std::as_const(carried_)) {
+        if (!listed.contains(id)) {
+            keep(id);
         }
     }
     tx.commit();

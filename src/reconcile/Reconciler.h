@@ -65,7 +65,7 @@ public:
     explicit Reconciler(Place place);
 
     // Reads the uncleared rows up to the statement's date. The first read ticks what Later kept;
-    // later reads keep the ticks of rows still listed.
+    // later reads keep every tick, also of rows an earlier date leaves out.
     void load(const Statement& statement);
     void setBalance(Money balance) { statement_.balance = balance; }
 
@@ -94,6 +94,8 @@ private:
     Place place_;
     Statement statement_;
     std::vector<Row> rows_;
+    // Ticks of rows that a read may not list (kept by Later, or past the statement date now chosen).
+    QSet<QString> carried_;
     bool loaded_ = false;
     Money clearedBefore_;
     Money tickedSum_;

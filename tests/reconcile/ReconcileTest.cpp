@@ -90,6 +90,10 @@ TEST_F(Reconcile, ListsTheUnclearedRowsUpToTheStatementAndKeepsTheTotals) {
     r.setTicked(rowOf(r, "Refund"), true); // twice counts once
     EXPECT_EQ(r.difference(), cents(-1250));
     EXPECT_EQ(r.tickedCount(), 2U);
+    r.load({{2026, 11, 5}, r.statement().balance});
+    EXPECT_EQ(r.tickedCount(), 0U) << "an earlier date lists neither";
+    r.load({{2026, 11, 30}, r.statement().balance});
+    EXPECT_EQ(r.tickedCount(), 2U) << "and forgets no tick";
 
     QStringList ids;
     EXPECT_FALSE(r.finish(ids)) << "refused while the difference is not zero";

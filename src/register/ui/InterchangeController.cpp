@@ -79,7 +79,7 @@ InterchangeController::InterchangeController(FeatureContext& context) : FeatureC
 
 CommandOutcome InterchangeController::importFile() {
     TfrmImport wizard(ImportPlace{*c_.session.db, c_.session.file.fileId, c_.prompter, c_.store,
-                                  c_.folders.backup, appClock().today(), QLocale(), appClock().now()},
+                                  c_.folders.backup, appClock().today()},
                       &c_.window);
     const bool finished = wizard.exec() == QDialog::Accepted;
     if (finished && wizard.statement()) {
