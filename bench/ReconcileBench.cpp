@@ -76,6 +76,21 @@ void BM_ReconcileTick(benchmark::State& state) {
 }
 BENCHMARK(BM_ReconcileTick)->Unit(benchmark::kMicrosecond);
 
+// A keystroke in the search box: the list narrowed and painted (the box waits 120 ms for the next key).
+// The first search writes out every row's texts once; that is timed too.
+void BM_ReconcileSearch(benchmark::State& state) {
+    auto copy = unclearedCopy(state);
+    Window w(*copy);
+    ReconcileModel& m = w.window->model();
+    const QString texts[] = {QStringLiteral("Payee 4"), QStringLiteral("123.4"), QString()};
+    int i = 0;
+    for (auto _ : state) {
+        m.setSearch(texts[i++ % 3]);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ReconcileSearch)->Unit(benchmark::kMillisecond);
+
 void BM_ReconcileCulprits(benchmark::State& state) {
     auto copy = unclearedCopy(state);
     Window w(*copy);

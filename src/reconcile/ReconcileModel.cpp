@@ -123,14 +123,38 @@ void ReconcileModel::sort(int column, Qt::SortOrder order) {
 }
 
 void ReconcileModel::reload() {
+    searchTexts_.clear();
+    refill();
+}
+
+void ReconcileModel::refill() {
     beginResetModel();
     arrange();
     endResetModel();
 }
 
 void ReconcileModel::setSearch(const QString& text) {
-    search_ = text.trimmed();
-    reload();
+    search_ = text.trimmed().toCaseFolded();
+    refill();
+}
+
+// Every row's texts as shown, case-folded, made at the first search: writing out each amount and date
+// again at every keystroke took a fifth of a second at 100,000 rows.
+void ReconcileModel::makeSearchTexts() {
+    const auto& rows = reconciler_.rows();
+    if (searchTexts_.size() == rows.size()) {
+        return;
+    }
+    searchTexts_.clear();
+    searchTexts_.reserve(rows.size());
+    for (const Row& r : rows) {
+        QString all;
+        for (int c = Date; c < ColumnCount; ++c) {
+            all += text(r, c);
+            all += QLatin1Char('\t');
+        }
+        searchTexts_.push_back(all.toCaseFolded());
+    }
 }
 
 void ReconcileModel::tickShown(bool ticked) {
@@ -157,13 +181,11 @@ void ReconcileModel::arrange() {
     const auto& rows = reconciler_.rows();
     shown_.clear();
     shown_.reserve(rows.size());
+    if (!search_.isEmpty()) {
+        makeSearchTexts();
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        // The names first: the numbers and dates are written out only for rows they leave.
-        bool match = search_.isEmpty();
-        for (int c : {PayType, Payee, Memo, Number, Deposit, Withdrawal, Date}) {
-            match = match || text(rows[i], c).contains(search_, Qt::CaseInsensitive);
-        }
-        if (match) {
+        if (search_.isEmpty() || searchTexts_[i].contains(search_)) {
             shown_.push_back(i);
         }
     }

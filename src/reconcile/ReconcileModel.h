@@ -24,7 +24,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void sort(int column, Qt::SortOrder order) override;
 
-    // The reconciler's rows were read again.
+    // The reconciler's rows were read again or added to.
     void reload();
     // Shows only rows whose date, number, pay type, payee, memo or amount holds the text.
     void setSearch(const QString& text);
@@ -41,11 +41,15 @@ signals:
 private:
     QString text(const Row& r, int column) const;
     void arrange();
+    void refill();
+    void makeSearchTexts();
 
     Reconciler& reconciler_;
     QLocale locale_;
     std::vector<std::size_t> shown_;
     QString search_;
+    std::vector<QString> searchTexts_; // by reconciler row, once searched
+
     int sortColumn_ = Date;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
