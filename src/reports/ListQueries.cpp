@@ -122,7 +122,15 @@ QStringList splitSelect(Information level) {
             QStringLiteral("S.Amount AS Amount, S.Tax AS Tax,"), QStringLiteral("P.Payee AS Payee")};
 }
 
-ReportQuery splitQuery(const ReportCriteria& c, const QString& table) {
+// The amounts of one category only, a missing or unknown one as "": a chart's step down into it.
+QString withinCategoryLine(const QString& categoryColumn) {
+    // Empty text binds as NULL.
+    return QStringLiteral("AND (ifnull((SELECT K.CategoryID FROM Category K WHERE K.CategoryID = %1), '') = "
+                          "ifnull(:WithinCategoryID, ''))")
+        .arg(categoryColumn);
+}
+
+ReportQuery splitQuery(const ReportCriteria& c, const QString& table, const std::optional<QString>& within) {
     const Information level = c.level();
     ReportQuery q;
     q.lines << splitSelect(level) << QStringLiteral("FROM Register R");
@@ -143,6 +151,10 @@ ReportQuery splitQuery(const ReportCriteria& c, const QString& table) {
     addFragments(
         q, {Fragment::File, Fragment::List, Fragment::Cleared, Fragment::Tax, Fragment::IncomeOrExpense}, c,
         QStringLiteral("C.%1ID"), QStringLiteral("S.Tax"));
+    if (within) {
+        q.lines << withinCategoryLine(QStringLiteral("S.CategoryID"));
+        q.bind(":WithinCategoryID", *within);
+    }
     q.lines << (level == Information::Detail
                     ? QStringLiteral("ORDER BY %2, C.%1 COLLATE UNOCASE, R.TransDate")
                     : QStringLiteral("ORDER BY %2, C.%1ID, C.%1 COLLATE UNOCASE"));
@@ -185,7 +197,8 @@ QStringList registerTail(Information level, const QString& table) {
     return {QStringLiteral("ORDER BY %2, C.%1 COLLATE UNOCASE, P.Payee COLLATE UNOCASE, R.TransDate")};
 }
 
-ReportQuery registerQuery(const ReportCriteria& c, const QString& table) {
+ReportQuery registerQuery(const ReportCriteria& c, const QString& table,
+                          const std::optional<QString>& within) {
     const Information level = c.level();
     ReportQuery q;
     q.lines << registerSelect(level) << QStringLiteral("FROM Register R")
@@ -203,6 +216,10 @@ ReportQuery registerQuery(const ReportCriteria& c, const QString& table) {
     addFragments(
         q, {Fragment::File, Fragment::List, Fragment::Cleared, Fragment::Tax, Fragment::IncomeOrExpense}, c,
         QStringLiteral("C.%1ID"), QStringLiteral("R.Tax"));
+    if (within) {
+        q.lines << withinCategoryLine(QStringLiteral("R.CategoryID"));
+        q.bind(":WithinCategoryID", *within);
+    }
     q.lines << registerTail(level, table);
     fillIn(q, table);
     return q;
@@ -218,9 +235,11 @@ db::Statement ReportQuery::prepare(db::Database& db) const {
     return st;
 }
 
-SplitAndRegister categoryQueries(const ReportCriteria& criteria, const QString& userId) {
+SplitAndRegister categoryQueries(const ReportCriteria& criteria, const QString& userId,
+                                 const std::optional<QString>& withinCategory) {
     const QString table = ownList(criteria).table;
-    SplitAndRegister out{splitQuery(criteria, table), registerQuery(criteria, table)};
+    SplitAndRegister out{splitQuery(criteria, table, withinCategory),
+                         registerQuery(criteria, table, withinCategory)};
     bindCommon(out.splits, criteria, userId);
     bindCommon(out.transactions, criteria, userId);
     return out;

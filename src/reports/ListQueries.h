@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,11 +23,13 @@ struct ReportQuery {
 
 // The category and subcategory reports read the splits of split transactions and, apart, the
 // transactions that carry their own category. Each amount counts once: a transaction with splits
-// counts only through them.
+// counts only through them. `withinCategory` keeps the amounts of that category alone ("" for those
+// without one); with the subcategory kind it splits one category by its subcategories.
 struct SplitAndRegister {
     ReportQuery splits, transactions;
 };
-SplitAndRegister categoryQueries(const ReportCriteria& criteria, const QString& userId);
+SplitAndRegister categoryQueries(const ReportCriteria& criteria, const QString& userId,
+                                 const std::optional<QString>& withinCategory = std::nullopt);
 
 // The payee and memo reports' one query.
 ReportQuery payeeOrMemoQuery(const ReportCriteria& criteria, const QString& userId);
