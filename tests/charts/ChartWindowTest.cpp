@@ -14,6 +14,7 @@
 #include <QChartView>
 #include <QFile>
 #include <QHorizontalBarSeries>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -71,14 +72,17 @@ protected:
 
 TEST_F(ChartWindow, EachKindDrawsItsSeriesInTheSettingsColours) {
     auto w = open(ChartKind::Balance);
-    const auto lines = w->chart()->series();
-    ASSERT_EQ(lines.size(), 2);
-    auto* balance = qobject_cast<QLineSeries*>(lines[0]);
-    ASSERT_NE(balance, nullptr);
+    QLineSeries* balance = nullptr;
+    QLineSeries* bank = nullptr;
+    for (QAbstractSeries* s : w->chart()->series()) {
+        (s->name() == QLatin1String("Balance") ? balance : bank) = qobject_cast<QLineSeries*>(s);
+    }
+    ASSERT_TRUE(balance && bank);
     EXPECT_EQ(balance->count(), 7);
     EXPECT_DOUBLE_EQ(balance->at(6).y(), 675.0);
     EXPECT_EQ(balance->pen().color(), QColor(Qt::darkGreen));
-    EXPECT_EQ(qobject_cast<QLineSeries*>(lines[1])->count(), 4);
+    EXPECT_EQ(bank->count(), 4);
+    EXPECT_EQ(bank->pen().color(), QColor(Qt::darkRed));
 
     w->setRange(QDate(2026, 1, 1), QDate(2026, 12, 31));
     w->setKind(ChartKind::IncomeExpense);
@@ -102,7 +106,9 @@ TEST_F(ChartWindow, EachKindDrawsItsSeriesInTheSettingsColours) {
     ASSERT_NE(pie, nullptr);
     ASSERT_EQ(pie->count(), 3);
     EXPECT_DOUBLE_EQ(pie->slices()[0]->value(), 280.0);
-    EXPECT_TRUE(pie->slices()[0]->label().startsWith(QStringLiteral("Rent")));
+    // The legend names each slice with its amount; the slice shows its share.
+    EXPECT_EQ(pie->slices()[0]->label(), QStringLiteral("61.5%"));
+    EXPECT_TRUE(w->chart()->legend()->markers(pie).at(0)->label().startsWith(QStringLiteral("Rent  280.00")));
 }
 
 TEST_F(ChartWindow, AClickOnACategoryShowsItsSubcategoriesAndBackReturns) {

@@ -1,5 +1,6 @@
 #include "charts/ui/TfrmChart.h"
 
+#include "ledger/DateText.h"
 #include "ledger/Folders.h"
 #include "ledger/SettingsStore.h"
 #include "ledger/ui/DateBox.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPageLayout>
 #include <QPainter>
@@ -41,6 +44,11 @@ namespace {
 
 // The largest number of bars or slices drawn; the rest are summed as "Other".
 constexpr int kMostItems = 15;
+// Slices next to each other stay apart.
+const QColor kSliceColors[] = {QColor(0x1f77b4), QColor(0xff7f0e), QColor(0x2ca02c), QColor(0xd62728),
+                               QColor(0x9467bd), QColor(0x8c564b), QColor(0xe377c2), QColor(0x7f7f7f),
+                               QColor(0xbcbd22), QColor(0x17becf), QColor(0xaec7e8), QColor(0xffbb78),
+                               QColor(0x98df8a), QColor(0xff9896), QColor(0xc5b0d5), QColor(0xc49c94)};
 // Print and PDF resolution, dots per inch.
 constexpr int kPrintDpi = 300;
 
@@ -92,8 +100,13 @@ QLineSeries* lineOf(const DatedSeries& values, const QString& name, const QColor
 }
 
 // Bars of one colour read from the top down, largest first.
+// Half way to white, for a black as for any other colour.
+QColor paler(const QColor& c) {
+    return QColor::fromRgbF((c.redF() + 1) / 2, (c.greenF() + 1) / 2, (c.blueF() + 1) / 2);
+}
+
 QChart* rankedBars(const std::vector<QString>& labels, const std::vector<Money>& amounts, const QString& name,
-                   const QColor& color, QBarSet** setOut) {
+                   const QColor& color, bool lastIsOther, QBarSet** setOut) {
     auto* chart = new QChart;
     auto* set = new QBarSet(name);
     set->setColor(color);
@@ -103,6 +116,11 @@ QChart* rankedBars(const std::vector<QString>& labels, const std::vector<Money>&
     for (std::size_t i = labels.size(); i-- > 0;) {
         set->append(plotted(amounts[i]));
         categories << QStringLiteral("%1  %2").arg(labels[i], amountText(amounts[i]));
+    }
+    if (lastIsOther) {
+        // "Other" is several together: the bottom bar, drawn paler.
+        set->setSelectedColor(paler(color));
+        set->selectBar(0);
     }
     auto* series = new QHorizontalBarSeries;
     series->append(set);
@@ -372,6 +390,13 @@ void TfrmChart::draw() {
         chart = payeeChart();
         break;
     }
+    // Amounts on the axes in the user's number format, at round steps.
+    chart->setLocalizeNumbers(true);
+    for (QAbstractAxis* axis : chart->axes()) {
+        if (auto* amounts = qobject_cast<QValueAxis*>(axis)) {
+            amounts->applyNiceNumbers();
+        }
+    }
     QFont title = chart->titleFont();
     title.setPointSizeF(title.pointSizeF() * 1.3);
     title.setBold(true);
@@ -389,7 +414,7 @@ QString TfrmChart::rangeText() const {
     }
     const QLocale locale;
     return tr("%1 to %2")
-        .arg(locale.toString(r.begin, QLocale::ShortFormat), locale.toString(r.end, QLocale::ShortFormat));
+        .arg(locale.toString(r.begin, shortDateFormat()), locale.toString(r.end, shortDateFormat()));
 }
 
 QChart* TfrmChart::balanceChart() {
@@ -400,11 +425,11 @@ QChart* TfrmChart::balanceChart() {
     x->setFormat(QStringLiteral("MMM yyyy"));
     x->setTickCount(8);
     QValueAxis* y = amountAxis();
-    attach(chart, lineOf(values.balance, tr("Balance"), colors_.income, Qt::SolidLine), x, Qt::AlignBottom, y,
-           Qt::AlignLeft);
+    // The balance is drawn last, over the bank where they meet.
     attach(chart, lineOf(values.bank, tr("Bank"), colors_.expense, Qt::DashLine), x, Qt::AlignBottom, y,
            Qt::AlignLeft);
-    y->applyNiceNumbers();
+    attach(chart, lineOf(values.balance, tr("Balance"), colors_.income, Qt::SolidLine), x, Qt::AlignBottom, y,
+           Qt::AlignLeft);
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
 }
@@ -434,21 +459,30 @@ QChart* TfrmChart::spendingChart() {
     if (pie_) {
         chart = new QChart;
         auto* series = new QPieSeries;
+        const QLocale locale;
         for (std::size_t i = 0; i < labels.size(); ++i) {
             const double share = values.total > Money() ? plotted(amounts[i]) / plotted(values.total) : 0;
-            QPieSlice* slice = series->append(
-                QStringLiteral("%1  %2 (%3%)")
-                    .arg(labels[i], amountText(amounts[i]), QLocale().toString(share * 100, 'f', 1)),
-                std::max(0.0, plotted(amounts[i])));
+            // The slice shows its share; the legend names it with its amount.
+            QPieSlice* slice = series->append(locale.toString(share * 100, 'f', 1) + QLatin1Char('%'),
+                                              std::max(0.0, plotted(amounts[i])));
+            slice->setColor(kSliceColors[i % std::size(kSliceColors)]);
+            slice->setBorderColor(Qt::white);
             slice->setLabelVisible(share >= 0.03);
             connect(slice, &QPieSlice::clicked, this, [this, i] { drillInto(int(i)); });
         }
-        series->setPieSize(0.7);
+        series->setPieSize(0.75);
         chart->addSeries(series);
         chart->legend()->setAlignment(Qt::AlignRight);
+        const QList<QLegendMarker*> markers = chart->legend()->markers(series);
+        for (qsizetype i = 0; i < markers.size(); ++i) {
+            const auto k = std::size_t(i);
+            markers[i]->setLabel(
+                QStringLiteral("%1  %2 (%3)").arg(labels[k], amountText(amounts[k]), markers[i]->label()));
+        }
     } else {
         QBarSet* set = nullptr;
-        chart = rankedBars(labels, amounts, tr("Expense"), colors_.expense, &set);
+        chart = rankedBars(labels, amounts, tr("Expense"), colors_.expense,
+                           labels.size() > spendingIds_.size(), &set);
         const int count = int(labels.size());
         // Bars are appended from the last item up.
         connect(set, &QBarSet::clicked, this, [this, count](int index) { drillInto(count - 1 - index); });
@@ -490,13 +524,16 @@ QChart* TfrmChart::monthChart() {
     for (std::size_t i = 0; i < values.months.size(); ++i) {
         income->append(plotted(values.income[i]));
         expense->append(plotted(values.expense[i]));
-        months << locale.toString(values.months[i], QStringLiteral("MMM yyyy"));
+        months << locale.toString(values.months[i], QStringLiteral("MMM yy"));
     }
     auto* series = new QBarSeries;
     series->append(income);
     series->append(expense);
     auto* axis = new QBarCategoryAxis;
     axis->append(months);
+    if (months.size() > 18) {
+        axis->setLabelsAngle(-90);
+    }
     attach(chart, series, axis, Qt::AlignBottom, amountAxis(), Qt::AlignLeft);
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
@@ -505,7 +542,7 @@ QChart* TfrmChart::monthChart() {
 QChart* TfrmChart::payeeChart() {
     const PayeeChart values = source_.payees(range(), incomePayees_, top_);
     QChart* chart = rankedBars(values.labels, values.amounts, incomePayees_ ? tr("Income") : tr("Expense"),
-                               incomePayees_ ? colors_.income : colors_.expense, nullptr);
+                               incomePayees_ ? colors_.income : colors_.expense, values.hasOther, nullptr);
     chart->setTitle(incomePayees_ ? tr("Payees Ranked by Income, %1").arg(rangeText())
                                   : tr("Payees Ranked by Expense, %1").arg(rangeText()));
     return chart;
@@ -562,14 +599,16 @@ void TfrmChart::save() {
         case Format::Pdf: {
             QPdfWriter pdf(&file);
             pdf.setTitle(chart()->title());
+            pdf.setCreator(QCoreApplication::applicationName());
             pdf.setResolution(kPrintDpi);
             pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
                                           QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
             QPainter painter(&pdf);
             painter.setRenderHint(QPainter::Antialiasing);
             const QRect page = painter.viewport();
-            QSizeF target = QSizeF(size).scaled(page.size(), Qt::KeepAspectRatio);
-            view_->render(&painter, QRectF(QPointF(0, 0), target), view_->viewport()->rect());
+            const QSizeF target = QSizeF(size).scaled(page.size(), Qt::KeepAspectRatio);
+            const QPointF corner((page.width() - target.width()) / 2, (page.height() - target.height()) / 2);
+            view_->render(&painter, QRectF(corner, target), view_->viewport()->rect());
             written = painter.end();
             break;
         }
