@@ -122,12 +122,16 @@ QStringList splitSelect(Information level) {
             QStringLiteral("S.Amount AS Amount, S.Tax AS Tax,"), QStringLiteral("P.Payee AS Payee")};
 }
 
-// The amounts of one category only, a missing or unknown one as "": a chart's step down into it.
-QString withinCategoryLine(const QString& categoryColumn) {
-    // Empty text binds as NULL.
-    return QStringLiteral("AND (ifnull((SELECT K.CategoryID FROM Category K WHERE K.CategoryID = %1), '') = "
-                          "ifnull(:WithinCategoryID, ''))")
-        .arg(categoryColumn);
+// The amounts of one category only, or with "" those of no category or of one the list lacks: a
+// chart's step down into it.
+void addWithinCategory(ReportQuery& q, const QString& categoryColumn, const QString& within) {
+    if (within.isEmpty()) {
+        q.lines << QStringLiteral("AND NOT EXISTS (SELECT 1 FROM Category K WHERE K.CategoryID = %1)")
+                       .arg(categoryColumn);
+    } else {
+        q.lines << QStringLiteral("AND (%1 = :WithinCategoryID)").arg(categoryColumn);
+        q.bind(":WithinCategoryID", within);
+    }
 }
 
 ReportQuery splitQuery(const ReportCriteria& c, const QString& table, const std::optional<QString>& within) {
@@ -152,8 +156,7 @@ ReportQuery splitQuery(const ReportCriteria& c, const QString& table, const std:
         q, {Fragment::File, Fragment::List, Fragment::Cleared, Fragment::Tax, Fragment::IncomeOrExpense}, c,
         QStringLiteral("C.%1ID"), QStringLiteral("S.Tax"));
     if (within) {
-        q.lines << withinCategoryLine(QStringLiteral("S.CategoryID"));
-        q.bind(":WithinCategoryID", *within);
+        addWithinCategory(q, QStringLiteral("S.CategoryID"), *within);
     }
     q.lines << (level == Information::Detail
                     ? QStringLiteral("ORDER BY %2, C.%1 COLLATE UNOCASE, R.TransDate")
@@ -217,8 +220,7 @@ ReportQuery registerQuery(const ReportCriteria& c, const QString& table,
         q, {Fragment::File, Fragment::List, Fragment::Cleared, Fragment::Tax, Fragment::IncomeOrExpense}, c,
         QStringLiteral("C.%1ID"), QStringLiteral("R.Tax"));
     if (within) {
-        q.lines << withinCategoryLine(QStringLiteral("R.CategoryID"));
-        q.bind(":WithinCategoryID", *within);
+        addWithinCategory(q, QStringLiteral("R.CategoryID"), *within);
     }
     q.lines << registerTail(level, table);
     fillIn(q, table);
