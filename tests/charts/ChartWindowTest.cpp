@@ -12,7 +12,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHorizontalBarSeries>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -149,13 +151,17 @@ TEST_F(ChartWindow, AClickOnACategoryShowsItsSubcategoriesAndBackReturns) {
 TEST_F(ChartWindow, SavesSvgAndPdfByTheFilterChosen) {
     auto w = open(ChartKind::Spending);
     w->setRange(QDate(2026, 1, 1), QDate(2026, 12, 31));
+    const QString png = tmp.file(QStringLiteral("spending.png"));
     const QString svg = tmp.file(QStringLiteral("spending.svg"));
     // A name without a suffix takes the chosen filter's.
     const QString pdfName = tmp.file(QStringLiteral("spending"));
-    prompter.answer(FileChoice{svg, 2}).answer(FileChoice{pdfName, 3});
+    prompter.answer(FileChoice{png, 1}).answer(FileChoice{svg, 2}).answer(FileChoice{pdfName, 3});
+    w->save();
     w->save();
     w->save();
     EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::Error).isEmpty());
+
+    EXPECT_EQ(QImage(png).size(), w->view()->viewport()->size() * 2);
 
     QSvgRenderer renderer(svg);
     EXPECT_TRUE(renderer.isValid());
@@ -186,6 +192,8 @@ TEST_F(ChartWindow, PrintsOnePageHoldingTheChartAtPrintResolution) {
     std::shared_ptr<const report::Document> printed;
     w->setPreview([&](std::shared_ptr<const report::Document> doc, QWidget*) { printed = std::move(doc); });
     w->print();
+    w->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), w->view()->viewport()->size());
     ASSERT_TRUE(printed);
     ASSERT_EQ(printed->pages.size(), 1u);
     const auto& items = printed->pages[0].bands.at(0).items;
