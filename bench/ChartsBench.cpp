@@ -1,6 +1,7 @@
 // Each chart's data as the window waits for it, from the register's rows in memory (as the main
 // window holds them) or the database on disk to the series, on 100,000 transactions of which every
-// tenth is split in two; and the chart window opened until its chart is painted, offscreen.
+// tenth is split in two; and the chart window opened until its chart is painted, offscreen. The
+// spending charts cover all dates (argument 1) or the last year (0).
 #include "BenchFixture.h"
 
 #include "charts/Charts.h"
@@ -85,6 +86,17 @@ void BM_SpendingWithinOneCategory(benchmark::State& state) {
     }
 }
 
+// With a filter that shows half the rows, whose identifiers the queries then read from memory.
+void BM_SpendingByCategoryFiltered(benchmark::State& state) {
+    Loaded& l = loaded();
+    l.model.setFilter([](const RegisterRow& r) { return qHash(r.registerId) % 2 == 0; });
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(l.source->spending({}, std::nullopt).items.size());
+    }
+    state.counters["shown"] = double(l.model.rowCount());
+    l.model.setFilter({});
+}
+
 void BM_IncomeAndExpenseByMonth(benchmark::State& state) {
     Loaded& l = loaded();
     const DateRange range = state.range(0) ? DateRange{} : l.lastYear;
@@ -129,6 +141,7 @@ void BM_WindowOpenedAndPainted(benchmark::State& state) {
 BENCHMARK(BM_BalanceAllDates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpendingByCategory)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpendingWithinOneCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpendingByCategoryFiltered)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IncomeAndExpenseByMonth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PayeesRanked)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowOpenedAndPainted)

@@ -14,7 +14,11 @@ BalanceChart RegisterChartSource::balance(const DateRange& range) {
 
 SpendingChart RegisterChartSource::spending(const DateRange& range,
                                             const std::optional<QString>& withinCategory) {
-    return spendingChart(db_, userId_, fileId_, range, withinCategory);
+    if (!model_.filter()) {
+        return spendingChart(db_, userId_, fileId_, range, withinCategory);
+    }
+    const ShownRows shown = shownRows(model_);
+    return spendingChart(db_, userId_, fileId_, range, withinCategory, &shown);
 }
 
 MonthChart RegisterChartSource::months(const DateRange& range) {

@@ -80,9 +80,11 @@ BalanceChart balanceChart(const ShownRows& rows, Money beginning, const DateRang
 MonthChart monthChart(const ShownRows& rows, const DateRange& range);
 PayeeChart payeeChart(const ShownRows& rows, const DateRange& range, bool income, int top);
 // Read from the database, as the category report counts: a transaction with splits counts through
-// its splits only. `withinCategory` ("" for none) gives that category's subcategories instead.
+// its splits only. `withinCategory` ("" for none) gives that category's subcategories instead;
+// `only`, when given, names the transactions that count (those a filter shows).
 SpendingChart spendingChart(db::Database& db, const QString& userId, const QString& fileId,
-                            const DateRange& range, const std::optional<QString>& withinCategory);
+                            const DateRange& range, const std::optional<QString>& withinCategory,
+                            const ShownRows* only = nullptr);
 
 // The dates of the rows shown, first and last; null when none has a date.
 DateRange shownSpan(const ShownRows& rows);

@@ -1,6 +1,9 @@
 #include "charts/Charts.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "register/RegisterRow.h"
 #include "reports/ListQueries.h"
 
 #include <QCoreApplication>
@@ -37,10 +40,38 @@ void addRows(db::Database& db, const reports::ReportQuery& query, const QString&
     }
 }
 
+// The identifiers of the transactions that count, in a table of the in-memory database for the
+// queries to read; dropped again when the chart has its data.
+class OnlyTable {
+public:
+    static inline const QString kName = QStringLiteral("Memory.chartrows");
+
+    OnlyTable(db::Database& db, const ShownRows& rows) : db_(db) {
+        db_.exec(QStringLiteral("DROP TABLE IF EXISTS Memory.chartrows"));
+        db_.exec(QStringLiteral("CREATE TABLE Memory.chartrows (RegisterID TEXT PRIMARY KEY)"));
+        db::Transaction tx(db_);
+        db::Statement insert(
+            db_, QStringLiteral("INSERT OR IGNORE INTO Memory.chartrows (RegisterID) VALUES (:id)"));
+        for (const RegisterRow* r : rows) {
+            insert.reset();
+            insert.bind(":id", r->registerId);
+            insert.run();
+        }
+        tx.commit();
+    }
+    ~OnlyTable() { db_.tryExec(QStringLiteral("DROP TABLE IF EXISTS Memory.chartrows")); }
+    OnlyTable(const OnlyTable&) = delete;
+    OnlyTable& operator=(const OnlyTable&) = delete;
+
+private:
+    db::Database& db_;
+};
+
 } // namespace
 
 SpendingChart spendingChart(db::Database& db, const QString& userId, const QString& fileId,
-                            const DateRange& range, const std::optional<QString>& withinCategory) {
+                            const DateRange& range, const std::optional<QString>& withinCategory,
+                            const ShownRows* only) {
     reports::ReportCriteria c;
     c.kind = withinCategory ? reports::ReportKind::Subcategory : reports::ReportKind::Category;
     c.begin = range.begin.isValid() ? range.begin : QDate(1, 1, 1);
@@ -49,7 +80,13 @@ SpendingChart spendingChart(db::Database& db, const QString& userId, const QStri
     c.incomeOrExpense = QStringLiteral("2");
     c.information = QStringLiteral("0"); // totals
     const QString list = withinCategory ? QStringLiteral("Subcategory") : QStringLiteral("Category");
-    const reports::SplitAndRegister q = reports::categoryQueries(c, userId, withinCategory);
+    std::optional<OnlyTable> onlyTable;
+    reports::CategoryScope scope{withinCategory, QString()};
+    if (only) {
+        onlyTable.emplace(db, *only);
+        scope.onlyTransactionsIn = OnlyTable::kName;
+    }
+    const reports::SplitAndRegister q = reports::categoryQueries(c, userId, scope);
     SpendingChart out;
     QHash<QString, std::size_t> byId;
     addRows(db, q.splits, list, out.items, byId);

@@ -23,13 +23,19 @@ struct ReportQuery {
 
 // The category and subcategory reports read the splits of split transactions and, apart, the
 // transactions that carry their own category. Each amount counts once: a transaction with splits
-// counts only through them. `withinCategory` keeps the amounts of that category alone ("" for those
-// without one); with the subcategory kind it splits one category by its subcategories.
+// counts only through them.
 struct SplitAndRegister {
     ReportQuery splits, transactions;
 };
+// What a chart narrows them to: the amounts of one category alone ("" for those without one), which
+// the subcategory kind splits by subcategory; and only the transactions that a table of our own
+// names by RegisterID (the rows a filter shows).
+struct CategoryScope {
+    std::optional<QString> withinCategory;
+    QString onlyTransactionsIn; // a table name; empty for every transaction
+};
 SplitAndRegister categoryQueries(const ReportCriteria& criteria, const QString& userId,
-                                 const std::optional<QString>& withinCategory = std::nullopt);
+                                 const CategoryScope& scope = {});
 
 // The payee and memo reports' one query.
 ReportQuery payeeOrMemoQuery(const ReportCriteria& criteria, const QString& userId);

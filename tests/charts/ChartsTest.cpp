@@ -36,7 +36,7 @@ TEST_F(Charts, BalanceOverARangeCarriesTheEarlierRowsInAndMarksBothEnds) {
     EXPECT_EQ(c.bank.values, units({1090, 790, 790}));
 }
 
-TEST_F(Charts, EveryRowChartFollowsTheFilter) {
+TEST_F(Charts, EveryChartFollowsTheFilter) {
     hideGrocer();
     auto s = source();
     const BalanceChart b = s.balance({});
@@ -51,6 +51,16 @@ TEST_F(Charts, EveryRowChartFollowsTheFilter) {
     EXPECT_EQ(p.labels, std::vector<QString>{QStringLiteral("Landlord")});
     EXPECT_EQ(p.amounts, units({300}));
     EXPECT_EQ(s.span().begin, QDate(2026, 1, 3));
+    // The splits of the Landlord's rent are all the spending left.
+    const SpendingChart spending = s.spending(year2026, std::nullopt);
+    ASSERT_EQ(spending.items.size(), 2u);
+    EXPECT_EQ(spending.items[0].name, QStringLiteral("Rent"));
+    EXPECT_EQ(spending.items[0].amount, units(200));
+    EXPECT_EQ(spending.items[1].amount, units(100));
+    EXPECT_EQ(s.spending(year2026, QStringLiteral("cFood001")).total, units(100));
+    // Without the filter, every row counts again.
+    model.setFilter({});
+    EXPECT_EQ(s.spending(year2026, std::nullopt).total, units(455));
 }
 
 TEST_F(Charts, MonthsRunFromTheFirstToTheLastWithinTheRange) {
