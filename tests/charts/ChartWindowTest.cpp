@@ -213,6 +213,42 @@ TEST_F(ChartWindow, PrintsOnePageHoldingTheChartAtPrintResolution) {
     EXPECT_TRUE(expenseDrawn);
 }
 
+// Thirty years of days, each balance a little up or down, with one deep dip and one high peak.
+class LongBalance final : public ChartSource {
+public:
+    BalanceChart balance(const DateRange&) override {
+        BalanceChart c;
+        for (int d = 0; d < 11000; ++d) {
+            c.balance.dates.push_back(QDate(2000, 1, 1).addDays(d));
+            const qint64 units = d == 4321 ? -5000 : d == 7777 ? 9000 : 1000 + d % 7 * 10;
+            c.balance.values.push_back(Money::fromRaw(units * Money::kScale));
+        }
+        c.bank = c.balance;
+        return c;
+    }
+    SpendingChart spending(const DateRange&, const std::optional<QString>&) override { return {}; }
+    MonthChart months(const DateRange&) override { return {}; }
+    PayeeChart payees(const DateRange&, bool, int) override { return {}; }
+    DateRange span() override { return {}; }
+};
+
+TEST_F(ChartWindow, ALongBalanceDrawsFewerPointsButKeepsItsEndsAndExtremes) {
+    LongBalance longBalance;
+    TfrmChart w(longBalance, ChartKind::Balance, kColors, prompter, settings, clock.today());
+    auto* line = qobject_cast<QLineSeries*>(w.chart()->series().value(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_LT(line->count(), 2500);
+    double low = 0, high = 0;
+    for (const QPointF& p : line->points()) {
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    EXPECT_EQ(low, -5000.0);
+    EXPECT_EQ(high, 9000.0);
+    EXPECT_EQ(line->at(0).y(), 1000.0);
+    EXPECT_EQ(line->at(line->count() - 1).y(), 1000.0 + 10999 % 7 * 10);
+}
+
 TEST_F(ChartWindow, KeepsItsSizeAndShapeAndEscapeCloses) {
     {
         auto w = open(ChartKind::Spending);

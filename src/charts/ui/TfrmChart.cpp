@@ -37,6 +37,8 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
+#include <array>
 
 namespace tv::charts::ui {
 
@@ -85,6 +87,40 @@ void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, Qt::Alignm
     series->attachAxis(y);
 }
 
+// A line of more points than the chart has pixels draws no better, only slower: each stretch keeps its
+// first, lowest, highest and last point, so every rise and dip still shows.
+QList<QPointF> thinned(const QList<QPointF>& points) {
+    constexpr int kStretches = 600;
+    if (points.size() <= kStretches * 4) {
+        return points;
+    }
+    QList<QPointF> out;
+    out.reserve(kStretches * 4);
+    const double left = points.front().x();
+    const double span = points.back().x() - left;
+    qsizetype i = 0;
+    for (int s = 1; s <= kStretches && i < points.size(); ++s) {
+        const double right = s == kStretches ? points.back().x() : left + span * s / kStretches;
+        const qsizetype first = i;
+        qsizetype low = i, high = i;
+        for (; i < points.size() && points[i].x() <= right; ++i) {
+            low = points[i].y() < points[low].y() ? i : low;
+            high = points[i].y() > points[high].y() ? i : high;
+        }
+        if (i == first) {
+            continue;
+        }
+        std::array<qsizetype, 4> kept{first, low, high, i - 1};
+        std::sort(kept.begin(), kept.end());
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            if (k == 0 || kept[k] != kept[k - 1]) {
+                out.append(points[kept[k]]);
+            }
+        }
+    }
+    return out;
+}
+
 QLineSeries* lineOf(const DatedSeries& values, const QString& name, const QColor& color, Qt::PenStyle style) {
     auto* line = new QLineSeries;
     line->setName(name);
@@ -93,7 +129,7 @@ QLineSeries* lineOf(const DatedSeries& values, const QString& name, const QColor
     for (std::size_t i = 0; i < values.dates.size(); ++i) {
         points.append(QPointF(double(plottedDate(values.dates[i])), plotted(values.values[i])));
     }
-    line->replace(points);
+    line->replace(thinned(points));
     QPen pen(color, 2, style);
     line->setPen(pen);
     return line;
