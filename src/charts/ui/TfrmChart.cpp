@@ -33,6 +33,7 @@
 #include <QPieSlice>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -299,11 +300,9 @@ void TfrmChart::buildControls() {
             connect(b, &QPushButton::clicked, this, &QDialog::reject);
         }
         buttons_.push_back(b);
-        if (b == buttons_.front()) {
-            bottom->addWidget(b);
-            bottom->addStretch(1);
-        } else {
-            bottom->addWidget(b);
+        bottom->addWidget(b);
+        if (buttons_.size() == 1) {
+            bottom->addStretch(1); // Back stands apart, at the left
         }
     }
     button(Button::Back)->setToolTip(tr("Back to every category"));
@@ -343,6 +342,7 @@ void TfrmChart::setRange(const QDate& begin, const QDate& end) {
     updating_ = false;
     range_ = {begin, end};
     allDates_ = false;
+    const QSignalBlocker quiet(allBox_);
     allBox_->setChecked(false);
     redraw();
 }
