@@ -422,6 +422,26 @@
         <source>Reconcile</source>
         <translation>Conciliar</translation>
     </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>&amp;Informes</translation>
+    </message>
+    <message>
+        <source>Balance Over Time...</source>
+        <translation>Saldo a lo largo del tiempo...</translation>
+    </message>
+    <message>
+        <source>Spending by Category...</source>
+        <translation>Gastos por categoría...</translation>
+    </message>
+    <message>
+        <source>Income and Expense by Month...</source>
+        <translation>Ingresos y gastos por mes...</translation>
+    </message>
+    <message>
+        <source>Payees Ranked...</source>
+        <translation>Clasificación de beneficiarios...</translation>
+    </message>
 </context>
 <context>
     <name>tv::ui::TfrmMain</name>

@@ -140,6 +140,9 @@ inline constexpr FontKey dueGridFont{"Due Grid Font"};
 inline constexpr FontKey dueGridTitleFont{"Due Grid Title Font"};
 inline constexpr WindowKeys reoccurWindow{{"Reoccur", "Width", 900}, {"Reoccur", "Height", 600}};
 inline constexpr WindowKeys importWindow{{"Import", "Width", 700}, {"Import", "Height", 500}};
+// The chart window; whether spending by category shows as a pie rather than bars.
+inline constexpr WindowKeys chartWindow{{"Chart", "Width", 900}, {"Chart", "Height", 620}};
+inline constexpr BoolKey chartPie{"Chart", "Pie", false};
 // The print preview; its zoom is in per cent.
 inline constexpr WindowKeys previewWindow{{"PreviewForm", "Width", 900}, {"PreviewForm", "Height", 700}};
 inline constexpr IntKey previewZoom{"PreviewForm", "Zoom", 100};

@@ -122,7 +122,25 @@ QStringList splitSelect(Information level) {
             QStringLiteral("S.Amount AS Amount, S.Tax AS Tax,"), QStringLiteral("P.Payee AS Payee")};
 }
 
-ReportQuery splitQuery(const ReportCriteria& c, const QString& table) {
+// The chart's narrowing of a category query.
+void addScope(ReportQuery& q, const QString& categoryColumn, const CategoryScope& scope) {
+    if (const auto& within = scope.withinCategory) {
+        if (within->isEmpty()) {
+            // No category, or one the list lacks: both count as none.
+            q.lines << QStringLiteral("AND NOT EXISTS (SELECT 1 FROM Category K WHERE K.CategoryID = %1)")
+                           .arg(categoryColumn);
+        } else {
+            q.lines << QStringLiteral("AND (%1 = :WithinCategoryID)").arg(categoryColumn);
+            q.bind(":WithinCategoryID", *within);
+        }
+    }
+    if (!scope.onlyTransactionsIn.isEmpty()) {
+        q.lines << QStringLiteral("AND R.RegisterID IN (SELECT RegisterID FROM %1)")
+                       .arg(scope.onlyTransactionsIn);
+    }
+}
+
+ReportQuery splitQuery(const ReportCriteria& c, const QString& table, const CategoryScope& scope) {
     const Information level = c.level();
     ReportQuery q;
     q.lines << splitSelect(level) << QStringLiteral("FROM Register R");
@@ -143,6 +161,7 @@ ReportQuery splitQuery(const ReportCriteria& c, const QString& table) {
     addFragments(
         q, {Fragment::File, Fragment::List, Fragment::Cleared, Fragment::Tax, Fragment::IncomeOrExpense}, c,
         QStringLiteral("C.%1ID"), QStringLiteral("S.Tax"));
+    addScope(q, QStringLiteral("S.CategoryID"), scope);
     q.lines << (level == Information::Detail
                     ? QStringLiteral("ORDER BY %2, C.%1 COLLATE UNOCASE, R.TransDate")
                     : QStringLiteral("ORDER BY %2, C.%1ID, C.%1 COLLATE UNOCASE"));
@@ -185,7 +204,7 @@ QStringList registerTail(Information level, const QString& table) {
     return {QStringLiteral("ORDER BY %2, C.%1 COLLATE UNOCASE, P.Payee COLLATE UNOCASE, R.TransDate")};
 }
 
-ReportQuery registerQuery(const ReportCriteria& c, const QString& table) {
+ReportQuery registerQuery(const ReportCriteria& c, const QString& table, const CategoryScope& scope) {
     const Information level = c.level();
     ReportQuery q;
     q.lines << registerSelect(level) << QStringLiteral("FROM Register R")
@@ -203,6 +222,7 @@ ReportQuery registerQuery(const ReportCriteria& c, const QString& table) {
     addFragments(
         q, {Fragment::File, Fragment::List, Fragment::Cleared, Fragment::Tax, Fragment::IncomeOrExpense}, c,
         QStringLiteral("C.%1ID"), QStringLiteral("R.Tax"));
+    addScope(q, QStringLiteral("R.CategoryID"), scope);
     q.lines << registerTail(level, table);
     fillIn(q, table);
     return q;
@@ -218,9 +238,10 @@ db::Statement ReportQuery::prepare(db::Database& db) const {
     return st;
 }
 
-SplitAndRegister categoryQueries(const ReportCriteria& criteria, const QString& userId) {
+SplitAndRegister categoryQueries(const ReportCriteria& criteria, const QString& userId,
+                                 const CategoryScope& scope) {
     const QString table = ownList(criteria).table;
-    SplitAndRegister out{splitQuery(criteria, table), registerQuery(criteria, table)};
+    SplitAndRegister out{splitQuery(criteria, table, scope), registerQuery(criteria, table, scope)};
     bindCommon(out.splits, criteria, userId);
     bindCommon(out.transactions, criteria, userId);
     return out;

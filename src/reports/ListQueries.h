@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,15 @@ struct ReportQuery {
 struct SplitAndRegister {
     ReportQuery splits, transactions;
 };
-SplitAndRegister categoryQueries(const ReportCriteria& criteria, const QString& userId);
+// What a chart narrows them to: the amounts of one category alone ("" for those without one), which
+// the subcategory kind splits by subcategory; and only the transactions that a table of our own
+// names by RegisterID (the rows a filter shows).
+struct CategoryScope {
+    std::optional<QString> withinCategory;
+    QString onlyTransactionsIn; // a table name; empty for every transaction
+};
+SplitAndRegister categoryQueries(const ReportCriteria& criteria, const QString& userId,
+                                 const CategoryScope& scope = {});
 
 // The payee and memo reports' one query.
 ReportQuery payeeOrMemoQuery(const ReportCriteria& criteria, const QString& userId);

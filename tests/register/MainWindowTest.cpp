@@ -1,3 +1,4 @@
+#include "charts/ui/TfrmChart.h"
 #include "ledger/Clock.h"
 #include "ledger/DataFiles.h"
 #include "ledger/Records.h"
@@ -13,11 +14,15 @@
 #include "register/ui/RegisterGrid.h"
 #include "register/ui/TessavornApp.h"
 #include "register/ui/TfrmMain.h"
+#include "support/ModalDriver.h"
 #include "support/ProgramStart.h"
 #include "support/TestFolder.h"
 
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QGuiApplication>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -211,6 +216,55 @@ TEST_F(MainWindowTest, CommandsAreEnabledAndHintsSplit) {
     const ui::Hint h = ui::Hint::parse(QStringLiteral("Up|Move Transaction Up"));
     EXPECT_EQ(h.shortText, QStringLiteral("Up"));
     EXPECT_EQ(h.longText, QStringLiteral("Move Transaction Up"));
+}
+
+TEST_F(MainWindowTest, TheReportsMenuAfterToolsHoldsPrintReportsAndTheCharts) {
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    QStringList titles;
+    for (QAction* a : w->menuBar()->actions()) {
+        titles << a->text();
+    }
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Tools"),
+                                   QStringLiteral("&Reports"), QStringLiteral("&Help")}));
+    const QList<QAction*> file = w->menuBar()->actions()[0]->menu()->actions();
+    const QList<QAction*> reports = w->menuBar()->actions()[2]->menu()->actions();
+    QAction* print = w->actions().action(Cmd::Reports);
+    EXPECT_TRUE(file.contains(print));
+    ASSERT_EQ(reports.size(), 6);
+    EXPECT_EQ(reports[0], print);
+    const Cmd charts[] = {Cmd::ChartBalance, Cmd::ChartSpending, Cmd::ChartIncomeExpense, Cmd::ChartPayees};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(reports[i + 2], w->actions().action(charts[i]));
+        EXPECT_TRUE(reports[i + 2]->isEnabled()) << qPrintable(reports[i + 2]->text());
+    }
+}
+
+TEST_F(MainWindowTest, BalanceOverTimeEndsAtTheFooterInTheIncomeColour) {
+    settings.WriteSettingString(QStringLiteral("Main Grid Color"), QStringLiteral("Income"),
+                                QStringLiteral("$00008000"));
+    ui::TfrmMain* w = open();
+    ASSERT_NE(w, nullptr);
+    bool shown = false;
+    test::whenModal<charts::ui::TfrmChart>([&](charts::ui::TfrmChart* chart) {
+        shown = true;
+        QLineSeries* balance = nullptr;
+        for (QAbstractSeries* s : chart->chart()->series()) {
+            if (s->name() == QLatin1String("Balance")) {
+                balance = qobject_cast<QLineSeries*>(s);
+            }
+        }
+        EXPECT_NE(balance, nullptr);
+        if (balance) {
+            // 100 + 25 - 125 - 10
+            EXPECT_DOUBLE_EQ(balance->at(balance->count() - 1).y(), -10.0);
+            EXPECT_EQ(balance->pen().color(), QColor(0, 128, 0));
+        }
+        chart->reject();
+    });
+    w->actions().action(Cmd::ChartBalance)->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w->footerText(1), QStringLiteral("Actual ($10.00)"));
 }
 
 TEST(CommandRunner, RestartsTheTimerAndShowsEngineErrors) {

@@ -22,6 +22,7 @@ Hint Hint::parse(const QString& hint) {
 MainActions::MainActions(QMainWindow* window) : QObject(window), window_(window) {
     buildFileMenu(window);
     buildToolsMenu(window);
+    buildReportsMenu(window);
     buildHelpMenu(window);
     buildToolbar(window);
     buildPopups(window);
@@ -206,6 +207,18 @@ void MainActions::buildToolsMenu(QMainWindow* w) {
     }
     m->addSeparator();
     m->addAction(make(Cmd::Settings, QT_TR_NOOP("&Settings"), Qt::Key_F4));
+}
+
+// Print Reports stays in the File menu too: one action in both.
+void MainActions::buildReportsMenu(QMainWindow* w) {
+    QMenu* m = menu(w, QT_TR_NOOP("&Reports"));
+    w->menuBar()->addMenu(m);
+    m->addAction(action(Cmd::Reports));
+    m->addSeparator();
+    m->addAction(make(Cmd::ChartBalance, QT_TR_NOOP("Balance Over Time...")));
+    m->addAction(make(Cmd::ChartSpending, QT_TR_NOOP("Spending by Category...")));
+    m->addAction(make(Cmd::ChartIncomeExpense, QT_TR_NOOP("Income and Expense by Month...")));
+    m->addAction(make(Cmd::ChartPayees, QT_TR_NOOP("Payees Ranked...")));
 }
 
 void MainActions::buildHelpMenu(QMainWindow* w) {

@@ -78,7 +78,11 @@ enum class Cmd {
     Subcategories,
     FooterBold,
     Reconcile,
-    Reconciliations
+    Reconciliations,
+    ChartBalance,
+    ChartSpending,
+    ChartIncomeExpense,
+    ChartPayees
 };
 
 // Splits a hint "short|long": the tooltip shows the short part, the status bar the long one.
@@ -116,6 +120,7 @@ private:
     QMenu* menu(QWidget* parent, const char* title);
     void buildFileMenu(QMainWindow* w);
     void buildToolsMenu(QMainWindow* w);
+    void buildReportsMenu(QMainWindow* w);
     void buildHelpMenu(QMainWindow* w);
     void buildToolbar(QMainWindow* w);
     void buildPopups(QMainWindow* w);

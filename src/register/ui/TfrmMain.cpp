@@ -8,6 +8,7 @@
 #include "register/ColumnList.h"
 #include "register/TitleSort.h"
 #include "register/ui/AccountController.h"
+#include "register/ui/ChartController.h"
 #include "register/ui/CheckController.h"
 #include "register/ui/HelpController.h"
 #include "register/ui/InterchangeController.h"
@@ -155,6 +156,7 @@ void TfrmMain::addControllers() {
     controllers_.push_back(std::make_unique<SettingsController>(*features_));
     controllers_.push_back(std::make_unique<InterchangeController>(*features_));
     controllers_.push_back(std::make_unique<ReportController>(*features_));
+    controllers_.push_back(std::make_unique<ChartController>(*features_));
     controllers_.push_back(std::make_unique<CheckController>(*features_));
     controllers_.push_back(std::make_unique<ReconcileController>(*features_));
     controllers_.push_back(std::make_unique<HelpController>(*features_));
