@@ -1,5 +1,7 @@
 #include "charts/ui/TfrmChart.h"
 
+#include "charts/ui/ChartDrawing.h"
+
 #include "ledger/DateText.h"
 #include "ledger/Folders.h"
 #include "ledger/SettingsStore.h"
@@ -47,129 +49,8 @@ namespace {
 
 // The largest number of bars or slices drawn; the rest are summed as "Other".
 constexpr int kMostItems = 15;
-// Slices next to each other stay apart.
-const QColor kSliceColors[] = {QColor(0x1f77b4), QColor(0xff7f0e), QColor(0x2ca02c), QColor(0xd62728),
-                               QColor(0x9467bd), QColor(0x8c564b), QColor(0xe377c2), QColor(0x7f7f7f),
-                               QColor(0xbcbd22), QColor(0x17becf), QColor(0xaec7e8), QColor(0xffbb78),
-                               QColor(0x98df8a), QColor(0xff9896), QColor(0xc5b0d5), QColor(0xc49c94)};
 // Print and PDF resolution, dots per inch.
 constexpr int kPrintDpi = 300;
-
-// Money only becomes a floating value to be drawn.
-double plotted(Money m) {
-    return double(m.raw()) / double(Money::kScale);
-}
-
-QString amountText(Money m) {
-    return QLocale().toString(plotted(m), 'f', 2);
-}
-
-qint64 plottedDate(const QDate& d) {
-    return d.startOfDay(Qt::UTC).toMSecsSinceEpoch();
-}
-
-QValueAxis* amountAxis() {
-    auto* axis = new QValueAxis;
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    return axis;
-}
-
-void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, Qt::Alignment xSide, QAbstractAxis* y,
-            Qt::Alignment ySide) {
-    chart->addSeries(series);
-    const QList<QAbstractAxis*> axes = chart->axes();
-    if (!axes.contains(x)) {
-        chart->addAxis(x, xSide);
-    }
-    if (!axes.contains(y)) {
-        chart->addAxis(y, ySide);
-    }
-    series->attachAxis(x);
-    series->attachAxis(y);
-}
-
-// A line of more points than the chart has pixels draws no better, only slower: each stretch keeps its
-// first, lowest, highest and last point, so every rise and dip still shows.
-QList<QPointF> thinned(const QList<QPointF>& points) {
-    constexpr int kStretches = 600;
-    if (points.size() <= kStretches * 4) {
-        return points;
-    }
-    QList<QPointF> out;
-    out.reserve(kStretches * 4);
-    const double left = points.front().x();
-    const double span = points.back().x() - left;
-    qsizetype i = 0;
-    for (int s = 1; s <= kStretches && i < points.size(); ++s) {
-        const double right = s == kStretches ? points.back().x() : left + span * s / kStretches;
-        const qsizetype first = i;
-        qsizetype low = i, high = i;
-        for (; i < points.size() && points[i].x() <= right; ++i) {
-            low = points[i].y() < points[low].y() ? i : low;
-            high = points[i].y() > points[high].y() ? i : high;
-        }
-        if (i == first) {
-            continue;
-        }
-        std::array<qsizetype, 4> kept{first, low, high, i - 1};
-        std::sort(kept.begin(), kept.end());
-        for (std::size_t k = 0; k < kept.size(); ++k) {
-            if (k == 0 || kept[k] != kept[k - 1]) {
-                out.append(points[kept[k]]);
-            }
-        }
-    }
-    return out;
-}
-
-QLineSeries* lineOf(const DatedSeries& values, const QString& name, const QColor& color, Qt::PenStyle style) {
-    auto* line = new QLineSeries;
-    line->setName(name);
-    QList<QPointF> points;
-    points.reserve(qsizetype(values.dates.size()));
-    for (std::size_t i = 0; i < values.dates.size(); ++i) {
-        points.append(QPointF(double(plottedDate(values.dates[i])), plotted(values.values[i])));
-    }
-    line->replace(thinned(points));
-    QPen pen(color, 2, style);
-    line->setPen(pen);
-    return line;
-}
-
-// Bars of one colour read from the top down, largest first.
-// Half way to white, for a black as for any other colour.
-QColor paler(const QColor& c) {
-    return QColor::fromRgbF((c.redF() + 1) / 2, (c.greenF() + 1) / 2, (c.blueF() + 1) / 2);
-}
-
-QChart* rankedBars(const std::vector<QString>& labels, const std::vector<Money>& amounts, const QString& name,
-                   const QColor& color, bool lastIsOther, QBarSet** setOut) {
-    auto* chart = new QChart;
-    auto* set = new QBarSet(name);
-    set->setColor(color);
-    set->setBorderColor(color);
-    QStringList categories;
-    // Horizontal bars stack from the bottom.
-    for (std::size_t i = labels.size(); i-- > 0;) {
-        set->append(plotted(amounts[i]));
-        categories << QStringLiteral("%1  %2").arg(labels[i], amountText(amounts[i]));
-    }
-    if (lastIsOther) {
-        // "Other" is several together: the bottom bar, drawn paler.
-        set->setSelectedColor(paler(color));
-        set->selectBar(0);
-    }
-    auto* series = new QHorizontalBarSeries;
-    series->append(set);
-    auto* names = new QBarCategoryAxis;
-    names->append(categories);
-    attach(chart, series, amountAxis(), Qt::AlignBottom, names, Qt::AlignLeft);
-    chart->legend()->hide();
-    if (setOut) {
-        *setOut = set;
-    }
-    return chart;
-}
 
 enum class Format { Png = 1, Svg, Pdf };
 
@@ -206,6 +87,20 @@ TfrmChart::~TfrmChart() = default;
 
 void TfrmChart::buildControls() {
     setWindowTitle(tr("Charts"));
+    auto* top = new QHBoxLayout;
+    buildRangeControls(top);
+    buildChoiceControls(top);
+    view_ = new QChartView(this);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumSize(400, 300);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(view_, 1);
+    layout->addLayout(buildButtons());
+}
+
+// The chart's kind and its dates.
+void TfrmChart::buildRangeControls(QHBoxLayout* top) {
     kindBox_ = new QComboBox(this);
     for (const char* text : {QT_TR_NOOP("Balance Over Time"), QT_TR_NOOP("Spending by Category"),
                              QT_TR_NOOP("Income and Expense by Month"), QT_TR_NOOP("Payees Ranked")}) {
@@ -241,7 +136,18 @@ void TfrmChart::buildControls() {
     fromLabel->setBuddy(fromBox_);
     auto* toLabel = new QLabel(tr("&To:"), this);
     toLabel->setBuddy(toBox_);
+    top->addWidget(kindBox_);
+    top->addSpacing(12);
+    top->addWidget(allBox_);
+    top->addWidget(fromLabel);
+    top->addWidget(fromBox_);
+    top->addWidget(toLabel);
+    top->addWidget(toBox_);
+    top->addSpacing(12);
+}
 
+// Bars or pie for spending; the direction and count of the payees.
+void TfrmChart::buildChoiceControls(QHBoxLayout* top) {
     spendingControls_ = new QWidget(this);
     shapeBox_ = new QComboBox(spendingControls_);
     shapeBox_->addItems({tr("Bars"), tr("Pie")});
@@ -264,24 +170,12 @@ void TfrmChart::buildControls() {
     payees->setContentsMargins(0, 0, 0, 0);
     payees->addWidget(directionBox_);
     payees->addWidget(topBox_);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(kindBox_);
-    top->addSpacing(12);
-    top->addWidget(allBox_);
-    top->addWidget(fromLabel);
-    top->addWidget(fromBox_);
-    top->addWidget(toLabel);
-    top->addWidget(toBox_);
-    top->addSpacing(12);
     top->addWidget(spendingControls_);
     top->addWidget(payeeControls_);
     top->addStretch(1);
+}
 
-    view_ = new QChartView(this);
-    view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(400, 300);
-
+QHBoxLayout* TfrmChart::buildButtons() {
     auto* bottom = new QHBoxLayout;
     const std::pair<const char*, void (TfrmChart::*)()> buttons[] = {
         {QT_TR_NOOP("&Back"), &TfrmChart::back},
@@ -306,11 +200,7 @@ void TfrmChart::buildControls() {
         }
     }
     button(Button::Back)->setToolTip(tr("Back to every category"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(view_, 1);
-    layout->addLayout(bottom);
+    return bottom;
 }
 
 QPushButton* TfrmChart::button(Button b) const {

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QPushButton;
 class QSpinBox;
 class QChart;
@@ -71,6 +72,9 @@ public:
 
 private:
     void buildControls();
+    void buildRangeControls(QHBoxLayout* top);
+    void buildChoiceControls(QHBoxLayout* top);
+    QHBoxLayout* buildButtons();
     void redraw();
     void draw();
     void showControls();
