@@ -81,7 +81,8 @@ SpendingChart spendingChart(db::Database& db, const QString& userId, const QStri
     c.information = QStringLiteral("0"); // totals
     const QString list = withinCategory ? QStringLiteral("Subcategory") : QStringLiteral("Category");
     std::optional<OnlyTable> onlyTable;
-    reports::CategoryScope scope{withinCategory, QString()};
+    reports::CategoryScope scope{withinCategory, QString(), true,
+                                 !range.begin.isValid() && !range.end.isValid()};
     if (only) {
         onlyTable.emplace(db, *only);
         scope.onlyTransactionsIn = OnlyTable::kName;

@@ -92,8 +92,10 @@ void addFragments(ReportQuery& q, std::initializer_list<Fragment> order, const R
 }
 
 void bindCommon(ReportQuery& q, const ReportCriteria& c, const QString& userId) {
-    q.bind(":Begin", db::dateToSql(c.begin));
-    q.bind(":End", db::dateToSql(c.end));
+    if (q.lines.contains(kDateLine)) {
+        q.bind(":Begin", db::dateToSql(c.begin));
+        q.bind(":End", db::dateToSql(c.end));
+    }
     q.bind(":UserID", userId);
 }
 
@@ -157,14 +159,16 @@ ReportQuery splitQuery(const ReportCriteria& c, const QString& table, const Cate
                 << QStringLiteral("AND (S.RegisterID = R.RegisterID)")
                 << QStringLiteral("AND (C.%1ID = S.%1ID)");
     }
-    q.lines << kDateLine << kUsersFiles;
+    q.lines << (scope.anyDate ? QString() : kDateLine) << kUsersFiles;
     addFragments(
         q, {Fragment::File, Fragment::List, Fragment::Cleared, Fragment::Tax, Fragment::IncomeOrExpense}, c,
         QStringLiteral("C.%1ID"), QStringLiteral("S.Tax"));
     addScope(q, QStringLiteral("S.CategoryID"), scope);
-    q.lines << (level == Information::Detail
-                    ? QStringLiteral("ORDER BY %2, C.%1 COLLATE UNOCASE, R.TransDate")
-                    : QStringLiteral("ORDER BY %2, C.%1ID, C.%1 COLLATE UNOCASE"));
+    if (!scope.unordered) {
+        q.lines << (level == Information::Detail
+                        ? QStringLiteral("ORDER BY %2, C.%1 COLLATE UNOCASE, R.TransDate")
+                        : QStringLiteral("ORDER BY %2, C.%1ID, C.%1 COLLATE UNOCASE"));
+    }
     fillIn(q, table);
     return q;
 }
@@ -218,12 +222,16 @@ ReportQuery registerQuery(const ReportCriteria& c, const QString& table, const C
                 << QStringLiteral("%1 C") << QStringLiteral("WHERE ") + kCounts
                 << QStringLiteral("AND (C.%1ID = R.%1ID)");
     }
-    q.lines << kWithoutSplits << kDateLine << kUsersFiles;
+    q.lines << kWithoutSplits << (scope.anyDate ? QString() : kDateLine) << kUsersFiles;
     addFragments(
         q, {Fragment::File, Fragment::List, Fragment::Cleared, Fragment::Tax, Fragment::IncomeOrExpense}, c,
         QStringLiteral("C.%1ID"), QStringLiteral("R.Tax"));
     addScope(q, QStringLiteral("R.CategoryID"), scope);
-    q.lines << registerTail(level, table);
+    QStringList tail = registerTail(level, table);
+    if (scope.unordered) {
+        tail.removeIf([](const QString& line) { return line.startsWith(QLatin1String("ORDER BY")); });
+    }
+    q.lines << tail;
     fillIn(q, table);
     return q;
 }

@@ -30,9 +30,13 @@ struct SplitAndRegister {
 // What a chart narrows them to: the amounts of one category alone ("" for those without one), which
 // the subcategory kind splits by subcategory; and only the transactions that a table of our own
 // names by RegisterID (the rows a filter shows).
+// A chart also takes the rows in any order, and of any date when its range is open: sorting them and
+// walking the date index cost a third of its wait.
 struct CategoryScope {
     std::optional<QString> withinCategory;
     QString onlyTransactionsIn; // a table name; empty for every transaction
+    bool unordered = false;
+    bool anyDate = false;
 };
 SplitAndRegister categoryQueries(const ReportCriteria& criteria, const QString& userId,
                                  const CategoryScope& scope = {});
