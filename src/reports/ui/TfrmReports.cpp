@@ -8,6 +8,7 @@
 #include "platform/report/DataTable.h"
 #include "platform/report/ui/PrepareProgress.h"
 #include "reports/Layouts.h"
+#include "reports/ReportLayout.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -40,58 +41,6 @@ const Row kRows[] = {
     {Criterion::Information, QT_TRANSLATE_NOOP("tv::reports::ui::TfrmReports", "&Information:")},
     {Criterion::Show, QT_TRANSLATE_NOOP("tv::reports::ui::TfrmReports", "S&how:")},
 };
-
-// The report table read by the engine, money as ten-thousandths; it lives as long as the preparation.
-class TableRows final : public report::RowSource {
-public:
-    explicit TableRows(ReportTable table) : table_(std::move(table)) {
-        for (const ReportField& f : table_.fields()) {
-            columns_.push_back({f.name, f.type == FieldType::Money ? 4 : 0});
-        }
-    }
-    const std::vector<report::Column>& columns() const override { return columns_; }
-    const QVariant* next() override { return at_ < table_.rowCount() ? table_.row(at_++).data() : nullptr; }
-
-private:
-    ReportTable table_;
-    std::vector<report::Column> columns_;
-    std::size_t at_ = 0;
-};
-
-Layout layoutOf(ReportKind kind, Information level) {
-    const int offset = int(level);
-    switch (kind) {
-    case ReportKind::Category:
-        return Layout(int(Layout::CategoryTotals) + offset);
-    case ReportKind::Subcategory:
-        return Layout(int(Layout::SubcategoryTotals) + offset);
-    case ReportKind::Payee:
-        return Layout(int(Layout::PayeeTotals) + offset);
-    case ReportKind::Memo:
-        return Layout(int(Layout::MemoTotals) + offset);
-    case ReportKind::CheckbookRegister:
-        break;
-    }
-    return Layout::Register;
-}
-
-LayoutTexts layoutTexts(const ReportData& data) {
-    LayoutTexts t;
-    t.title = data.title;
-    const TitleLines& l = data.lines;
-    if (!l.reportLine.isEmpty()) {
-        t.lines << l.reportLine;
-    }
-    t.lines << l.user << l.dateRange << l.file << l.criteria << l.cleared << l.tax;
-    if (const auto& s = data.registerSummary) {
-        t.noteHeading = s->noteHeading;
-        t.noteField = s->noteField;
-        t.beginning = s->beginning;
-        t.actual = s->actual;
-        t.bank = s->bank;
-    }
-    return t;
-}
 
 } // namespace
 
@@ -293,7 +242,7 @@ std::unique_ptr<report::Preparation> TfrmReports::prepareFirstPage(ReportData& r
         makeLayout(layoutOf(criteria_.kind, criteria_.level()), layoutTexts(report)));
     const auto rowCount = qint64(report.table.rowCount());
     auto preparation = std::make_unique<report::Preparation>(
-        std::move(layout), std::make_shared<TableRows>(std::move(report.table)), rowCount);
+        std::move(layout), std::make_shared<ReportTableRows>(std::move(report.table)), rowCount);
     const bool shown = report::ui::prepareWithProgress(*preparation, this,
                                                        [&p = *preparation] { return p.pagesReady() > 0; });
     return shown ? std::move(preparation) : nullptr;

@@ -1,0 +1,178 @@
+#include "cli/CliSession.h"
+
+#include "accounts/Passwords.h"
+#include "cli/CliError.h"
+#include "ledger/DataFiles.h"
+#include "ledger/Upgrade.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+#include <termios.h>
+
+namespace tv::cli {
+
+namespace {
+
+constexpr char kProgram[] = "tessavorn";
+
+void say(const QString& text) {
+    std::fprintf(stderr, "%s\n", text.simplified().toLocal8Bit().constData());
+}
+
+// One line from the terminal with its echo off; nothing where there is no terminal (cron).
+std::optional<QString> readHidden(const QString& prompt) {
+    QFile tty(QStringLiteral("/dev/tty"));
+    if (!tty.open(QIODevice::ReadWrite)) {
+        return std::nullopt;
+    }
+    tty.write(prompt.toLocal8Bit());
+    tty.flush();
+    termios old{};
+    const int fd = tty.handle();
+    const bool quiet = tcgetattr(fd, &old) == 0;
+    if (quiet) {
+        termios hidden = old;
+        hidden.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(fd, TCSANOW, &hidden);
+    }
+    const QByteArray line = tty.readLine();
+    if (quiet) {
+        tcsetattr(fd, TCSANOW, &old);
+    }
+    tty.write("\n");
+    return QString::fromLocal8Bit(line).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+}
+
+} // namespace
+
+void CliPrompter::information(const QString& text) {
+    say(text);
+}
+
+CliSession::CliSession(const Options& options)
+    : options_(options), env_(systemEnvironment(QCoreApplication::arguments())),
+      settings_(SettingsStore::defaultPath()) {
+    // The folders are tessavorn's own: the command line sits beside it.
+    env_.programName = QString::fromLatin1(kProgram);
+    CommandLine cl;
+    cl.dataFolder = options.dataFolder;
+    folders_ = resolveFolders(env_.programFolder, env_.programWritable, env_.userDataFolder, settings_, cl);
+}
+
+CliSession::~CliSession() = default;
+
+QString CliSession::lockPath() {
+    return QDir(InstanceLock::defaultFolder())
+        .filePath(QString::fromLatin1(kProgram) + QStringLiteral(".lock"));
+}
+
+void CliSession::lockForWriting() {
+    if (lock_) {
+        return;
+    }
+    auto lock = std::make_unique<InstanceLock>(InstanceLock::defaultFolder(), QString::fromLatin1(kProgram));
+    if (!lock->acquired()) {
+        throw CliError{kLocked, QCoreApplication::translate("Cli", "Tessavorn is running with the data open; "
+                                                                   "close it and try again.")};
+    }
+    lock_ = std::move(lock);
+}
+
+db::Database& CliSession::db() {
+    if (!db_) {
+        open();
+    }
+    return *db_;
+}
+
+void CliSession::open() {
+    if (!QFileInfo::exists(databasePath(folders_.data))) {
+        if (!options_.create) {
+            throw CliError{kRefused,
+                           QCoreApplication::translate("Cli", "There is no data in %1; --create makes "
+                                                              "a new data folder.")
+                               .arg(QDir::toNativeSeparators(folders_.data))};
+        }
+        lockForWriting();
+        if (!QDir().mkpath(folders_.data) || !makePrivateFolder(folders_.data)) {
+            throw CliError{kEngine,
+                           QCoreApplication::translate("Cli", "The data folder %1 could not be made.")
+                               .arg(QDir::toNativeSeparators(folders_.data))};
+        }
+        const QString failure = CreateDataFilesFromResources(folders_.data, env_.firstUserName);
+        if (!failure.isEmpty()) {
+            throw CliError{kEngine, failure};
+        }
+    }
+    db_ = openDataFolder(folders_.data);
+    if (lock_) {
+        upgradeTables(*db_);
+    }
+}
+
+const UserRecord& CliSession::user() {
+    if (!user_) {
+        logIn();
+    }
+    return *user_;
+}
+
+void CliSession::logIn() {
+    const auto users = allUsers(db());
+    std::optional<UserRecord> chosen;
+    for (const UserRecord& u : users) {
+        if (options_.user ? u.name.compare(*options_.user, Qt::CaseInsensitive) == 0 : users.size() == 1) {
+            chosen = u;
+        }
+    }
+    if (!chosen) {
+        throw CliError{
+            kRefused, options_.user
+                          ? QCoreApplication::translate("Cli", "There is no user \"%1\".").arg(*options_.user)
+                          : QCoreApplication::translate("Cli", "The data folder has several users; "
+                                                               "name one with --user.")};
+    }
+    if (!chosen->password.isEmpty() && !passwordMatches(chosen->password, password())) {
+        throw CliError{kRefused, QCoreApplication::translate("Cli", "The password is wrong.")};
+    }
+    user_ = chosen;
+}
+
+// From the descriptor given, else from the terminal: never from the command line or the environment.
+QString CliSession::password() const {
+    if (options_.passwordFd) {
+        QFile in;
+        if (!in.open(*options_.passwordFd, QIODevice::ReadOnly)) {
+            throw CliError{kRefused, QCoreApplication::translate("Cli", "The password could not be read from "
+                                                                        "descriptor %1.")
+                                         .arg(*options_.passwordFd)};
+        }
+        return QString::fromUtf8(in.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    }
+    const auto typed = readHidden(QCoreApplication::translate("Cli", "Password: "));
+    if (!typed) {
+        throw CliError{kRefused,
+                       QCoreApplication::translate("Cli", "The user has a password; give it on a file "
+                                                          "descriptor with --password-fd.")};
+    }
+    return *typed;
+}
+
+FileRecord CliSession::file(const QString& name) {
+    for (const FileRecord& f : filesOfUser(db(), user().userId)) {
+        if (f.fileName.compare(name, Qt::CaseInsensitive) == 0) {
+            return f;
+        }
+    }
+    throw CliError{
+        kRefused,
+        QCoreApplication::translate("Cli", "%1 has no checkbook file \"%2\".").arg(user().name, name)};
+}
+
+} // namespace tv::cli

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "cli/Options.h"
+#include "ledger/Environment.h"
+#include "ledger/Folders.h"
+#include "ledger/InstanceLock.h"
+#include "ledger/Records.h"
+#include "ledger/SettingsStore.h"
+#include "platform/prompt/Prompter.h"
+
+#include <memory>
+
+namespace tv::db {
+class Database;
+}
+
+namespace tv::cli {
+
+// Questions a reader asks are answered as a script would want them: "no" (all of a QIF file's
+// accounts, amounts with a decimal point); messages go to the standard error.
+class CliPrompter final : public Prompter {
+public:
+    // Kept for the command's one message instead of printed.
+    void error(const QString& text) override { lastError = text; }
+    void information(const QString& text) override;
+    bool askYesNo(const QString&) override { return false; }
+    bool confirm(const QString&) override { return false; }
+    bool okCancel(const QString&) override { return false; }
+    std::optional<QString> textInput(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
+
+    QString lastError;
+};
+
+// The data folder, its database, the user logged in and the lock of a command that writes.
+class CliSession {
+public:
+    explicit CliSession(const Options& options);
+    ~CliSession();
+
+    const QString& dataFolder() const { return folders_.data; }
+    const Folders& folders() const { return folders_; }
+    SettingsStore& settings() { return settings_; }
+    CliPrompter& prompter() { return prompter_; }
+    // The database, opened at the first call (made first with --create); the user logged in.
+    db::Database& db();
+    const UserRecord& user();
+    // The user's checkbook file of that name, letter case ignored.
+    FileRecord file(const QString& name);
+    // Refuses (kLocked) while a running tessavorn holds its single-copy lock; holds it until the end.
+    void lockForWriting();
+    // The single-copy lock file of tessavorn.
+    static QString lockPath();
+
+private:
+    void open();
+    void logIn();
+    QString password() const;
+
+    Options options_;
+    AppEnvironment env_;
+    SettingsStore settings_;
+    Folders folders_;
+    CliPrompter prompter_;
+    std::unique_ptr<db::Database> db_;
+    std::optional<UserRecord> user_;
+    std::unique_ptr<InstanceLock> lock_;
+};
+
+} // namespace tv::cli

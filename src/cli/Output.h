@@ -1,0 +1,46 @@
+#pragma once
+
+#include "interchange/StagedRow.h"
+#include "ledger/Money.h"
+#include "register/RegisterRow.h"
+
+#include <QJsonValue>
+#include <QStringList>
+#include <QTextStream>
+#include <utility>
+#include <vector>
+
+namespace tv::cli {
+
+// An amount as scripts read it: a '.' and two decimals, or all four when the amount has them.
+QString moneyText(Money m);
+
+// "1 transaction", "3 transactions"; the same for pages.
+QString transactions(int n);
+QString pages(int n);
+
+// Rows for people (columns padded) or for programs (a JSON array of objects).
+class Table {
+public:
+    explicit Table(QStringList titles) : titles_(std::move(titles)) {}
+    void add(QStringList cells) { rows_.push_back(std::move(cells)); }
+    void write(QTextStream& out, bool json, const QStringList& keys) const;
+
+private:
+    QStringList titles_;
+    std::vector<QStringList> rows_;
+};
+
+// A command's result: a sentence for people, an object for programs.
+void report(QTextStream& out, bool json, const QString& sentence,
+            const std::vector<std::pair<QString, QJsonValue>>& fields);
+
+// The register with its balances: CSV for people, a JSON array for programs.
+void writeRegister(const std::vector<const RegisterRow*>& rows, bool json, QTextStream& out);
+// What an import added (or would add) and how many rows repeated the register.
+void writeImport(const std::vector<StagedRow>& rows, bool dryRun, int added, int repeats, const QString& file,
+                 bool json, QTextStream& out);
+// What the check found.
+void writeCheck(const QStringList& problems, bool json, QTextStream& out);
+
+} // namespace tv::cli
