@@ -24,8 +24,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Settings, lock and default folders inside the test's own folder, and no display, as under cron.
+# Settings, lock and default folders inside the test's own folder, and no display, as under cron. The
+# downloads' dates are read in the order of the locale, and bank.qif's are month first.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 2>/dev/null
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 data=$work/data
@@ -36,9 +38,11 @@ fail() {
     failures=$((failures + 1))
 }
 
-# run ARGS...: the program on $data; its status in $status, its output in $work/out and $work/err.
+# run ARGS...: the program on $data, after the words of $prefix; its status in $status, its output in
+# $work/out and $work/err.
+prefix=()
 run() {
-    "$cli" --data "$data" "$@" >"$work/out" 2>"$work/err"
+    "${prefix[@]}" "$cli" --data "$data" "$@" >"$work/out" 2>"$work/err"
     status=$?
 }
 
@@ -90,7 +94,7 @@ imported() {
     local what=$1 count=$2 got
     shift 2
     expect 0 "$what" --json import "$@" || return
-    got=$(py 'print(json.load(open(sys.argv[1]))["added"])' "$work/out")
+    got=$(py 'print(json.load(open(sys.argv[1], encoding="utf-8"))["added"])' "$work/out")
     [ "$got" = "$count" ] || fail "$what: added $got, not $count"
 }
 
@@ -115,7 +119,7 @@ if expect 0 "register as JSON" --json register Checking; then
     python3 -m json.tool "$work/out" >/dev/null || fail "register --json is not JSON: $(head -c 500 "$work/out")"
     cp "$work/out" "$work/register.json"
     py '
-rows = json.load(open(sys.argv[1]))
+rows = json.load(open(sys.argv[1], encoding="utf-8"))
 money = re.compile(r"-?[0-9]+\.[0-9]{2,}")
 day = re.compile(r"[0-9]{4}-[0-9]{2}-[0-9]{2}")
 keys = {"id", "date", "number", "payType", "payee", "memo", "amount", "cleared", "balance", "bank"}
@@ -141,7 +145,7 @@ cmp -s "$work/out" "$work/register.json" || fail "register --json differs under 
 
 if expect 0 "register as text" register Checking --from 2004-01-06 --to 2024-01-06; then
     py '
-rows = list(csv.reader(open(sys.argv[1], newline="")))
+rows = list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))
 assert rows[0] == ["Date", "Number", "Pay Type", "Payee", "Memo", "Deposit", "Withdrawal", "Cleared", "Balance",
                    "Bank"], rows[0]
 assert all(len(row) == 10 for row in rows), rows
@@ -220,17 +224,26 @@ data=$work/damaged
 state() { sha256sum <"$data/tessavorn.db"; }
 refused 3 "damaged database" files
 
-# A wrong password, on a folder whose user has one.
+# A wrong password, on a folder whose user has one. Without a terminal (setsid) and without
+# --password-fd, such a user is refused; a user opened that way has no password and the case is skipped.
 data=$work/secret
 password='correct horse battery'
 state() { "$cli" --data "$data" --password-fd 3 --json register Checking 3<<<"$password" 2>&1; }
-if run --create --password-fd 3 files 3<<<"$password" && [ "$status" -eq 0 ]; then
+run --create --password-fd 3 files 3<<<"$password"
+created=$status
+prefix=(setsid -w)
+run files </dev/null
+prefix=()
+if [ "$created" -eq 0 ] && [ "$status" -ne 0 ]; then
     expect 0 "the right password" --password-fd 3 files 3<<<"$password"
     refused 1 "wrong password" --password-fd 3 files 3<<<"wrong horse"
     refused 1 "wrong password of a command that writes" --password-fd 3 \
         import "$fixtures/bank.qif" --into Checking 3<<<"wrong horse"
+    prefix=(setsid -w)
+    refused 1 "no password and no terminal" files </dev/null
+    prefix=()
 else
-    echo "skip: a wrong password; --create made no user with a password: $(head -c 300 "$work/err")"
+    echo "skip: a wrong password; --create --password-fd made no user with a password: $(head -c 300 "$work/err")"
 fi
 data=$saved
 
