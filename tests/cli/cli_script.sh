@@ -98,7 +98,7 @@ imported() {
     [ "$got" = "$count" ] || fail "$what: added $got, not $count"
 }
 
-# A new data folder: one user, Owner, without a password, and one empty checkbook file, Checking.
+# A new data folder: one user without a password and one empty checkbook file, Checking.
 expect 0 "create" --create files || exit 1
 grep -q Checking "$work/out" || fail "files does not list Checking: $(cat "$work/out")"
 expect 0 "check of a new folder" check
