@@ -243,7 +243,7 @@ if [ "$created" -eq 0 ] && [ "$status" -ne 0 ]; then
     refused 1 "no password and no terminal" files </dev/null
     prefix=()
 else
-    echo "skip: a wrong password; --create --password-fd made no user with a password: $(head -c 300 "$work/err")"
+    echo "skip: a wrong password; --create --password-fd gave its user no password"
 fi
 data=$saved
 
