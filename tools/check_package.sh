@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Makes the Debian package into a folder of its own and checks it: its name, every file under /usr,
 # no library of its own inside, and as dependencies the Debian package of every library its programs
-# link, besides those named on the command line.
-#   tools/check_package.sh BUILD_FOLDER VERSION [PACKAGE_NEEDED ...]
+# link, besides those named on the command line, and each file named with --file (a path under /usr); a
+# manual page among them must read without warnings, a bash completion must parse.
+#   tools/check_package.sh [--file /usr/PATH ...] BUILD_FOLDER VERSION [PACKAGE_NEEDED ...]
 # Exits 77 (skipped) when the Debian tools are missing.
 set -euo pipefail
 
+expected=()
+while [ "${1:-}" = --file ]; do
+    expected+=("$2")
+    shift 2
+done
 build=$1
 version=$2
 shift 2
@@ -37,6 +43,29 @@ if grep -E '\.so(\.|$)' <<<"$files"; then
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
 dpkg-deb -x "$deb" "$out/root"
+for path in "${expected[@]}"; do
+    if ! grep -qxF ".$path" <<<"$files"; then
+        echo "the package lacks $path"
+        failed=1
+        continue
+    fi
+    case $path in
+        */man/*.gz)
+            if command -v groff >/dev/null; then
+                warnings=$(gzip -dc "$out/root$path" | groff -man -Tutf8 -ww -z 2>&1) || warnings=${warnings:-unreadable}
+                if [ -n "$warnings" ]; then
+                    echo "$path: $warnings"
+                    failed=1
+                fi
+            fi
+            ;;
+        */bash-completion/*)
+            if ! bash -n "$out/root$path"; then
+                failed=1
+            fi
+            ;;
+    esac
+done
 linked=()
 for program in "$out"/root/usr/bin/*; do
     for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do

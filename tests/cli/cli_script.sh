@@ -1,0 +1,254 @@
+#!/usr/bin/env bash
+# tessavorn-cli end to end, as a script would use it: a new data folder, two bank downloads imported,
+# the register read back, an export, a report, a backup, the downloads imported again without adding
+# anything, and the inputs it must refuse, each with its exit status, one line on standard error, nothing
+# on standard output and the register as it was.
+#   tests/cli/cli_script.sh TESSAVORN_CLI FIXTURES_FOLDER
+# Exits 77 (skipped) when python3 is missing.
+set -uo pipefail
+
+cli=$1
+fixtures=$2
+if ! command -v python3 >/dev/null; then
+    echo "skip: python3 is not installed"
+    exit 77
+fi
+
+work=$(mktemp -d)
+sleeper=''
+cleanup() {
+    if [ -n "$sleeper" ]; then
+        kill "$sleeper" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Settings, lock and default folders inside the test's own folder, and no display, as under cron. The
+# downloads' dates are read in the order of the locale, and bank.qif's are month first.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 2>/dev/null
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+data=$work/data
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# run ARGS...: the program on $data, after the words of $prefix; its status in $status, its output in
+# $work/out and $work/err.
+prefix=()
+run() {
+    "${prefix[@]}" "$cli" --data "$data" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+}
+
+# expect STATUS WHAT ARGS...: the command ends with STATUS.
+expect() {
+    local wanted=$1 what=$2
+    shift 2
+    run "$@"
+    if [ "$status" -ne "$wanted" ]; then
+        fail "$what: status $status, not $wanted ($*): $(head -c 500 "$work/err")"
+        return 1
+    fi
+}
+
+# The register of Checking as JSON: what a refused command must leave as it was.
+state() {
+    "$cli" --data "$data" --json register Checking 2>&1
+}
+
+# refused STATUS WHAT ARGS...: ends with STATUS, says why in one line on standard error, prints no
+# result and changes nothing.
+refused() {
+    local wanted=$1 what=$2 before
+    shift 2
+    before=$(state)
+    expect "$wanted" "$what" "$@" || return
+    if [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q '[^[:space:]]' "$work/err"; then
+        fail "$what: not one line on standard error: $(head -c 500 "$work/err")"
+    fi
+    if [ -s "$work/out" ]; then
+        fail "$what: printed a result: $(head -c 500 "$work/out")"
+    fi
+    if [ "$(state)" != "$before" ]; then
+        fail "$what: the register changed"
+    fi
+}
+
+# py CODE ARGS...: a check in Python; a failed assert says why on standard error.
+py() {
+    local code=$1
+    shift
+    python3 -c "import sys, json, re, csv
+from decimal import Decimal
+$code" "$@"
+}
+
+# imported WHAT COUNT ARGS...: an import that says, as JSON, that it added COUNT transactions.
+imported() {
+    local what=$1 count=$2 got
+    shift 2
+    expect 0 "$what" --json import "$@" || return
+    got=$(py 'print(json.load(open(sys.argv[1], encoding="utf-8"))["added"])' "$work/out")
+    [ "$got" = "$count" ] || fail "$what: added $got, not $count"
+}
+
+# A new data folder: one user without a password and one empty checkbook file, Checking.
+expect 0 "create" --create files || exit 1
+grep -q Checking "$work/out" || fail "files does not list Checking: $(cat "$work/out")"
+expect 0 "check of a new folder" check
+
+# Nothing is added by a dry run.
+before=$(state)
+if expect 0 "dry run" import "$fixtures/bank.qif" --into Checking --dry-run; then
+    grep -q Landlord "$work/out" || fail "a dry run does not say what it would add: $(head -c 300 "$work/out")"
+fi
+[ "$(state)" = "$before" ] || fail "a dry run changed the register"
+
+imported "import OFX" 3 "$fixtures/bank-sgml.ofx" --into Checking
+imported "import QIF, the file named in other letter case" 4 "$fixtures/bank.qif" --into checking
+
+# The register: the seven amounts exactly, a running balance that is their sum, the payee of a
+# Windows-1252 download in UTF-8.
+if expect 0 "register as JSON" --json register Checking; then
+    python3 -m json.tool "$work/out" >/dev/null || fail "register --json is not JSON: $(head -c 500 "$work/out")"
+    cp "$work/out" "$work/register.json"
+    py '
+rows = json.load(open(sys.argv[1], encoding="utf-8"))
+money = re.compile(r"-?[0-9]+\.[0-9]{2,}")
+day = re.compile(r"[0-9]{4}-[0-9]{2}-[0-9]{2}")
+keys = {"id", "date", "number", "payType", "payee", "memo", "amount", "cleared", "balance", "bank"}
+total = Decimal(0)
+for row in rows:
+    assert set(row) == keys, sorted(row)
+    for key in ("amount", "balance", "bank"):
+        assert isinstance(row[key], str) and money.fullmatch(row[key]), (key, row[key])
+    assert day.fullmatch(row["date"]), row["date"]
+    assert row["cleared"] is None or day.fullmatch(row["cleared"]), row["cleared"]
+    total += Decimal(row["amount"])
+    assert Decimal(row["balance"]) == total, (row, total)
+amounts = sorted(Decimal(row["amount"]) for row in rows)
+assert amounts == sorted(map(Decimal, ["-125", "1500.5", "20", "-1234.56", "-50", "0.5", "-75"])), amounts
+assert total == Decimal("36.44"), total
+assert "Café Rouge" in [row["payee"] for row in rows], [row["payee"] for row in rows]
+' "$work/register.json" || fail "register --json"
+fi
+
+# The same JSON under a locale whose decimal mark is the comma.
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$cli" --data "$data" --json register Checking >"$work/out" 2>"$work/err"
+cmp -s "$work/out" "$work/register.json" || fail "register --json differs under de_DE: $(head -c 300 "$work/out")"
+
+if expect 0 "register as text" register Checking --from 2004-01-06 --to 2024-01-06; then
+    py '
+rows = list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))
+assert rows[0] == ["Date", "Number", "Pay Type", "Payee", "Memo", "Deposit", "Withdrawal", "Cleared", "Balance",
+                   "Bank"], rows[0]
+assert all(len(row) == 10 for row in rows), rows
+assert sorted(row[3] for row in rows[1:]) == ["Café Rouge", "Cash machine", "Grocer", "Interest", "Payroll"], rows
+' "$work/out" || fail "register as text from 2004-01-06 to 2024-01-06"
+fi
+
+if expect 0 "export" export Checking --layout comma --out "$work/export.csv"; then
+    for payee in Landlord Payroll "Café Rouge"; do
+        grep -q "$payee" "$work/export.csv" || fail "the export lacks $payee"
+    done
+fi
+
+if expect 0 "report" report category --pdf "$work/category.pdf" --from 2004-01-01 --to 2024-12-31; then
+    [ "$(head -c 5 "$work/category.pdf")" = "%PDF-" ] || fail "the report is no PDF"
+fi
+
+if expect 0 "backup" backup --out "$work/backup.zip"; then
+    python3 -m zipfile -l "$work/backup.zip" | grep -qw tessavorn.db || fail "the backup lacks tessavorn.db"
+    mkdir "$work/unzipped"
+    python3 -m zipfile -e "$work/backup.zip" "$work/unzipped"
+    [ "$(head -c 15 "$work/unzipped/tessavorn.db")" = "SQLite format 3" ] || fail "the backup's database is no SQLite file"
+fi
+
+# What the register holds is not added again.
+imported "import OFX again" 0 "$fixtures/bank-sgml.ofx" --into Checking
+imported "import QIF again" 0 "$fixtures/bank.qif" --into Checking
+[ "$(state)" = "$(cat "$work/register.json")" ] || fail "importing again changed the register"
+
+# Refused inputs.
+printf '%%PDF-1.4\n%%\xe2\xe3\xcf\xd3\n1 0 obj << >> endobj\n' >"$work/statement.pdf"
+printf 'this is no bank download\n\x01\x02\x03 at all\n' >"$work/garbage.qif"
+refused 1 "unknown command" frobnicate
+refused 1 "unknown global option" --frobnicate files
+refused 1 "unknown option of a command" register Checking --frobnicate
+refused 1 "missing argument" export Checking --layout comma
+refused 1 "missing file" import "$work/missing.qif" --into Checking
+refused 1 "a PDF" import "$work/statement.pdf" --into Checking
+refused 1 "garbage named .qif" import "$work/garbage.qif" --into Checking
+refused 1 "unknown checkbook file" register Savings
+refused 1 "import into an unknown checkbook file" import "$fixtures/bank.qif" --into Savings
+refused 1 "unknown user" --user Nobody files
+refused 1 "impossible date" register Checking --from 2024-02-30
+refused 1 "unknown layout" export Checking --layout tvk-amiga --out "$work/never.csv"
+[ -e "$work/never.csv" ] && fail "an unknown layout wrote its file"
+refused 1 "unknown report" report forecast --pdf "$work/never.pdf"
+
+# A running tessavorn holds the lock: commands that write are refused, reading ones work beside it.
+# The lock is QLockFile's: the pid, the program's name and the host, here of a live process of ours.
+if lock=$("$cli" --lock-path) && [ -n "$lock" ]; then
+    sleep 300 &
+    sleeper=$!
+    mkdir -p "$(dirname "$lock")"
+    chmod 700 "$(dirname "$lock")"
+    printf '%s\n%s\n%s\n' "$sleeper" "$(basename "$(readlink "/proc/$sleeper/exe")")" "$(uname -n)" >"$lock"
+    refused 2 "import beside tessavorn" import "$fixtures/card-xml.ofx" --into Checking
+    refused 2 "repair beside tessavorn" check --repair
+    expect 0 "reading beside tessavorn" --json register Checking
+    expect 0 "dry run beside tessavorn" import "$fixtures/card-xml.ofx" --into Checking --dry-run
+    expect 0 "backup beside tessavorn" backup --out "$work/beside.zip"
+    kill "$sleeper"
+    wait "$sleeper" 2>/dev/null
+    sleeper=''
+    # The lock of a process that ended is taken over.
+    expect 0 "repair after tessavorn ended" check --repair
+else
+    fail "--lock-path printed no path"
+fi
+
+# A damaged database.
+mkdir -m 700 "$work/damaged"
+head -c 8192 /dev/urandom >"$work/damaged/tessavorn.db"
+chmod 600 "$work/damaged/tessavorn.db"
+saved=$data
+data=$work/damaged
+state() { sha256sum <"$data/tessavorn.db"; }
+refused 3 "damaged database" files
+
+# A wrong password, on a folder whose user has one. Without a terminal (setsid) and without
+# --password-fd, such a user is refused; a user opened that way has no password and the case is skipped.
+data=$work/secret
+password='correct horse battery'
+state() { "$cli" --data "$data" --password-fd 3 --json register Checking 3<<<"$password" 2>&1; }
+run --create --password-fd 3 files 3<<<"$password"
+created=$status
+prefix=(setsid -w)
+run files </dev/null
+prefix=()
+if [ "$created" -eq 0 ] && [ "$status" -ne 0 ]; then
+    expect 0 "the right password" --password-fd 3 files 3<<<"$password"
+    refused 1 "wrong password" --password-fd 3 files 3<<<"wrong horse"
+    refused 1 "wrong password of a command that writes" --password-fd 3 \
+        import "$fixtures/bank.qif" --into Checking 3<<<"wrong horse"
+    prefix=(setsid -w)
+    refused 1 "no password and no terminal" files </dev/null
+    prefix=()
+else
+    echo "skip: a wrong password; --create --password-fd gave its user no password"
+fi
+data=$saved
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi
+echo "all passed"
