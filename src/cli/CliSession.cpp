@@ -6,6 +6,7 @@
 #include "ledger/Upgrade.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,8 +110,17 @@ void CliSession::open() {
         if (!failure.isEmpty()) {
             throw CliError{kEngine, failure};
         }
+        db_ = openDataFolder(folders_.data);
+        // A password given with the new folder becomes its user's, stored as a hash only.
+        if (options_.passwordFd) {
+            db::Statement st(*db_, QStringLiteral("UPDATE \"user\" SET Password = :hash"));
+            st.bind(":hash", hashPassword(password()));
+            st.run();
+        }
     }
-    db_ = openDataFolder(folders_.data);
+    if (!db_) {
+        db_ = openDataFolder(folders_.data);
+    }
     if (lock_) {
         upgradeTables(*db_);
     }
@@ -144,8 +154,16 @@ void CliSession::logIn() {
     user_ = chosen;
 }
 
-// From the descriptor given, else from the terminal: never from the command line or the environment.
 QString CliSession::password() const {
+    if (typedPassword_) {
+        return *typedPassword_;
+    }
+    typedPassword_ = readPassword();
+    return *typedPassword_;
+}
+
+// From the descriptor given, else from the terminal: never from the command line or the environment.
+QString CliSession::readPassword() const {
     if (options_.passwordFd) {
         QFile in;
         if (!in.open(*options_.passwordFd, QIODevice::ReadOnly)) {

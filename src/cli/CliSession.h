@@ -57,7 +57,9 @@ public:
 private:
     void open();
     void logIn();
+    // Read once: a descriptor gives its line only once.
     QString password() const;
+    QString readPassword() const;
 
     Options options_;
     AppEnvironment env_;
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<db::Database> db_;
     std::optional<UserRecord> user_;
     std::unique_ptr<InstanceLock> lock_;
+    mutable std::optional<QString> typedPassword_;
 };
 
 } // namespace tv::cli
