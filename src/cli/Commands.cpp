@@ -30,8 +30,8 @@ namespace tv::cli {
 
 namespace {
 
-QString say(const char* text, int n = -1) {
-    return QCoreApplication::translate("Cli", text, nullptr, n);
+QString say(const char* text) {
+    return QCoreApplication::translate("Cli", text);
 }
 
 QDate dateOption(const Options& o, const char* name, const QDate& fallback) {

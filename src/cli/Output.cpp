@@ -9,8 +9,8 @@ namespace tv::cli {
 
 namespace {
 
-QString say(const char* text, int n = -1) {
-    return QCoreApplication::translate("Cli", text, nullptr, n);
+QString say(const char* text) {
+    return QCoreApplication::translate("Cli", text);
 }
 
 QString csvField(const QString& text) {
