@@ -156,7 +156,7 @@ void exportFile(CliSession& s, const Options& o, QTextStream& out) {
     RegisterModel model;
     readRegister(s, file, model);
     const std::vector<ExportRow> rows = shownRows(model);
-    writeWhole(path, exportBytes(layout, exportLines(layout, rows, file, false)));
+    writeWhole(path, exportBytes(layout, exportLines(layout, rows, file, o.flag("--beginning-balance"))));
     report(out, o.json, say("Exported %1 to %2.").arg(transactions(int(rows.size())), path),
            {{QStringLiteral("exported"), qint64(rows.size())}, {QStringLiteral("path"), path}});
 }

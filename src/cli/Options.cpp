@@ -21,7 +21,10 @@ const std::vector<CommandShape>& shapes() {
         {"files", 0, {}, {}},
         {"register", 1, {QStringLiteral("--from"), QStringLiteral("--to")}, {}},
         {"import", 1, {QStringLiteral("--into")}, {QStringLiteral("--all"), QStringLiteral("--dry-run")}},
-        {"export", 1, {QStringLiteral("--layout"), QStringLiteral("--out")}, {}},
+        {"export",
+         1,
+         {QStringLiteral("--layout"), QStringLiteral("--out")},
+         {QStringLiteral("--beginning-balance")}},
         {"report", 1, {QStringLiteral("--pdf"), QStringLiteral("--from"), QStringLiteral("--to")}, {}},
         {"backup", 0, {QStringLiteral("--out")}, {}},
         {"check", 0, {}, {QStringLiteral("--repair")}},
@@ -142,7 +145,8 @@ QString usageText() {
         "  import PATH --into FILE [--all] [--dry-run]\n"
         "                                             adds a bank file's new transactions (QIF, OFX, CSV, "
         ".tvk, .tv3)\n"
-        "  export FILE --layout NAME --out PATH       NAME: tv3, comma, allfields, tvk-mac, tvk-windows\n"
+        "  export FILE --layout NAME --out PATH [--beginning-balance]\n"
+        "                                             NAME: tv3, comma, allfields, tvk-mac, tvk-windows\n"
         "  report NAME --pdf PATH [--from DATE] [--to DATE]\n"
         "                                             NAME: category, subcategory, payee, memo, register\n"
         "  backup --out PATH                          a zip archive of the database\n"

@@ -159,6 +159,13 @@ if expect 0 "export" export Checking --layout comma --out "$work/export.csv"; th
     done
 fi
 
+# The beginning balance, when asked for, is one line more.
+if expect 0 "export with the beginning balance" export Checking --layout comma --out "$work/begin.csv" \
+    --beginning-balance; then
+    [ "$(wc -l <"$work/begin.csv")" -eq "$(($(wc -l <"$work/export.csv") + 1))" ] ||
+        fail "the beginning balance is not the one line more"
+fi
+
 if expect 0 "report" report category --pdf "$work/category.pdf" --from 2004-01-01 --to 2024-12-31; then
     [ "$(head -c 5 "$work/category.pdf")" = "%PDF-" ] || fail "the report is no PDF"
 fi
