@@ -3,6 +3,7 @@
 // tenth is split in two; and the chart window opened until its chart is painted, offscreen. The
 // spending charts cover all dates (argument 1) or the last year (0).
 #include "BenchFixture.h"
+#include "OffscreenMain.h"
 
 #include "charts/Charts.h"
 #include "charts/ui/TfrmChart.h"
@@ -150,11 +151,5 @@ BENCHMARK(BM_WindowOpenedAndPainted)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return tv::bench::runOffscreenBenchmarks(argc, argv);
 }

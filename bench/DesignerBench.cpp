@@ -1,6 +1,7 @@
 // The check template designer as the user waits for it, offscreen: a template read from its stream
 // to the page painted, an element dragged to the page painted again, and an undo. Templates of 40
 // elements (a check) and 400 elements, each with a logo image.
+#include "OffscreenMain.h"
 #include "checks/CheckTemplate.h"
 #include "checks/ui/DesignCanvas.h"
 #include "checks/ui/TfrmDesigner.h"
@@ -143,11 +144,5 @@ BENCHMARK(BM_DesignerUndo)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return tv::bench::runOffscreenBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The print preview and the report exports as the user waits for them, on the real clock and disk:
 // the preview of a 5,000-page report from opening to its first page painted, a page turn, and each
 // export of a 500-page report (25,000 lines) to a file. The windows run offscreen.
+#include "OffscreenMain.h"
 #include "ReportGenerator.h"
 
 #include "platform/prompt/ScriptedPrompter.h"
@@ -90,11 +91,5 @@ BENCHMARK(BM_Export500Pages)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return tv::bench::runOffscreenBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // waits for them: from Ok (or Cancel) in the window to the register painted again, with the real
 // clock, disk and database. The windows run offscreen.
 #include "DialogDriving.h"
+#include "OffscreenMain.h"
 #include "RegisterGenerator.h"
 
 #include "ledger/SettingsStore.h"
@@ -184,12 +185,5 @@ BENCHMARK(BM_RegisterReportFirstPage)->Unit(benchmark::kMillisecond)->UseManualT
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    running().reset();
-    return 0;
+    return tv::bench::runOffscreenBenchmarks(argc, argv, [] { running().reset(); });
 }
