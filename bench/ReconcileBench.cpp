@@ -3,6 +3,7 @@
 // Finish of 10,000 ticks with the register read again, on the real clock, disk and database.
 #include "BenchFixture.h"
 #include "FixtureCopy.h"
+#include "OffscreenMain.h"
 
 #include "ledger/AddedTables.h"
 #include "ledger/Clock.h"
@@ -39,7 +40,10 @@ reconcile::Place place(bench::FixtureCopy& copy) {
 
 struct Window {
     explicit Window(bench::FixtureCopy& copy) : reconciler(place(copy)) {
-        reconciler.load({QDate(2100, 1, 1), Money()});
+        // As the command opens it, with the statement proposed; its date moved past every row.
+        reconcile::Statement statement = reconcile::proposedStatement(place(copy));
+        statement.date = QDate(2100, 1, 1);
+        reconciler.load(statement);
         window = std::make_unique<reconcile::ui::TfrmReconcile>(reconciler, prompter, settings);
         window->show();
         QApplication::processEvents();
@@ -131,11 +135,5 @@ BENCHMARK(BM_ReconcileFinishTenThousand)->Unit(benchmark::kMillisecond)->Iterati
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return tv::bench::runOffscreenBenchmarks(argc, argv);
 }
