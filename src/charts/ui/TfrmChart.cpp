@@ -52,15 +52,13 @@ constexpr int kMostItems = 15;
 // Print and PDF resolution, dots per inch.
 constexpr int kPrintDpi = 300;
 
-enum class Format { Png = 1, Svg, Pdf };
-
-QString suffixOf(Format f) {
+QString suffixOf(TfrmChart::Format f) {
     switch (f) {
-    case Format::Svg:
+    case TfrmChart::Format::Svg:
         return QStringLiteral("svg");
-    case Format::Pdf:
+    case TfrmChart::Format::Pdf:
         return QStringLiteral("pdf");
-    case Format::Png:
+    case TfrmChart::Format::Png:
         break;
     }
     return QStringLiteral("png");
@@ -503,48 +501,48 @@ void TfrmChart::save() {
             return;
         }
     }
-    const QSize size = view_->viewport()->size();
     QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        switch (format) {
-        case Format::Png:
-            written = image(size * 2).save(&file, "PNG");
-            break;
-        case Format::Svg: {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&file);
-            svg.setSize(size);
-            svg.setViewBox(QRect(QPoint(0, 0), size));
-            svg.setTitle(chart()->title());
-            QPainter painter(&svg);
-            view_->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), view_->viewport()->rect());
-            written = painter.end();
-            break;
-        }
-        case Format::Pdf: {
-            QPdfWriter pdf(&file);
-            pdf.setTitle(chart()->title());
-            pdf.setCreator(QCoreApplication::applicationName());
-            pdf.setResolution(kPrintDpi);
-            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                                          QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-            QPainter painter(&pdf);
-            painter.setRenderHint(QPainter::Antialiasing);
-            const QRect page = painter.viewport();
-            const QSizeF target = QSizeF(size).scaled(page.size(), Qt::KeepAspectRatio);
-            const QPointF corner((page.width() - target.width()) / 2, (page.height() - target.height()) / 2);
-            view_->render(&painter, QRectF(corner, target), view_->viewport()->rect());
-            written = painter.end();
-            break;
-        }
-        }
-    }
+    const bool written = file.open(QIODevice::WriteOnly) && write(format, file);
     if (!written || !file.commit()) {
         prompter_.error(tr("The chart could not be saved to %1.\n%2").arg(path, file.errorString()));
         return;
     }
     keepToOwner(path);
+}
+
+// The chart as the view shows it, in one of the formats Save offers.
+bool TfrmChart::write(Format format, QIODevice& file) const {
+    const QSize size = view_->viewport()->size();
+    switch (format) {
+    case Format::Png:
+        return image(size * 2).save(&file, "PNG");
+    case Format::Svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(chart()->title());
+        QPainter painter(&svg);
+        view_->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), view_->viewport()->rect());
+        return painter.end();
+    }
+    case Format::Pdf: {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(chart()->title());
+        pdf.setCreator(QCoreApplication::applicationName());
+        pdf.setResolution(kPrintDpi);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                      QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        QPainter painter(&pdf);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRect page = painter.viewport();
+        const QSizeF target = QSizeF(size).scaled(page.size(), Qt::KeepAspectRatio);
+        const QPointF corner((page.width() - target.width()) / 2, (page.height() - target.height()) / 2);
+        view_->render(&painter, QRectF(corner, target), view_->viewport()->rect());
+        return painter.end();
+    }
+    }
+    return false;
 }
 
 void TfrmChart::print() {

@@ -13,6 +13,7 @@ class QHBoxLayout;
 class QPushButton;
 class QSpinBox;
 class QChart;
+class QIODevice;
 class QChartView;
 
 namespace tv {
@@ -36,6 +37,8 @@ class TfrmChart final : public QDialog {
     Q_OBJECT
 public:
     enum class Button { Back, Copy, Save, Print, Close };
+    // The save dialog's filters, in their order.
+    enum class Format { Png = 1, Svg, Pdf };
 
     TfrmChart(ChartSource& source, ChartKind kind, ChartColors colors, Prompter& prompter,
               SettingsStore& store, const QDate& today, QWidget* parent = nullptr);
@@ -85,6 +88,7 @@ private:
     QChart* monthChart();
     QChart* payeeChart();
     QString rangeText() const;
+    bool write(Format format, QIODevice& file) const;
 
     ChartSource& source_;
     ChartKind kind_;
