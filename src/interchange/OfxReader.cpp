@@ -79,8 +79,7 @@ public:
         QString amount, asOf, end;
         qsizetype line = 0;
     };
-    std::vector<Balance> balances;
-    int statements = 0;
+    std::vector<Balance> balances; // one per statement
     bool sawOfx = false;
     bool sawInvestment = false;
 
@@ -131,7 +130,6 @@ private:
             return;
         }
         if (name == QStringLiteral("STMTRS") || name == QStringLiteral("CCSTMTRS")) {
-            ++statements;
             balances.push_back({});
         } else if (balances.empty()) {
             return;
@@ -218,7 +216,7 @@ Money ofxAmount(const QString& text, qsizetype line) {
 // transaction list, else the day the balance was struck. An unreadable one is no balance: the
 // transactions still import.
 std::optional<StatementBalance> statementBalance(const OfxScan& scan) {
-    if (scan.statements != 1 || scan.balances.size() != 1 || scan.balances.front().amount.isEmpty()) {
+    if (scan.balances.size() != 1 || scan.balances.front().amount.isEmpty()) {
         return std::nullopt;
     }
     const auto& b = scan.balances.front();

@@ -56,7 +56,6 @@ void recordStatementBalance(db::Database& db, const QString& fileId, const State
 }
 
 std::optional<StatementBalance> lastStatementBalance(db::Database& db, const QString& fileId) {
-    createAddedTables(db);
     db::Statement st(db, QStringLiteral("SELECT StatementDate, Balance, RecordedAt FROM statement_balance "
                                         "WHERE FileID = :file AND typeof(Balance) = 'integer'"));
     st.bind(":file", fileId);

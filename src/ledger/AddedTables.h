@@ -26,7 +26,8 @@ struct StatementBalance {
     QDateTime recorded; // when the import that carried it finished
 };
 
-// The statement balance the last import of a bank file carried, kept per checkbook file.
+// The statement balance the last import of a bank file carried, kept per checkbook file. Recording
+// makes the tables when missing; reading expects them.
 void recordStatementBalance(db::Database& db, const QString& fileId, const StatementBalance& statement);
 std::optional<StatementBalance> lastStatementBalance(db::Database& db, const QString& fileId);
 

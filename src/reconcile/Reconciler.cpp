@@ -106,7 +106,6 @@ Money clearedBalance(db::Database& db, const QString& fileId) {
 }
 
 Statement proposedStatement(const Place& place) {
-    createAddedTables(place.db);
     if (const auto kept = draft(place.db, place.fileId)) {
         return *kept;
     }
@@ -267,7 +266,8 @@ QString Reconciler::addAdjustment(const QString& payTypeId, const QString& categ
     t.registerId = NewRecordID();
     t.fileId = place_.fileId;
     t.transDate = statement_.date;
-    t.transTime = QTime(place_.clock.now().time().hour(), place_.clock.now().time().minute());
+    const QTime now = place_.clock.now().time();
+    t.transTime = QTime(now.hour(), now.minute());
     t.payTypeId = payTypeId;
     t.categoryId = categoryId;
     t.amount = gap.isNegative() ? -gap : gap;

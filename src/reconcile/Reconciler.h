@@ -51,7 +51,7 @@ struct Row {
 
 // Where the window starts: the statement kept by Later; else a statement balance imported after the
 // last reconciliation; else a month after the last reconciliation at its ending balance; else today
-// at the bank balance.
+// at the bank balance. Reads the tables a Reconciler makes when missing.
 Statement proposedStatement(const Place& place);
 
 // The bank balance: the beginning balance and every cleared transaction of the file, counted as the
