@@ -6,6 +6,7 @@ function(tv_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${ARG_LIBS})
+    tv_use_pch(${name} core)
 endfunction()
 
 # tv_ui_library(name SOURCES ... LIBS ...): the windows of one source folder.
@@ -14,6 +15,7 @@ function(tv_ui_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_LIBS})
+    tv_use_pch(${name} widgets)
 endfunction()
 
 # tv_test(name SOURCES ... LIBS ... [WIDGETS]): one test executable under CTest, offscreen,
@@ -24,9 +26,11 @@ function(tv_test name)
     target_link_libraries(${name} PRIVATE tv_test_support ${ARG_LIBS} GTest::gtest)
     if(ARG_WIDGETS)
         target_link_libraries(${name} PRIVATE tv_test_main_widgets)
+        target_precompile_headers(${name} REUSE_FROM tv_pch_test_widgets)
         set(label widgets)
     else()
         target_link_libraries(${name} PRIVATE tv_test_main)
+        target_precompile_headers(${name} REUSE_FROM tv_pch_test)
         set(label logic)
     endif()
     # The sanitizers run the tests about three times slower.
