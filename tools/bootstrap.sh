@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian packages only), builds, then runs the program or the tests.
 #   tools/bootstrap.sh run [tessavorn arguments]   build and open tessavorn
-#   tools/bootstrap.sh test [--sanitize]           build and run every test
+#   tools/bootstrap.sh test [--sanitize]           build and run every test (--sanitize, and CI=true: in
+#                                                  the sanitizer build only, which CI builds instead)
 #   tools/bootstrap.sh fuzz [seconds]              build the fuzz targets with clang, run each for a while
 #   tools/bootstrap.sh format                      check that every C++ file follows .clang-format
 set -euo pipefail
@@ -47,21 +48,27 @@ start_print_queue() {
         echo "No CUPS queue PDF: the printing tests will be skipped."
 }
 
+# Users build the program as it ships and test that; CI builds once, with the sanitizers, and runs every
+# test there (what ships compiles from the same sources, and the sanitizers find more).
 run_tests() {
     start_print_queue
-    build_in "$build"
-    (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
-    if [ "${1:-}" = "--sanitize" ]; then
+    if [ "${1:-}" = "--sanitize" ] || [ "${CI:-}" = "true" ]; then
         run_sanitized_tests
+        return
     fi
+    build_in "$build" -DTV_BENCH=ON
+    (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
 }
 
-# Every test once more, the windows included (offscreen), under AddressSanitizer, LeakSanitizer and
+# Every test, the windows included (offscreen), under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer; any finding fails its test. The suppressions name only leaks inside the
-# libraries below us, never our own code.
+# libraries below us, never our own code. Nothing is built that the tests do not run.
 run_sanitized_tests() {
     local dir="$build-sanitize"
-    build_in "$dir" -DTV_SANITIZE=ON -DTV_WITH_UI=ON -DTV_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+    # -O1 and line tables only: the tests run faster under the sanitizers and link sooner, and a finding
+    # still names its file and line.
+    build_in "$dir" -DTV_SANITIZE=ON -DTV_WITH_UI=ON -DTV_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
     local asan=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
     (cd "$dir" && ASAN_OPTIONS=$asan LSAN_OPTIONS=suppressions="$here/tools/sanitize/lsan.supp" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --parallel "$(nproc)")
@@ -74,7 +81,7 @@ run_fuzz() {
     local seconds=${1:-20}
     local dir="$build-fuzz"
     cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTV_FUZZ=ON -DTV_WITH_UI=OFF \
-        -DTV_BENCH=OFF >/dev/null
+        -DTV_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)" --target fuzz_all
     for target in qif ofx csv tv3 tvk tcsv archive001; do
         local corpus
