@@ -39,7 +39,6 @@ ScaleProgram::ScaleProgram(const QString& dataFolder, const QString& scratch)
     settings.write(keys::titleSort, true);
     AppEnvironment env;
     env.programFolder = QDir(scratch).filePath(QStringLiteral("bin"));
-    env.lockFolder = QDir(scratch).filePath(QStringLiteral("run"));
     env.arguments = {dataFolder};
     saveFilter(env.programFolder);
     start = std::make_unique<ui::TessavornStart>(env, settings, prompter);

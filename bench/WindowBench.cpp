@@ -57,7 +57,6 @@ struct Program {
         }
         AppEnvironment env;
         env.programFolder = dir.filePath(QStringLiteral("bin"));
-        env.lockFolder = dir.filePath(QStringLiteral("run"));
         env.arguments = {data};
         start = std::make_unique<TessavornStart>(env, settings, prompter);
         window = start->start();

@@ -68,19 +68,18 @@ CliSession::CliSession(const Options& options)
 
 CliSession::~CliSession() = default;
 
-QString CliSession::lockPath() {
-    return QDir(InstanceLock::defaultFolder())
-        .filePath(QString::fromLatin1(kProgram) + QStringLiteral(".lock"));
+QString CliSession::lockPath() const {
+    return InstanceLock::pathIn(folders_.data);
 }
 
 void CliSession::lockForWriting() {
     if (lock_) {
         return;
     }
-    auto lock = std::make_unique<InstanceLock>(InstanceLock::defaultFolder(), QString::fromLatin1(kProgram));
-    if (!lock->acquired()) {
-        throw CliError{kLocked, QCoreApplication::translate("Cli", "Tessavorn is running with the data open; "
-                                                                   "close it and try again.")};
+    auto lock =
+        std::make_unique<InstanceLock>(folders_.data, QStringLiteral("tessavorn-cli ") + options_.command);
+    if (!lock->acquire(options_.waitSeconds * 1000)) {
+        throw CliError{kLocked, lockHeldText(lock->holder())};
     }
     lock_ = std::move(lock);
 }

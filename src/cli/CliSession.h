@@ -49,10 +49,11 @@ public:
     const UserRecord& user();
     // The user's checkbook file of that name, letter case ignored.
     FileRecord file(const QString& name);
-    // Refuses (kLocked) while a running tessavorn holds its single-copy lock; holds it until the end.
+    // Waits for the data folder's lock (--wait), refuses (kLocked) when a running tessavorn or another
+    // command still holds it; holds it until the end.
     void lockForWriting();
-    // The single-copy lock file of tessavorn.
-    static QString lockPath();
+    // The data folder's lock file.
+    QString lockPath() const;
 
 private:
     void open();

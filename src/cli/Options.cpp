@@ -59,6 +59,12 @@ bool globalOption(Options& o, const QStringList& args, qsizetype& i) {
                                                       "number."));
         }
         o.passwordFd = fd;
+    } else if (a == QLatin1String("--wait")) {
+        bool ok = false;
+        o.waitSeconds = take(args, i).toInt(&ok);
+        if (!ok || o.waitSeconds < 0 || o.waitSeconds > 86400) {
+            throw refused(QCoreApplication::translate("Cli", "The option --wait needs a number of seconds."));
+        }
     } else if (a == QLatin1String("--json")) {
         o.json = true;
     } else if (a == QLatin1String("--create")) {
@@ -136,7 +142,9 @@ Options parseOptions(const QStringList& args) {
 
 QString usageText() {
     return QStringLiteral(
-        "Usage: tessavorn-cli [--data FOLDER] [--user NAME] [--password-fd N] [--json] COMMAND [ARGUMENTS]\n"
+        "Usage: tessavorn-cli [--data FOLDER] [--user NAME] [--password-fd N] [--wait SECONDS] [--json] "
+        "COMMAND "
+        "[ARGUMENTS]\n"
         "\n"
         "Commands:\n"
         "  files                                      the checkbook files with balance and bank balance\n"
@@ -153,10 +161,13 @@ QString usageText() {
         "  check [--repair]                           integrity and missing tables, columns and indexes\n"
         "\n"
         "Global options: --data FOLDER, --user NAME, --password-fd N (a password is otherwise asked on the\n"
-        "terminal), --json, --create (make a new data folder when there is none), --help, --version.\n"
+        "terminal), --wait SECONDS (how long a command that writes waits for another writer, 30 by "
+        "default),\n"
+        "--json, --create (make a new data folder when there is none), --help, --version.\n"
         "FILE is a checkbook file's name; DATE is yyyy-mm-dd.\n"
-        "Exit codes: 0 done, 1 input refused, 2 data locked by a running tessavorn, 3 database engine "
-        "error.\n");
+        "Exit codes: 0 done, 1 input refused, 2 data held by a running tessavorn or another command, 3 "
+        "database "
+        "engine error.\n");
 }
 
 } // namespace tv::cli

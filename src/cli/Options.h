@@ -12,6 +12,8 @@ struct Options {
     std::optional<QString> dataFolder;
     std::optional<QString> user;
     std::optional<int> passwordFd;
+    // How long a command that writes waits for the data folder's lock.
+    int waitSeconds = 30;
     bool json = false;
     bool create = false;
     bool help = false;

@@ -32,7 +32,7 @@ int run(const QStringList& args) {
     } else if (options.version) {
         out << "tessavorn-cli " << TV_VERSION << '\n';
     } else if (options.lockPath) {
-        out << CliSession::lockPath() << '\n';
+        out << CliSession(options).lockPath() << '\n';
     } else {
         CliSession session(options);
         runCommand(options, session, out);

@@ -1,7 +1,6 @@
 #include "ledger/Environment.h"
 
 #include "ledger/Folders.h"
-#include "ledger/InstanceLock.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,7 +15,6 @@ AppEnvironment systemEnvironment(const QStringList& argumentsWithProgram) {
     env.programWritable = QFileInfo(env.programFolder).isWritable() && !isInstalledProgram(env.programFolder);
     env.userDataFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tessavorn");
-    env.lockFolder = InstanceLock::defaultFolder();
     env.arguments = argumentsWithProgram.mid(1);
     const QString login = qEnvironmentVariable("USER");
     if (!login.isEmpty()) {

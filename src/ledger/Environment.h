@@ -11,7 +11,6 @@ struct AppEnvironment {
     QString programName = QStringLiteral("tessavorn");
     bool programWritable = true;
     QString userDataFolder;
-    QString lockFolder;
     QStringList arguments; // without the program name
     QString firstUserName = QStringLiteral("User");
 };

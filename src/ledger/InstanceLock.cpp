@@ -4,61 +4,122 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
-#include <sys/stat.h>
+#include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace tv {
 
 namespace {
 
-// A folder of this user that no other user can write into.
-bool ownedPrivately(const QString& folder) {
-    struct stat st {};
-    return ::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
+constexpr int kRetryMs = 50;
 
-bool processOfThisUser(qint64 pid) {
-    struct stat st {};
-    const QByteArray proc = "/proc/" + QByteArray::number(pid);
-    return ::stat(proc.constData(), &st) == 0 && st.st_uid == ::geteuid();
+int openLockFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == EACCES) {
+        // A folder the user may read but not write: a shared lock file still serialises.
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    }
+    return fd;
 }
 
 } // namespace
 
-InstanceLock::InstanceLock(const QString& folder, const QString& programName)
-    : lock_(std::make_unique<QLockFile>(QDir(folder).filePath(programName + QStringLiteral(".lock")))) {
-    makePrivateFolder(folder);
-    // Age alone must never make a live copy's lock stale; a dead owner's lock still is.
-    lock_->setStaleLockTime(0);
-    acquired_ = lock_->tryLock(0);
-    qint64 pid = 0;
-    QString host;
-    QString app;
-    if (!acquired_ && lock_->getLockInfo(&pid, &host, &app) && host == QSysInfo::machineHostName() &&
-        !processOfThisUser(pid)) {
-        lock_->removeStaleLockFile();
-        acquired_ = lock_->tryLock(0);
+InstanceLock::InstanceLock(const QString& dataFolder, const QString& what)
+    : path_(pathIn(dataFolder)), what_(what) {
+    if (!QDir(dataFolder).exists()) {
+        QDir().mkpath(dataFolder);
+        makePrivateFolder(dataFolder);
     }
+    fd_ = openLockFile(path_);
+}
+
+InstanceLock::~InstanceLock() {
+    if (fd_ >= 0) {
+        if (acquired_) {
+            // Nobody holds it now; the file stays, an empty one names nobody.
+            if (::ftruncate(fd_, 0) != 0) {
+                errno = 0;
+            }
+        }
+        ::close(fd_);
+    }
+}
+
+QString InstanceLock::pathIn(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("tessavorn.lock"));
+}
+
+bool InstanceLock::tryOnce() {
+    if (fd_ < 0) {
+        // No lock file can be made in a folder nobody can write: nobody can write the data either.
+        acquired_ = !QFileInfo(path_).exists();
+        return acquired_;
+    }
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    acquired_ = true;
+    writeHolder();
+    return true;
+}
+
+bool InstanceLock::acquire(int waitMs) {
+    if (acquired_ || tryOnce()) {
+        return true;
+    }
+    for (int waited = 0; waited < waitMs; waited += kRetryMs) {
+        QThread::msleep(kRetryMs);
+        if (tryOnce()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void InstanceLock::writeHolder() {
+    const QByteArray text = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                            QSysInfo::machineHostName().toUtf8() + '\n' + what_.toUtf8() + '\n';
+    if (::ftruncate(fd_, 0) != 0 || ::pwrite(fd_, text.constData(), size_t(text.size()), 0) < 0) {
+        errno = 0; // a read-only lock file names nobody; the lock holds all the same
+    }
+}
+
+std::optional<LockHolder> InstanceLock::holder() const {
+    QFile f(path_);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QList<QByteArray> lines = f.read(4096).split('\n');
+    if (lines.size() < 3 || lines[0].toLongLong() <= 0) {
+        return std::nullopt;
+    }
+    return LockHolder{lines[0].toLongLong(), QString::fromUtf8(lines[1]), QString::fromUtf8(lines[2])};
 }
 
 QString alreadyRunningText() {
     return QCoreApplication::translate("InstanceLock", "Tessavorn is already running!");
 }
 
-QString lockFolder(const QString& runtimeFolder, const QString& homeFolder) {
-    if (!runtimeFolder.isEmpty() && ownedPrivately(runtimeFolder)) {
-        return runtimeFolder;
+QString lockHeldText(const std::optional<LockHolder>& holder) {
+    if (!holder || holder->isWindow()) {
+        return QCoreApplication::translate(
+            "InstanceLock", "Tessavorn is running with the data open; close it and try again.");
     }
-    const QString own = QDir(homeFolder).filePath(QStringLiteral(".local/state/Tessavorn"));
-    makePrivateFolder(own);
-    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return own;
-}
-
-QString InstanceLock::defaultFolder() {
-    return lockFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::homePath());
+    return QCoreApplication::translate(
+               "InstanceLock", "Another command (%1, process %2 on %3) is writing to the data folder; "
+                               "try again when it has finished.")
+        .arg(holder->what)
+        .arg(holder->pid)
+        .arg(holder->host);
 }
 
 } // namespace tv

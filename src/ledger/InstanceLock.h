@@ -1,28 +1,49 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
-#include <memory>
+#include <optional>
 
 namespace tv {
 
-// Only one copy runs at a time: a lock file named after the program in a folder only the user can
-// write. The lock of a copy that died is taken over, and so is one that names another user's
-// process: nobody else can stop this user's program from starting.
+// Who holds a data folder's lock, as its lock file says.
+struct LockHolder {
+    qint64 pid = 0;
+    QString host;
+    QString what; // "tessavorn", or "tessavorn-cli import"
+    bool isWindow() const { return what == QLatin1String("tessavorn"); }
+};
+
+// One writer per data folder: the window for its whole run, a writing command for its command. The
+// lock file lives in the data folder itself, so every environment (a desktop login, cron, SSH) finds
+// the same one; it is held with flock, so a holder that crashed releases it with its last descriptor.
 class InstanceLock {
 public:
-    InstanceLock(const QString& folder, const QString& programName);
+    // `what` is written into the lock file for whoever waits on it.
+    InstanceLock(const QString& dataFolder, const QString& what);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // Tries again until it holds the lock or `waitMs` have passed (0: one try).
+    bool acquire(int waitMs = 0);
     bool acquired() const { return acquired_; }
-    static QString defaultFolder();
+    // What the lock file names while someone else holds it.
+    std::optional<LockHolder> holder() const;
+
+    static QString pathIn(const QString& dataFolder);
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    bool tryOnce();
+    void writeHolder();
+
+    QString path_;
+    QString what_;
+    int fd_ = -1;
     bool acquired_ = false;
 };
 
-// The user's runtime folder when it is theirs alone, else a private folder under their home.
-QString lockFolder(const QString& runtimeFolder, const QString& homeFolder);
-
 QString alreadyRunningText();
+// What a writer that waited in vain says: the window, or another command and its process.
+QString lockHeldText(const std::optional<LockHolder>& holder);
 
 } // namespace tv

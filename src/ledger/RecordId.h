@@ -63,11 +63,16 @@ class RecordIdBatch {
 public:
     explicit RecordIdBatch(db::Database& db, RecordIdGenerator& generator = recordIds())
         : db_(db), generator_(generator) {}
-    // The first identifier from the clock, the others in the slots after it.
+    // The first identifier from the clock, after every one the database holds (read inside the
+    // caller's write transaction, so another process cannot take the same), the others in the slots
+    // after it.
     QString next() {
-        const bool first = !taken_;
+        if (taken_) {
+            return generator_.takeFollowing();
+        }
         taken_ = true;
-        return first ? generator_.take() : generator_.takeFollowing();
+        generator_.resume(db_);
+        return generator_.take();
     }
     void record() const;
 

@@ -200,27 +200,84 @@ refused 1 "unknown layout" export Checking --layout tvk-amiga --out "$work/never
 [ -e "$work/never.csv" ] && fail "an unknown layout wrote its file"
 refused 1 "unknown report" report forecast --pdf "$work/never.pdf"
 
-# A running tessavorn holds the lock: commands that write are refused, reading ones work beside it.
-# The lock is QLockFile's: the pid, the program's name and the host, here of a live process of ours.
-if lock=$("$cli" --lock-path) && [ -n "$lock" ]; then
-    sleep 300 &
+# A running tessavorn holds the data folder's lock: commands that write wait for it (--wait) and are then
+# refused, reading ones work beside it. flock(1) holds it here as the window holds it, with the lock file
+# naming the window.
+lock=$("$cli" --data "$data" --lock-path)
+case $lock in
+"$data"/*)
+    # The sleeper itself holds the descriptor, so that killing it frees the lock.
+    (
+        exec 9>"$lock"
+        flock 9
+        printf '%s\n%s\n%s\n' "$BASHPID" "$(uname -n)" tessavorn >&9
+        exec sleep 300 >/dev/null 2>&1
+    ) &
     sleeper=$!
-    mkdir -p "$(dirname "$lock")"
-    chmod 700 "$(dirname "$lock")"
-    printf '%s\n%s\n%s\n' "$sleeper" "$(basename "$(readlink "/proc/$sleeper/exe")")" "$(uname -n)" >"$lock"
-    refused 2 "import beside tessavorn" import "$fixtures/card-xml.ofx" --into Checking
-    refused 2 "repair beside tessavorn" check --repair
+    until ! flock -n "$lock" true; do sleep 0.05; done
+    refused 2 "import beside tessavorn" --wait 1 import "$fixtures/card-xml.ofx" --into Checking
+    grep -q 'Tessavorn is running with the data open' "$work/err" || fail "the holder is not named: $(cat "$work/err")"
+    refused 2 "repair beside tessavorn" --wait 0 check --repair
     expect 0 "reading beside tessavorn" --json register Checking
     expect 0 "dry run beside tessavorn" import "$fixtures/card-xml.ofx" --into Checking --dry-run
     expect 0 "backup beside tessavorn" backup --out "$work/beside.zip"
+    # As cron starts it: no runtime folder, no locale; the lock is the data folder's all the same.
+    prefix=(env -i HOME="$HOME" PATH="$PATH")
+    refused 2 "import from cron beside tessavorn" --wait 1 import "$fixtures/card-xml.ofx" --into Checking
+    prefix=()
     kill "$sleeper"
     wait "$sleeper" 2>/dev/null
     sleeper=''
-    # The lock of a process that ended is taken over.
+    # The lock is free once its holder has gone, whatever the file still says.
     expect 0 "repair after tessavorn ended" check --repair
-else
-    fail "--lock-path printed no path"
+    ;;
+*)
+    fail "--lock-path is not in the data folder: $lock"
+    ;;
+esac
+
+# The real window holds it too, and a command from cron is refused beside it.
+window=$(dirname "$cli")/tessavorn
+if [ -x "$window" ]; then
+    QT_QPA_PLATFORM=offscreen "$window" "$data" </dev/null >/dev/null 2>&1 &
+    sleeper=$!
+    for _ in $(seq 200); do
+        flock -n "$lock" true || break
+        sleep 0.05
+    done
+    prefix=(env -i HOME="$HOME" PATH="$PATH")
+    refused 2 "import from cron beside the window" --wait 1 import "$fixtures/card-xml.ofx" --into Checking
+    prefix=()
+    kill "$sleeper"
+    wait "$sleeper" 2>/dev/null
+    sleeper=''
 fi
+
+# Writers started together: one waits for the other, and no row is lost or added twice (the same
+# download twice, and another beside it), ten times in a row.
+count_rows() {
+    "$cli" --data "$1" --json register Checking | python3 -c 'import json,sys; print(len(json.load(sys.stdin)))'
+}
+race=$work/race
+"$cli" --data "$race" --create files >/dev/null 2>&1
+for f in card-xml.ofx bank-sgml.ofx card-xml.ofx; do
+    "$cli" --data "$race" import "$fixtures/$f" --into Checking >/dev/null 2>&1
+done
+one_by_one=$(count_rows "$race")
+for round in $(seq 10); do
+    rm -rf "$race"
+    "$cli" --data "$race" --create files >/dev/null 2>&1
+    pids=()
+    for f in card-xml.ofx bank-sgml.ofx card-xml.ofx; do
+        "$cli" --data "$race" import "$fixtures/$f" --into Checking >"$work/race-$f-$round.out" 2>&1 &
+        pids+=($!)
+    done
+    for p in "${pids[@]}"; do
+        wait "$p" || fail "round $round: a writer started beside another failed: $(cat "$work"/race-*-"$round".out)"
+    done
+    n=$(count_rows "$race")
+    [ "$n" = "$one_by_one" ] || fail "round $round: $n rows, not $one_by_one as one after the other"
+done
 
 # A damaged database.
 mkdir -m 700 "$work/damaged"

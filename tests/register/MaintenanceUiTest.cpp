@@ -34,7 +34,6 @@ protected:
         db.reset();
         AppEnvironment env;
         env.programFolder = tmp.path() + u("bin");
-        env.lockFolder = tmp.path() + u("run");
         env.arguments = QStringList{tmp.path()} + extra;
         env.firstUserName = u("Ann");
         start = std::make_unique<TessavornStart>(env, settings, prompter);

@@ -16,13 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QProcess>
 #include <QSysInfo>
-#include <QThread>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tv;
@@ -39,7 +35,6 @@ protected:
         ui::AppEnvironment e;
         e.programFolder = tmp.path() + QStringLiteral("bin");
         e.userDataFolder = tmp.path() + QStringLiteral("home");
-        e.lockFolder = tmp.path() + QStringLiteral("run");
         e.arguments = std::move(args);
         e.firstUserName = QStringLiteral("Ann");
         return e;
@@ -92,74 +87,43 @@ TEST_F(StartTest, DataFolderOnTheCommandLineWithOrWithoutSeparator) {
     EXPECT_FALSE(QFile::exists(databasePath(dataFolder())));
 }
 
-TEST_F(StartTest, ASecondCopyIsRefusedButADeadOnesLockIsNot) {
+TEST_F(StartTest, ASecondCopyOnTheSameDataIsRefusedButNotOneOnOtherData) {
     {
-        InstanceLock running(env().lockFolder, env().programName);
-        ASSERT_TRUE(running.acquired());
+        InstanceLock running(dataFolder(), QStringLiteral("tessavorn"));
+        ASSERT_TRUE(running.acquire());
         ui::TessavornStart start(env(), settings, prompter);
         EXPECT_EQ(start.start(), nullptr);
         EXPECT_EQ(prompter.texts(Kind::Error), QStringList{QStringLiteral("Tessavorn is already running!")});
+
+        // Another data folder is another set of books.
+        prompter.answer(false);
+        ui::TessavornStart other(env({tmp.path() + QStringLiteral("other")}), settings, prompter);
+        other.start();
+        EXPECT_EQ(prompter.texts(Kind::YesNo).size(), 1)
+            << "the start went past the lock to the data question";
     }
-    // The lock a crashed copy left behind: its process is gone.
-    QProcess dead;
-    dead.start(QStringLiteral("true"));
-    ASSERT_TRUE(dead.waitForStarted());
-    const qint64 pid = dead.processId();
-    ASSERT_TRUE(dead.waitForFinished());
-    test::writeFile(env().lockFolder + QStringLiteral("/tessavorn.lock"),
-                    QByteArray::number(pid) + "\ntessavorn\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    // What a crashed copy left in the lock file names a process, but holds nothing.
+    test::writeFile(InstanceLock::pathIn(dataFolder()),
+                    "999999\n" + QSysInfo::machineHostName().toUtf8() + "\ntessavorn\n");
     prompter.answer(false);
     ui::TessavornStart start(env(), settings, prompter);
     start.start();
-    EXPECT_EQ(prompter.texts(Kind::YesNo).size(), 1) << "the start went past the lock to the data question";
+    EXPECT_EQ(prompter.texts(Kind::YesNo).size(), 2) << "the start went past the lock to the data question";
 }
 
-TEST_F(StartTest, ALockNamingAnotherUsersProcessIsNotTrusted) {
-    const auto takenOver = [this](qint64 pid) {
-        test::writeFile(env().lockFolder + QStringLiteral("/tessavorn.lock"),
-                        QByteArray::number(pid) + "\ntessavorn\n" + QSysInfo::machineHostName().toUtf8() +
-                            "\n");
-        return InstanceLock(env().lockFolder, env().programName).acquired();
-    };
-    if (::geteuid() != 0) {
-        EXPECT_TRUE(takenOver(1)) << "the first process of the system belongs to root";
-        return;
-    }
-    const pid_t other = ::fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
-            ::pause();
-        }
-        ::_exit(1);
-    }
-    QThread::msleep(100); // the child has given up root by now
-    EXPECT_TRUE(takenOver(other));
-    ::kill(other, SIGKILL);
-    ::waitpid(other, nullptr, 0);
-}
-
-TEST_F(StartTest, TheLockLivesInAFolderOnlyTheUserCanWrite) {
-    const QString home = tmp.path() + QStringLiteral("home");
-    const QString fallback = home + QStringLiteral("/.local/state/Tessavorn");
-    const QString own = tmp.path() + QStringLiteral("own-runtime");
-    const QString shared = tmp.path() + QStringLiteral("shared");
-    QDir().mkpath(own);
-    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QDir().mkpath(shared);
-    ::chmod(QFile::encodeName(shared).constData(), 01777); // as /tmp
-    const struct {
-        QString runtime;
-        QString expected;
-    } cases[] = {{own, own},
-                 {shared, fallback},
-                 {QString(), fallback},
-                 {tmp.path() + QStringLiteral("none"), fallback}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(lockFolder(c.runtime, home), c.expected) << c.runtime.toStdString();
-    }
-    EXPECT_EQ(QFileInfo(fallback).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+TEST_F(StartTest, TheLockIsTheDataFoldersOwnAndNamesItsHolder) {
+    InstanceLock held(dataFolder(), QStringLiteral("tessavorn-cli import"));
+    ASSERT_TRUE(held.acquire());
+    EXPECT_EQ(QFileInfo(InstanceLock::pathIn(dataFolder())).permissions() &
+                  ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+    InstanceLock waiting(dataFolder(), QStringLiteral("tessavorn"));
+    EXPECT_FALSE(waiting.acquire(120));
+    const auto holder = waiting.holder();
+    ASSERT_TRUE(holder.has_value());
+    EXPECT_EQ(holder->pid, QCoreApplication::applicationPid());
+    EXPECT_FALSE(holder->isWindow());
+    EXPECT_TRUE(lockHeldText(holder).contains(QStringLiteral("tessavorn-cli import")));
 }
 
 TEST_F(StartTest, DamagedDatabaseShowsTheEngineMessageAndTheWindowStays) {

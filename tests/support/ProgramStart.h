@@ -12,7 +12,6 @@ inline std::unique_ptr<ui::TessavornStart> startProgram(const QString& scratch, 
                                                         SettingsStore& settings, Prompter& prompter) {
     ui::AppEnvironment env;
     env.programFolder = scratch + QStringLiteral("bin");
-    env.lockFolder = scratch + QStringLiteral("run");
     env.arguments = {dataFolder};
     return std::make_unique<ui::TessavornStart>(env, settings, prompter);
 }

@@ -29,9 +29,7 @@ TfrmMain* TessavornStart::start() {
     const CommandLine cl = parseCommandLine(env_.arguments);
     const Folders folders =
         resolveFolders(env_.programFolder, env_.programWritable, env_.userDataFolder, settings_, cl);
-    held_->lock = std::make_unique<InstanceLock>(env_.lockFolder, env_.programName);
-    if (!held_->lock->acquired()) {
-        prompter_.error(alreadyRunningText());
+    if (!lockDataFolder(folders.data)) {
         return nullptr;
     }
     watchSettingsWrites();
@@ -45,6 +43,21 @@ TfrmMain* TessavornStart::start() {
         return nullptr;
     }
     return held_->window.get();
+}
+
+bool TessavornStart::lockDataFolder(const QString& dataFolder) {
+    // A command that writes (an import from cron) holds the folder for seconds: wait for it.
+    constexpr int kCommandWaitMs = 10000;
+    held_->lock = std::make_unique<InstanceLock>(dataFolder, QStringLiteral("tessavorn"));
+    if (held_->lock->acquire()) {
+        return true;
+    }
+    const auto holder = held_->lock->holder();
+    if ((!holder || !holder->isWindow()) && held_->lock->acquire(kCommandWaitMs)) {
+        return true;
+    }
+    prompter_.error(!holder || holder->isWindow() ? alreadyRunningText() : lockHeldText(holder));
+    return false;
 }
 
 void TessavornStart::watchSettingsWrites() {

@@ -28,6 +28,7 @@ public:
 
 private:
     // Settings are the user's alone, and a write that fails is told once.
+    bool lockDataFolder(const QString& dataFolder);
     void watchSettingsWrites();
 
     AppEnvironment env_;
