@@ -6,7 +6,7 @@
 
 #include "checks/CheckPrinting.h"
 #include "checks/ui/CheckListModel.h"
-#include "checks/ui/CheckSheet.h"
+#include "checks/CheckSheet.h"
 #include "platform/report/Render.h"
 
 #include <QGuiApplication>
