@@ -189,9 +189,11 @@ QString CliSession::readPassword() const {
                                                                "descriptor %1.")
                                 .arg(fd)};
         };
-        // QFile opens a closed descriptor without complaint; only its reads fail.
+        // QFile opens a closed or write-only descriptor without complaint, and reading it gives an empty
+        // password, which would be told as a wrong one.
+        const int flags = ::fcntl(fd, F_GETFL);
         QFile in;
-        if (::fcntl(fd, F_GETFL) == -1 || !in.open(fd, QIODevice::ReadOnly)) {
+        if (flags == -1 || (flags & O_ACCMODE) == O_WRONLY || !in.open(fd, QIODevice::ReadOnly)) {
             throw unreadable();
         }
         const QByteArray line = in.readLine();

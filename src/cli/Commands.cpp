@@ -119,6 +119,7 @@ void exportFile(CliSession& s, const Options& o, QTextStream& out) {
     const FileRecord file = s.file(o.words[0]);
     const ExportLayout layout = layoutNamed(required(o, "--layout"));
     const QString path = required(o, "--out");
+    checkOutputPath(path);
     RegisterModel model;
     readRegister(s, file, model);
     const std::vector<ExportRow> rows = shownRows(model);

@@ -76,6 +76,10 @@ bool isStandardOutput(const QString& path) {
     return path == QLatin1String("-");
 }
 
+void checkOutputPath(const QString& path) {
+    targetOf(path);
+}
+
 QString bareReason(const QString& reason) {
     QString why = reason.trimmed();
     while (why.endsWith(QLatin1Char('.'))) {

@@ -10,6 +10,10 @@ namespace tv::cli {
 // "-": the command's file goes to the standard output.
 bool isStandardOutput(const QString& path);
 
+// Refuses (kRefused) a file that cannot be written because its folder is not there or it is a folder;
+// checked before the work, so that nothing is done for an output that cannot be.
+void checkOutputPath(const QString& path);
+
 // Writes a command's file. A regular file (or a new one) is replaced whole and left to its owner alone;
 // a device, FIFO or the terminal is written in place, never replaced; "-" is the standard output.
 // A folder that does not exist and a write that fails are refused (kRefused).

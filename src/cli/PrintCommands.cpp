@@ -193,6 +193,7 @@ checks::CheckTemplate templateNamed(CliSession& s, const QString& name) {
 void printReport(CliSession& s, const Options& o, QTextStream& out) {
     using namespace reports;
     const QString path = required(o, "--pdf");
+    checkOutputPath(path);
     const ReportCriteria c = reportCriteria(s, o);
     const UserRecord& user = s.user();
     const MainSettings settings = MainSettings::read(s.settings(), 96);
@@ -220,6 +221,7 @@ void printChecks(CliSession& s, const Options& o, QTextStream& out) {
         s.lockForWriting();
     }
     const QString path = required(o, "--pdf");
+    checkOutputPath(path);
     const FileRecord file = s.file(o.words[1]);
     const QStringList ids = checksToPrint(s, o, file);
     report::Document doc;

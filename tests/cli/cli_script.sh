@@ -193,7 +193,11 @@ for command in "export Checking --layout comma --out" "backup --out" "report cat
     [ -s "$work/fifo.out" ] || fail "$command wrote nothing into the FIFO"
     # shellcheck disable=SC2086
     refused 1 "$command into a folder that is not there" $command "$work/nowhere/out"
+    grep -q "The folder $work/nowhere does not exist" "$work/err" || fail "$command into no folder says: $(cat "$work/err")"
 done
+refused 1 "a report with no records into no folder" report category --from 1990-01-01 --to 1990-12-31 \
+    --pdf "$work/nowhere/out"
+grep -q "does not exist" "$work/err" || fail "a report into no folder says: $(cat "$work/err")"
 if expect 0 "export to the standard output" export Checking --layout comma --out -; then
     cmp -s "$work/out" "$work/export.csv" || fail "export --out - differs from the file: $(head -c 300 "$work/out")"
 fi
@@ -386,6 +390,8 @@ if [ "$created" -eq 0 ] && [ "$status" -ne 0 ]; then
     refused 1 "wrong password" --password-fd 3 files 3<<<"wrong horse"
     refused 1 "a closed password descriptor" --password-fd 9 files 9<&-
     grep -q 'descriptor 9' "$work/err" || fail "a closed password descriptor says: $(cat "$work/err")"
+    refused 1 "a write-only password descriptor" --password-fd 9 files 9>/dev/null
+    grep -q 'descriptor 9' "$work/err" || fail "a write-only password descriptor says: $(cat "$work/err")"
     completes '' --data "$data" import x.qif --into ''
     refused 1 "wrong password of a command that writes" --password-fd 3 \
         import "$fixtures/bank.qif" --into Checking 3<<<"wrong horse"
