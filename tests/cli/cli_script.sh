@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tessavorn-cli end to end, as a script would use it: a new data folder, two bank downloads imported,
-# the register read back, an export, a report, a backup, the downloads imported again without adding
-# anything, and the inputs it must refuse, each with its exit status, one line on standard error, nothing
-# on standard output and the register as it was.
+# the register read back, an export, reports, checks, a backup (also into a FIFO and to a full disk), the
+# downloads imported again without adding anything, a restore, the completion, and the inputs it must
+# refuse, each with its exit status, one line on standard error, nothing on standard output and the
+# register as it was.
 #   tests/cli/cli_script.sh TESSAVORN_CLI FIXTURES_FOLDER COMPLETION
 # Exits 77 (skipped) when python3 is missing.
 set -uo pipefail
