@@ -206,7 +206,7 @@ void printReport(CliSession& s, const Options& o, QTextStream& out) {
     const report::Report layout = makeLayout(layoutOf(c.kind, c.level()), layoutTexts(*result.report));
     ReportTableRows rows(std::move(result.report->table));
     const auto doc = report::prepare(layout, rows);
-    writeOutput(path, [&](QIODevice& device) { report::writePdf(*doc, device); });
+    writeOutput(path, [&](QIODevice& device) { report::writePdfToDevice(*doc, device); });
     reportWritten(out, o, path, say("Wrote the report to %1 (%2).").arg(path, pages(int(doc->pages.size()))),
                   {{QStringLiteral("pages"), qint64(doc->pages.size())}, {QStringLiteral("path"), path}});
 }
@@ -237,7 +237,7 @@ void printChecks(CliSession& s, const Options& o, QTextStream& out) {
     } catch (const report::ReportError& e) {
         throw CliError{kRefused, e.message()};
     }
-    writeOutput(path, [&](QIODevice& device) { report::writePdf(doc, device); });
+    writeOutput(path, [&](QIODevice& device) { report::writePdfToDevice(doc, device); });
     // Only checks that are on paper are marked, all at once.
     if (mark) {
         checks::markPrinted(s.db(), ids, true);

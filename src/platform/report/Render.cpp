@@ -139,7 +139,7 @@ void writePdf(const Document& document, const QString& path, const PageProgress&
     }
 }
 
-void writePdf(const Document& document, QIODevice& device, const PageProgress& progress) {
+void writePdfToDevice(const Document& document, QIODevice& device, const PageProgress& progress) {
     if (!writePdfTo(document, device, progress)) {
         throw ReportError(
             QCoreApplication::translate("tv::report::Render", "The report could not be written.") + u' ' +

@@ -16,6 +16,6 @@ void renderPage(QPainter& painter, const Document& document, int pageIndex, doub
 // written and WriteCancelled when the progress callback stopped it.
 void writePdf(const Document& document, const QString& path, const PageProgress& progress = {});
 // Writes every page to an open device, as it goes; the caller checks and ends the device.
-void writePdf(const Document& document, QIODevice& device, const PageProgress& progress = {});
+void writePdfToDevice(const Document& document, QIODevice& device, const PageProgress& progress = {});
 
 } // namespace tv::report
