@@ -5,8 +5,8 @@
 #include "FixtureCopy.h"
 
 #include "checks/CheckPrinting.h"
+#include "checks/CheckSheet.h"
 #include "checks/ui/CheckListModel.h"
-#include "checks/ui/CheckSheet.h"
 #include "platform/report/Render.h"
 
 #include <QGuiApplication>

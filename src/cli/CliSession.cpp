@@ -2,6 +2,7 @@
 
 #include "accounts/Passwords.h"
 #include "cli/CliError.h"
+#include "cli/OutputFile.h"
 #include "ledger/DataFiles.h"
 #include "ledger/Upgrade.h"
 #include "platform/db/Database.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
+#include <fcntl.h>
 #include <termios.h>
 
 namespace tv::cli {
@@ -51,6 +53,16 @@ std::optional<QString> readHidden(const QString& prompt) {
 }
 
 } // namespace
+
+void CliPrompter::error(const QString& text) {
+    lastError = bareReason(text);
+    // The window's text names no format; a script's author needs the list.
+    if (lastError.compare(QLatin1String("File Not Supported"), Qt::CaseInsensitive) == 0) {
+        lastError =
+            QCoreApplication::translate("Cli", "File Not Supported; the files read are .qif, .ofx, .qfx, "
+                                               ".qbo, .ofc, .csv, .txt, .tvk and .tv3");
+    }
+}
 
 void CliPrompter::information(const QString& text) {
     say(text);
@@ -125,6 +137,11 @@ void CliSession::open() {
     }
 }
 
+void CliSession::closeDatabase() {
+    user_.reset();
+    db_.reset();
+}
+
 const UserRecord& CliSession::user() {
     if (!user_) {
         logIn();
@@ -164,13 +181,25 @@ QString CliSession::password() const {
 // From the descriptor given, else from the terminal: never from the command line or the environment.
 QString CliSession::readPassword() const {
     if (options_.passwordFd) {
+        const int fd = *options_.passwordFd;
+        const auto unreadable = [fd] {
+            return CliError{kRefused,
+                            QCoreApplication::translate("Cli", "The password could not be read from "
+                                                               "descriptor %1.")
+                                .arg(fd)};
+        };
+        // QFile opens a closed or write-only descriptor without complaint, and reading it gives an empty
+        // password, which would be told as a wrong one.
+        const int flags = ::fcntl(fd, F_GETFL);
         QFile in;
-        if (!in.open(*options_.passwordFd, QIODevice::ReadOnly)) {
-            throw CliError{kRefused, QCoreApplication::translate("Cli", "The password could not be read from "
-                                                                        "descriptor %1.")
-                                         .arg(*options_.passwordFd)};
+        if (flags == -1 || (flags & O_ACCMODE) == O_WRONLY || !in.open(fd, QIODevice::ReadOnly)) {
+            throw unreadable();
         }
-        return QString::fromUtf8(in.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+        const QByteArray line = in.readLine();
+        if (in.error() != QFileDevice::NoError) {
+            throw unreadable();
+        }
+        return QString::fromUtf8(line).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
     }
     const auto typed = readHidden(QCoreApplication::translate("Cli", "Password: "));
     if (!typed) {

@@ -20,8 +20,8 @@ namespace tv::cli {
 // accounts, amounts with a decimal point); messages go to the standard error.
 class CliPrompter final : public Prompter {
 public:
-    // Kept for the command's one message instead of printed.
-    void error(const QString& text) override { lastError = text; }
+    // Kept for the command's one message instead of printed, as a reason to put inside a sentence.
+    void error(const QString& text) override;
     void information(const QString& text) override;
     bool askYesNo(const QString&) override { return false; }
     bool confirm(const QString&) override { return false; }
@@ -47,6 +47,8 @@ public:
     // The database, opened at the first call (made first with --create); the user logged in.
     db::Database& db();
     const UserRecord& user();
+    // Closes the database (a restore replaces it); the next db() opens it again and logs in anew.
+    void closeDatabase();
     // The user's checkbook file of that name, letter case ignored.
     FileRecord file(const QString& name);
     // Waits for the data folder's lock (--wait), refuses (kLocked) when a running tessavorn or another

@@ -2,57 +2,31 @@
 
 #include "backup/Backup.h"
 #include "backup/Repair.h"
+#include "backup/Restore.h"
 #include "cli/CliError.h"
+#include "cli/CommandTools.h"
 #include "cli/Output.h"
+#include "cli/OutputFile.h"
+#include "cli/PrintCommands.h"
 #include "interchange/Export.h"
 #include "interchange/ImportSession.h"
 #include "ledger/Clock.h"
 #include "ledger/SchemaGaps.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
-#include "platform/report/Render.h"
 #include "register/ExportRows.h"
 #include "register/MainSettings.h"
 #include "register/RefreshRegister.h"
 #include "register/RegisterModel.h"
-#include "reports/BuildReport.h"
-#include "reports/ReportCriteria.h"
-#include "reports/ReportKinds.h"
-#include "reports/ReportLayout.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace tv::cli {
 
 namespace {
-
-QString say(const char* text) {
-    return QCoreApplication::translate("Cli", text);
-}
-
-QDate dateOption(const Options& o, const char* name, const QDate& fallback) {
-    const auto text = o.value(name);
-    if (!text) {
-        return fallback;
-    }
-    const QDate d = QDate::fromString(*text, Qt::ISODate);
-    if (!d.isValid()) {
-        throw CliError{kRefused, say("The date \"%1\" is not a date of the form yyyy-mm-dd.").arg(*text)};
-    }
-    return d;
-}
-
-QString required(const Options& o, const char* name) {
-    const auto v = o.value(name);
-    if (!v || v->isEmpty()) {
-        throw CliError{kRefused, say("The command %1 needs %2.").arg(o.command, QLatin1String(name))};
-    }
-    return *v;
-}
 
 // The register as tessavorn shows it (its sort and calculation settings), without a saved filter.
 RefreshResult readRegister(CliSession& s, const FileRecord& file, RegisterModel& model) {
@@ -141,75 +115,52 @@ ExportLayout layoutNamed(const QString& name) {
                                  .arg(name)};
 }
 
-void writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        throw CliError{kRefused, say("The file %1 could not be written: %2.").arg(path, f.errorString())};
-    }
-    keepToOwner(path);
-}
-
 void exportFile(CliSession& s, const Options& o, QTextStream& out) {
     const FileRecord file = s.file(o.words[0]);
     const ExportLayout layout = layoutNamed(required(o, "--layout"));
     const QString path = required(o, "--out");
+    checkOutputPath(path);
     RegisterModel model;
     readRegister(s, file, model);
     const std::vector<ExportRow> rows = shownRows(model);
-    writeWhole(path, exportBytes(layout, exportLines(layout, rows, file, o.flag("--beginning-balance"))));
-    report(out, o.json, say("Exported %1 to %2.").arg(transactions(int(rows.size())), path),
-           {{QStringLiteral("exported"), qint64(rows.size())}, {QStringLiteral("path"), path}});
-}
-
-reports::ReportKind reportKindNamed(const QString& name) {
-    static const std::pair<const char*, reports::ReportKind> names[] = {
-        {"category", reports::ReportKind::Category},
-        {"subcategory", reports::ReportKind::Subcategory},
-        {"payee", reports::ReportKind::Payee},
-        {"memo", reports::ReportKind::Memo},
-        {"register", reports::ReportKind::CheckbookRegister}};
-    for (const auto& [text, kind] : names) {
-        if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) {
-            return kind;
-        }
-    }
-    throw CliError{kRefused,
-                   say("There is no report \"%1\"; the reports are category, subcategory, payee, memo "
-                       "and register.")
-                       .arg(name)};
-}
-
-void printReport(CliSession& s, const Options& o, QTextStream& out) {
-    using namespace reports;
-    ReportCriteria c = openingCriteria(s.settings(), appClock().today());
-    c.kind = reportKindNamed(o.words[0]);
-    const QString path = required(o, "--pdf");
-    c.begin = dateOption(o, "--from", c.begin);
-    c.end = dateOption(o, "--to", c.end);
-    const UserRecord& user = s.user();
-    if (c.kind == ReportKind::CheckbookRegister) {
-        c.fileId = user.fileId;
-    }
-    const MainSettings settings = MainSettings::read(s.settings(), 96);
-    const ReportSession session{user.userId, user.name, user.fileId, refreshSettingsOf(settings), QLocale()};
-    ReportResult result = buildReport(s.db(), c, session);
-    if (!result.report) {
-        report(out, o.json, result.message, {{QStringLiteral("pages"), 0}});
-        return;
-    }
-    const report::Report layout = makeLayout(layoutOf(c.kind, c.level()), layoutTexts(*result.report));
-    ReportTableRows rows(std::move(result.report->table));
-    const auto doc = report::prepare(layout, rows);
-    report::writePdf(*doc, path);
-    keepToOwner(path);
-    report(out, o.json, say("Wrote the report to %1 (%2).").arg(path, pages(int(doc->pages.size()))),
-           {{QStringLiteral("pages"), qint64(doc->pages.size())}, {QStringLiteral("path"), path}});
+    writeOutput(path, [&](QIODevice& device) {
+        device.write(exportBytes(layout, exportLines(layout, rows, file, o.flag("--beginning-balance"))));
+    });
+    reportWritten(out, o, path, say("Exported %1 to %2.").arg(transactions(int(rows.size())), path),
+                  {{QStringLiteral("exported"), qint64(rows.size())}, {QStringLiteral("path"), path}});
 }
 
 void backup(CliSession& s, const Options& o, QTextStream& out) {
     const QString path = required(o, "--out");
-    backup::backupDatabase(s.db(), path);
-    report(out, o.json, say("Backed up the data folder to %1.").arg(path), {{QStringLiteral("path"), path}});
+    try {
+        writeOutputByName(path, [&s](const QString& file) { backup::backupDatabase(s.db(), file); });
+    } catch (const zip::ZipError& e) {
+        throw CliError{kRefused, e.message()};
+    }
+    reportWritten(out, o, path, say("Backed up the data folder to %1.").arg(path),
+                  {{QStringLiteral("path"), path}});
+}
+
+// As tessavorn's Restore Database: the archive read and checked whole before the data is replaced.
+void restore(CliSession& s, const Options& o, QTextStream& out) {
+    const QString archive = o.words[0];
+    requirePlainFile(archive);
+    s.lockForWriting();
+    s.user();
+    try {
+        backup::removeStaleStaging(s.dataFolder());
+        backup::StagedRestore staged = backup::StagedRestore::fromArchive(archive, s.dataFolder());
+        s.closeDatabase();
+        staged.commit();
+    } catch (const backup::RestoreRefused& e) {
+        throw CliError{kRefused, e.message()};
+    } catch (const zip::ZipError& e) {
+        throw CliError{kRefused, e.message()};
+    }
+    // Opened again as tessavorn starts: older tables are upgraded.
+    s.db();
+    report(out, o.json, say("Restored the data folder from %1.").arg(archive),
+           {{QStringLiteral("path"), archive}});
 }
 
 void check(CliSession& s, const Options& o, QTextStream& out) {
@@ -258,8 +209,12 @@ void runCommand(const Options& o, CliSession& s, QTextStream& out) {
         exportFile(s, o, out);
     } else if (c == QLatin1String("report")) {
         printReport(s, o, out);
+    } else if (c == QLatin1String("checks")) {
+        printChecks(s, o, out);
     } else if (c == QLatin1String("backup")) {
         backup(s, o, out);
+    } else if (c == QLatin1String("restore")) {
+        restore(s, o, out);
     } else if (c == QLatin1String("check")) {
         check(s, o, out);
     }

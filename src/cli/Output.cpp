@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace tv::cli {
 
@@ -11,15 +12,6 @@ namespace {
 
 QString say(const char* text) {
     return QCoreApplication::translate("Cli", text);
-}
-
-QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n'))) {
-        return text;
-    }
-    return QLatin1Char('"') + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
 }
 
 QJsonValue optionalMoney(const std::optional<Money>& m) {
@@ -36,6 +28,39 @@ void writeJson(QTextStream& out, const QJsonValue& value) {
 }
 
 } // namespace
+
+QString csvField(const QString& text) {
+    static const QRegularExpression special(QStringLiteral("[,\"\r\n]"));
+    if (!text.contains(special)) {
+        return text;
+    }
+    return QLatin1Char('"') + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+QString tabField(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\':
+            escaped += QLatin1String("\\\\");
+            break;
+        case '\t':
+            escaped += QLatin1String("\\t");
+            break;
+        case '\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case '\r':
+            escaped += QLatin1String("\\r");
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
 
 QString transactions(int n) {
     return n == 1 ? say("1 transaction") : say("%1 transactions").arg(n);
@@ -163,7 +188,7 @@ void writeImport(const std::vector<StagedRow>& rows, bool dryRun, int added, int
     }
     if (dryRun) {
         for (const StagedRow& r : rows) {
-            out << dateText(r.date) << '\t' << amount(r) << '\t' << r.payee << '\n';
+            out << dateText(r.date) << '\t' << amount(r) << '\t' << tabField(r.payee) << '\n';
         }
         out << say("Would add %1 to %2; %3 already in the register.")
                    .arg(transactions(int(rows.size())), file, QString::number(repeats))

@@ -15,6 +15,11 @@ namespace tv::cli {
 // An amount as scripts read it: a '.' and two decimals, or all four when the amount has them.
 QString moneyText(Money m);
 
+// A CSV field, quoted when it holds a comma, a quote, a carriage return or a line feed.
+QString csvField(const QString& text);
+// A field of a tab-separated line: tabs, line ends and backslashes written as \t, \n, \r and \\.
+QString tabField(const QString& text);
+
 // "1 transaction", "3 transactions"; the same for pages.
 QString transactions(int n);
 QString pages(int n);

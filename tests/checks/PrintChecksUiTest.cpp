@@ -1,6 +1,6 @@
 #include "../platform/report/PdfText.h"
 #include "CheckFixture.h"
-#include "checks/ui/CheckSheet.h"
+#include "checks/CheckSheet.h"
 #include "checks/ui/TfrmPrintChecks.h"
 #include "checks/ui/TfrmTemplateName.h"
 #include "checks/ui/TfrmTemplatePicker.h"

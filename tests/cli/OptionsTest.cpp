@@ -53,11 +53,67 @@ TEST(CliOptions, RefusesWhatItDoesNotKnowInOneSentence) {
         {"register A B", "The word \"B\" is more than register takes."},
         {"export A --out", "The option --out needs a value."},
         {"--password-fd x files", "The option --password-fd needs a file descriptor number."},
+        {"--json=yes files", "The option --json takes no value."},
+        {"import a.qif --into=A --dry-run=no", "The option --dry-run takes no value."},
+        {"files --", "ok"},
+        {"-- --data files", "There is no command \"--data\"; tessavorn-cli --help lists them."},
+        {"restore", "The command restore needs the archive to restore; tessavorn-cli --help shows it."},
+        {"checks print",
+         "The command checks needs print and a checkbook file; tessavorn-cli --help shows it."},
+        {"backup --out=", "ok"},
         {"", "No command was given; tessavorn-cli --help lists them."},
         {"files", "ok"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(refusal(c.line), c.message) << c.line;
+    }
+}
+
+TEST(CliOptions, ValuesGlueWithAnEqualsSignAndDoubleHyphenEndsTheOptions) {
+    const Options o = parseOptions(words("--data=/d/x=y --user=ann register --from=2024-01-01 -- -odd"));
+    EXPECT_EQ(o.dataFolder, QStringLiteral("/d/x=y"));
+    EXPECT_EQ(o.user, QStringLiteral("ann"));
+    EXPECT_EQ(o.value("--from"), QStringLiteral("2024-01-01"));
+    EXPECT_EQ(o.words, QStringList{QStringLiteral("-odd")});
+    EXPECT_EQ(parseOptions(words("--password-fd=4 files")).passwordFd, 4);
+
+    const Options checks = parseOptions(
+        words("checks print Checking --pdf=c.pdf --numbers 101..103 --mark-printed --template=T"));
+    EXPECT_EQ(checks.words, (QStringList{QStringLiteral("print"), QStringLiteral("Checking")}));
+    EXPECT_EQ(checks.value("--numbers"), QStringLiteral("101..103"));
+    EXPECT_EQ(checks.value("--template"), QStringLiteral("T"));
+    EXPECT_TRUE(checks.flag("--mark-printed"));
+}
+
+TEST(CliOutput, CsvQuotesEveryFieldThatWouldSplitItsLineOrField) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"Grocer", "Grocer"},
+        {"Smith, J", "\"Smith, J\""},
+        {"Say \"hi\"", "\"Say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"carriage\rreturn", "\"carriage\rreturn\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(csvField(QString::fromUtf8(c.text)), QString::fromUtf8(c.field)) << c.text;
+    }
+}
+
+TEST(CliOutput, TabSeparatedFieldsEscapeTabsLineEndsAndBackslashes) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"Grocer", "Grocer"},
+        {"a\tb", "a\\tb"},
+        {"a\nb\rc", "a\\nb\\rc"},
+        {"C:\\new", "C:\\\\new"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tabField(QString::fromUtf8(c.text)), QString::fromUtf8(c.field)) << c.text;
     }
 }
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # tessavorn-cli end to end, as a script would use it: a new data folder, two bank downloads imported,
-# the register read back, an export, a report, a backup, the downloads imported again without adding
-# anything, and the inputs it must refuse, each with its exit status, one line on standard error, nothing
-# on standard output and the register as it was.
-#   tests/cli/cli_script.sh TESSAVORN_CLI FIXTURES_FOLDER
+# the register read back, an export, reports, checks, a backup (also into a FIFO and to a full disk), the
+# downloads imported again without adding anything, a restore, the completion, and the inputs it must
+# refuse, each with its exit status, one line on standard error, nothing on standard output and the
+# register as it was.
+#   tests/cli/cli_script.sh TESSAVORN_CLI FIXTURES_FOLDER COMPLETION
 # Exits 77 (skipped) when python3 is missing.
 set -uo pipefail
 
 cli=$1
 fixtures=$2
+completion=$3
 if ! command -v python3 >/dev/null; then
     echo "skip: python3 is not installed"
     exit 77
@@ -177,6 +179,84 @@ if expect 0 "backup" backup --out "$work/backup.zip"; then
     [ "$(head -c 15 "$work/unzipped/tessavorn.db")" = "SQLite format 3" ] || fail "the backup's database is no SQLite file"
 fi
 
+# Outputs that are not regular files: a FIFO is written in place and stays a FIFO, "-" is the standard
+# output, and a folder that is not there is refused as input for every command that writes a file.
+mkfifo "$work/fifo"
+range=(--from 2004-01-01 --to 2024-12-31)
+for command in "export Checking --layout comma --out" "backup --out" "report category ${range[*]} --pdf" \
+    "checks print Checking --pdf"; do
+    timeout 120 cat "$work/fifo" >"$work/fifo.out" &
+    reader=$!
+    # shellcheck disable=SC2086
+    expect 0 "$command into a FIFO" $command "$work/fifo"
+    wait "$reader"
+    [ -p "$work/fifo" ] || fail "$command replaced the FIFO"
+    [ -s "$work/fifo.out" ] || fail "$command wrote nothing into the FIFO"
+    # shellcheck disable=SC2086
+    refused 1 "$command into a folder that is not there" $command "$work/nowhere/out"
+    grep -q "The folder $work/nowhere does not exist" "$work/err" || fail "$command into no folder says: $(cat "$work/err")"
+done
+refused 1 "a report with no records into no folder" report category --from 1990-01-01 --to 1990-12-31 \
+    --pdf "$work/nowhere/out"
+grep -q "does not exist" "$work/err" || fail "a report into no folder says: $(cat "$work/err")"
+if expect 0 "export to the standard output" export Checking --layout comma --out -; then
+    cmp -s "$work/out" "$work/export.csv" || fail "export --out - differs from the file: $(head -c 300 "$work/out")"
+fi
+
+# A write that fails is a failure, with its reason, not a silent success.
+for command in "register Checking" "export Checking --layout comma --out -" \
+    "export Checking --layout comma --out /dev/stdout"; do
+    # shellcheck disable=SC2086
+    "$cli" --data "$data" $command >/dev/full 2>"$work/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "$command to a full disk: status $status, not 1"
+    grep -q 'could not be written' "$work/err" || fail "$command to a full disk says: $(cat "$work/err")"
+done
+"$cli" --data "$data" files >&- 2>"$work/err"
+status=$?
+[ "$status" -eq 1 ] || fail "files with the standard output closed: status $status, not 1"
+
+# The options spelt as GNU tools take them.
+if expect 0 "--data=FOLDER" --json --data="$data" register -- Checking; then
+    cmp -s "$work/out" "$work/register.json" || fail "--data=FOLDER and -- read another register"
+fi
+
+# Every criterion of the report wizard.
+for criteria in "payee --level detail --payee grocer" "payee --level summary --income-or-expense expense" \
+    "category --level detail --cleared uncleared --tax no-tax" "memo --level summary" \
+    "register --show category --cleared cleared" "subcategory --file Checking"; do
+    rm -f "$work/criteria.pdf"
+    # shellcheck disable=SC2086
+    if expect 0 "report $criteria" report $criteria "${range[@]}" --pdf "$work/criteria.pdf"; then
+        [ "$(head -c 5 "$work/criteria.pdf")" = "%PDF-" ] || fail "report $criteria is no PDF"
+    fi
+done
+expect 0 "a memo's report" report memo --memo "January rent" "${range[@]}" --pdf "$work/criteria.pdf"
+refused 1 "a report with no records" report category --from 1990-01-01 --to 1990-12-31 --pdf "$work/empty.pdf"
+[ -e "$work/empty.pdf" ] && fail "a report with no records wrote its file"
+refused 1 "a criterion of another report" report category --payee Grocer --pdf "$work/never.pdf"
+refused 1 "a payee that is not there" report payee --payee Nobody --pdf "$work/never.pdf"
+refused 1 "an unknown level" report payee --level deep --pdf "$work/never.pdf"
+
+# Print Checks: the file's checks (1001 and 1002 among them), chosen by number or as not yet printed, and
+# marked printed after their PDF was written.
+checks=0
+if expect 0 "checks print" --json checks print Checking --pdf "$work/checks.pdf"; then
+    [ "$(head -c 5 "$work/checks.pdf")" = "%PDF-" ] || fail "the checks are no PDF"
+    checks=$(py 'print(json.load(open(sys.argv[1]))["checks"])' "$work/out")
+    [ "$checks" -ge 2 ] || fail "checks print printed $checks checks, not 1001 and 1002"
+fi
+expect 0 "checks print and mark" checks print Checking --numbers 1001..1001 --mark-printed --pdf "$work/checks.pdf"
+if expect 0 "unprinted checks" --json checks print Checking --unprinted --pdf="$work/checks.pdf"; then
+    [ "$(py 'print(json.load(open(sys.argv[1]))["checks"])' "$work/out")" -eq $((checks - 1)) ] ||
+        fail "--mark-printed did not mark 1001 alone: $(cat "$work/out")"
+fi
+refused 1 "no checks of those numbers" checks print Checking --numbers 5000..6000 --pdf "$work/never.pdf"
+refused 1 "two ways of choosing checks" checks print Checking --numbers 1..9 --unprinted --pdf "$work/never.pdf"
+refused 1 "an unknown check template" checks print Checking --template Nope --pdf "$work/never.pdf"
+refused 1 "checks without print" checks frobnicate Checking --pdf "$work/never.pdf"
+[ -e "$work/never.pdf" ] && fail "a refused report or check printing wrote its file"
+
 # What the register holds is not added again.
 imported "import OFX again" 0 "$fixtures/bank-sgml.ofx" --into Checking
 imported "import QIF again" 0 "$fixtures/bank.qif" --into Checking
@@ -225,6 +305,9 @@ case $lock in
     prefix=(env -i HOME="$HOME" PATH="$PATH")
     refused 2 "import from cron beside tessavorn" --wait 1 import "$fixtures/card-xml.ofx" --into Checking
     prefix=()
+    expect 0 "checks printed beside tessavorn" checks print Checking --pdf "$work/beside.pdf"
+    refused 2 "checks marked printed beside tessavorn" --wait 0 checks print Checking --mark-printed --pdf "$work/beside.pdf"
+    refused 2 "restore beside tessavorn" --wait 0 restore "$work/beside.zip"
     kill "$sleeper"
     wait "$sleeper" 2>/dev/null
     sleeper=''
@@ -278,6 +361,64 @@ for round in $(seq 10); do
     n=$(count_rows "$race")
     [ "$n" = "$one_by_one" ] || fail "round $round: $n rows, not $one_by_one as one after the other"
 done
+# Restore: the register as the archive holds it, whatever was changed since.
+if expect 0 "backup before a change" backup --out "$work/before-change.zip"; then
+    before=$(state)
+    expect 0 "a change to undo" import "$fixtures/card-xml.ofx" --into Checking
+    [ "$(state)" != "$before" ] || fail "the import to undo changed nothing"
+    expect 0 "restore" restore "$work/before-change.zip"
+    [ "$(state)" = "$before" ] || fail "restore did not bring back the register of the archive"
+fi
+refused 1 "restore of a folder" restore "$work"
+grep -q 'is not a plain file' "$work/err" || fail "restore of a folder says: $(cat "$work/err")"
+refused 1 "restore of a FIFO" restore "$work/fifo"
+grep -q 'is not a plain file' "$work/err" || fail "restore of a FIFO says: $(cat "$work/err")"
+refused 1 "restore of no archive" restore "$work/garbage.qif"
+refused 1 "restore of a missing archive" restore "$work/missing.zip"
+grep -q 'does not exist' "$work/err" || fail "restore of a missing archive says: $(cat "$work/err")"
+
+# Fields that would split a line: quoted in the CSV, escaped in the tab-separated dry run.
+cp -a "$data" "$work/odd"
+python3 -c '
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("UPDATE payee SET Payee = ? WHERE Payee = ?", ("Grocer\r\"Deli\", Inc", "Grocer"))
+db.commit()
+' "$work/odd/tessavorn.db" || fail "the payee could not be changed"
+if "$cli" --data "$work/odd" register Checking >"$work/out" 2>"$work/err"; then
+    py '
+rows = list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))
+assert all(len(row) == 10 for row in rows), rows
+assert "Grocer\r\"Deli\", Inc" in [row[3] for row in rows], rows
+' "$work/out" || fail "a payee with a carriage return, quotes and a comma"
+else
+    fail "register of the odd payee: $(cat "$work/err")"
+fi
+printf '!Type:Bank\nD01/09/2004\nT-1.00\nPTab\there C:\\new\n^\n' >"$work/odd.qif"
+if "$cli" --data "$work/odd" import "$work/odd.qif" --into Checking --dry-run >"$work/out" 2>"$work/err"; then
+    grep -qxF "$(printf '2004-01-09\t-1.00\tTab\\there C:\\\\new')" "$work/out" ||
+        fail "the dry run's tab and backslash: $(od -c "$work/out" | head -5)"
+else
+    fail "dry run of the odd payee: $(cat "$work/err")"
+fi
+
+# The completion, in a bash without the bash-completion package: commands, options typed after a
+# command, layouts, and the user's files for --into, read from the data folder on the line.
+completes() {
+    local wanted=$1 got
+    shift
+    got=$(bash --norc --noprofile -c 'source "$1" && shift && COMP_WORDS=("$@") && COMP_CWORD=$(($# - 1)) &&
+        _tessavorn_cli && printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" "$cli" "$@" </dev/null 2>/dev/null)
+    grep -qxF -- "$wanted" <<<"$got" || fail "completing $*: not $wanted but $(tr '\n' ' ' <<<"$got")"
+}
+completes report rep
+completes --level --data "$data" report category --le
+completes --data --data "$data" report category --da
+completes tvk-mac --data "$data" export Checking --layout tvk
+completes Checking --data "$data" import x.qif --into ''
+completes Checking --data "$data" import x.qif --into = Ch
+completes Checking --data = "$data" register C
+completes print --data "$data" checks ''
 
 # A damaged database.
 mkdir -m 700 "$work/damaged"
@@ -287,6 +428,9 @@ saved=$data
 data=$work/damaged
 state() { sha256sum <"$data/tessavorn.db"; }
 refused 3 "damaged database" files
+grep -q 'could not be saved' "$work/err" && fail "reading a damaged database speaks of saving: $(cat "$work/err")"
+refused 3 "check of a damaged database" check
+grep -q 'could not be saved' "$work/err" && fail "check of a damaged database speaks of saving: $(cat "$work/err")"
 
 # A wrong password, on a folder whose user has one. Without a terminal (setsid) and without
 # --password-fd, such a user is refused; a user opened that way has no password and the case is skipped.
@@ -301,6 +445,11 @@ prefix=()
 if [ "$created" -eq 0 ] && [ "$status" -ne 0 ]; then
     expect 0 "the right password" --password-fd 3 files 3<<<"$password"
     refused 1 "wrong password" --password-fd 3 files 3<<<"wrong horse"
+    refused 1 "a closed password descriptor" --password-fd 9 files 9<&-
+    grep -q 'descriptor 9' "$work/err" || fail "a closed password descriptor says: $(cat "$work/err")"
+    refused 1 "a write-only password descriptor" --password-fd 9 files 9>/dev/null
+    grep -q 'descriptor 9' "$work/err" || fail "a write-only password descriptor says: $(cat "$work/err")"
+    completes '' --data "$data" import x.qif --into ''
     refused 1 "wrong password of a command that writes" --password-fd 3 \
         import "$fixtures/bank.qif" --into Checking 3<<<"wrong horse"
     prefix=(setsid -w)

@@ -163,6 +163,8 @@ TEST(Database, BadFilesAreReportedNotCrashed) {
         FAIL() << "a text file opened as a database";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("not a database"))) << e.what();
+        // Told as the file that cannot be read, never as a change that was not saved.
+        EXPECT_EQ(e.operation(), DbOperation::Read);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "checks/CheckPrinting.h"
+#include "checks/CheckSheet.h"
 #include "checks/TemplateStore.h"
 #include "checks/ui/CheckListModel.h"
-#include "checks/ui/CheckSheet.h"
 #include "checks/ui/TemplateCommands.h"
 #include "platform/report/ui/TfrmPreview.h"
 

@@ -80,6 +80,11 @@ Database::Database(const QString& path, Mode mode) : path_(path) {
     }
     try {
         configure();
+    } catch (const DbError& e) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        // Opening changes nothing: a failure here is the file that cannot be read, not a change lost.
+        throw DbError(e.message(), e.code(), DbOperation::Read);
     } catch (...) {
         sqlite3_close_v2(db_);
         db_ = nullptr;

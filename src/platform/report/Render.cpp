@@ -98,7 +98,7 @@ void renderPage(QPainter& painter, const Document& document, int pageIndex, doub
 namespace {
 
 // False when the PDF could not be started.
-bool writePdfTo(const Document& document, QSaveFile& file, const PageProgress& progress) {
+bool writePdfTo(const Document& document, QIODevice& file, const PageProgress& progress) {
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(document.pageSize, QPageSize::Point));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -136,6 +136,14 @@ void writePdf(const Document& document, const QString& path, const PageProgress&
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!writePdfTo(document, file, progress) || !file.commit()) {
         throw cannot(file.errorString());
+    }
+}
+
+void writePdfToDevice(const Document& document, QIODevice& device, const PageProgress& progress) {
+    if (!writePdfTo(document, device, progress)) {
+        throw ReportError(
+            QCoreApplication::translate("tv::report::Render", "The report could not be written.") + u' ' +
+            device.errorString());
     }
 }
 

@@ -1,4 +1,4 @@
-#include "checks/ui/CheckSheet.h"
+#include "checks/CheckSheet.h"
 
 #include "checks/NumWords.h"
 #include "ledger/Clock.h"
