@@ -3,6 +3,7 @@
 #include "entry/LookupLists.h"
 #include "entry/Transaction.h"
 #include "interchange/ReaderSupport.h"
+#include "interchange/StagingTable.h"
 #include "ledger/RecordId.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
@@ -177,9 +178,12 @@ private:
 
 } // namespace
 
-QStringList finishImport(db::Database& db, const QString& fileId, const StagingLayout& layout,
-                         const std::vector<StagedRow>& rows, Progress& progress) {
-    const auto ticked = std::count_if(rows.begin(), rows.end(), [](const StagedRow& r) { return r.select; });
+namespace {
+
+// `each` calls its argument with every staged row, in the order to add them.
+template <typename EachRow>
+QStringList finishRows(db::Database& db, const QString& fileId, const StagingLayout& layout, qint64 ticked,
+                       const EachRow& each, Progress& progress) {
     QStringList added;
     if (ticked == 0) {
         return added;
@@ -187,15 +191,38 @@ QStringList finishImport(db::Database& db, const QString& fileId, const StagingL
     db::Transaction tx(db);
     Finisher finisher(db, fileId, layout);
     PercentSteps steps(progress, QCoreApplication::translate("PercentSteps", "Importing"), ticked);
-    for (const StagedRow& row : rows) {
+    each([&](const StagedRow& row) {
         if (row.select) {
             added << finisher.add(row);
             steps.step();
         }
-    }
+    });
     finisher.recordIds();
     tx.commit();
     return added;
+}
+
+} // namespace
+
+QStringList finishImport(db::Database& db, const QString& fileId, const StagingLayout& layout,
+                         const std::vector<StagedRow>& rows, Progress& progress) {
+    const auto ticked = std::count_if(rows.begin(), rows.end(), [](const StagedRow& r) { return r.select; });
+    return finishRows(
+        db, fileId, layout, ticked,
+        [&rows](const auto& visit) {
+            for (const StagedRow& r : rows) {
+                visit(r);
+            }
+        },
+        progress);
+}
+
+QStringList finishImport(db::Database& db, const QString& fileId, const StagingTable& staging,
+                         Progress& progress) {
+    return finishRows(
+        db, fileId, staging.layout(), staging.selectedCount(),
+        [&staging](const auto& visit) { staging.forEachRow([&visit](StagedRow& r) { visit(r); }); },
+        progress);
 }
 
 } // namespace tv

@@ -64,7 +64,7 @@ bool ImportSession::read(const QString& path, Progress& progress,
 
 QStringList ImportSession::finish(Progress& progress) {
     db::Transaction tx(place_.db);
-    QStringList added = finishImport(place_.db, place_.fileId, staging_.layout(), staging_.rows(), progress);
+    QStringList added = finishImport(place_.db, place_.fileId, staging_, progress);
     if (statement_) {
         recordStatementBalance(place_.db, place_.fileId,
                                {statement_->date, statement_->balance, appClock().now()});

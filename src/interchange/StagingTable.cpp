@@ -93,20 +93,36 @@ void StagingTable::store(const StagedImport& staged) {
     stored_ = true;
 }
 
-std::vector<StagedRow> StagingTable::rows() const {
+void StagingTable::forEachRow(const std::function<void(StagedRow&)>& visit) const {
     if (!stored_) {
-        return {};
+        return;
     }
     db::Statement st(
         db_, QStringLiteral("SELECT %1 FROM Memory.import ORDER BY ImportDate, ImportID").arg(kColumns));
+    while (st.step()) {
+        StagedRow row = readRow(st);
+        visit(row);
+    }
+}
+
+std::vector<StagedRow> StagingTable::rows() const {
     std::vector<StagedRow> out;
+    if (!stored_) {
+        return out;
+    }
     // A row takes some 400 bytes: growing by doubling would, for a moment, hold half as many again.
     db::Statement count(db_, QStringLiteral("SELECT count(*) FROM Memory.import"));
     out.reserve(count.step() ? std::size_t(count.int64(0)) : 0);
-    while (st.step()) {
-        out.push_back(readRow(st));
-    }
+    forEachRow([&out](StagedRow& r) { out.push_back(std::move(r)); });
     return out;
+}
+
+qint64 StagingTable::selectedCount() const {
+    if (!stored_) {
+        return 0;
+    }
+    db::Statement st(db_, QStringLiteral("SELECT count(*) FROM Memory.import WHERE \"Select\""));
+    return st.step() ? st.int64(0) : 0;
 }
 
 void StagingTable::setSelected(qint64 importId, bool selected) {

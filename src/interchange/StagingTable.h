@@ -2,6 +2,8 @@
 
 #include "interchange/StagedRow.h"
 
+#include <functional>
+
 namespace tv::db {
 class Database;
 }
@@ -24,6 +26,9 @@ public:
     const StagingLayout& layout() const { return layout_; }
     // The rows in the order of the date index (date, then reading order); none before the first store.
     std::vector<StagedRow> rows() const;
+    // The same rows one at a time, for a caller that need not hold them all.
+    void forEachRow(const std::function<void(StagedRow&)>& visit) const;
+    qint64 selectedCount() const;
     void setSelected(qint64 importId, bool selected);
     void setAllSelected(bool selected);
 
