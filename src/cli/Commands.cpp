@@ -88,9 +88,25 @@ void registerRows(CliSession& s, const Options& o, QTextStream& out) {
     writeRegister(rows, o.json, out);
 }
 
+std::optional<DateOrder> dateOrderOption(const Options& o) {
+    const auto text = o.value("--date-order");
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::pair<const char*, DateOrder> orders[] = {
+        {"mdy", DateOrder::MonthDayYear}, {"dmy", DateOrder::DayMonthYear}, {"ymd", DateOrder::YearMonthDay}};
+    for (const auto& [name, order] : orders) {
+        if (text->compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            return order;
+        }
+    }
+    throw CliError{kRefused, say("The option --date-order takes mdy, dmy or ymd, not \"%1\".").arg(*text)};
+}
+
 void importFile(CliSession& s, const Options& o, QTextStream& out) {
     const QString path = o.words[0];
     const bool dryRun = o.flag("--dry-run");
+    const auto dateOrder = dateOrderOption(o);
     if (!QFileInfo(path).isFile()) {
         throw CliError{kRefused, say("The file %1 does not exist.").arg(path)};
     }
@@ -98,13 +114,19 @@ void importFile(CliSession& s, const Options& o, QTextStream& out) {
         s.lockForWriting();
     }
     const FileRecord file = s.file(required(o, "--into"));
-    ImportSession session(
-        ImportPlace{s.db(), file.fileId, s.prompter(), s.settings(), s.folders().backup, appClock().today()});
+    ImportSession session(ImportPlace{s.db(), file.fileId, s.prompter(), s.settings(), s.folders().backup,
+                                      appClock().today(), QLocale(), dateOrder});
     NullProgress progress;
     if (!session.read(path, progress)) {
         const QString why = s.prompter().lastError;
         throw CliError{kRefused, why.isEmpty() ? say("Nothing was imported from %1.").arg(path)
                                                : say("%1 could not be read: %2.").arg(path, why)};
+    }
+    // A script must not take dates in an order no one chose.
+    if (session.assumedDateOrder()) {
+        throw CliError{kRefused, say("Every date of %1 can be read in more than one order of day, month and "
+                                     "year; say which with --date-order mdy|dmy|ymd.")
+                                     .arg(path)};
     }
     if (o.flag("--all")) {
         session.staging().setAllSelected(true);
@@ -122,7 +144,7 @@ void importFile(CliSession& s, const Options& o, QTextStream& out) {
     if (!dryRun && !adding.empty()) {
         added = int(session.finish(progress).size());
     }
-    writeImport(adding, dryRun, added, repeats, file.fileName, o.json, out);
+    writeImport(adding, dryRun, added, repeats, file.fileName, session.dropped(), o.json, out);
 }
 
 ExportLayout layoutNamed(const QString& name) {

@@ -20,7 +20,10 @@ const std::vector<CommandShape>& shapes() {
     static const std::vector<CommandShape> all{
         {"files", 0, {}, {}},
         {"register", 1, {QStringLiteral("--from"), QStringLiteral("--to")}, {}},
-        {"import", 1, {QStringLiteral("--into")}, {QStringLiteral("--all"), QStringLiteral("--dry-run")}},
+        {"import",
+         1,
+         {QStringLiteral("--into"), QStringLiteral("--date-order")},
+         {QStringLiteral("--all"), QStringLiteral("--dry-run")}},
         {"export",
          1,
          {QStringLiteral("--layout"), QStringLiteral("--out")},

@@ -1,5 +1,7 @@
 #include "cli/Output.h"
 
+#include "interchange/Readers.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -141,14 +143,20 @@ void writeRegister(const std::vector<const RegisterRow*>& rows, bool json, QText
 }
 
 void writeImport(const std::vector<StagedRow>& rows, bool dryRun, int added, int repeats, const QString& file,
-                 bool json, QTextStream& out) {
+                 const DroppedLines& dropped, bool json, QTextStream& out) {
     const auto amount = [](const StagedRow& r) {
         return r.income ? moneyText(*r.income) : r.expense ? moneyText(-*r.expense) : QString();
     };
     if (json) {
         QJsonObject o{{QStringLiteral("added"), dryRun ? 0 : added},
                       {QStringLiteral("duplicates"), repeats},
-                      {QStringLiteral("dryRun"), dryRun}};
+                      {QStringLiteral("dryRun"), dryRun},
+                      {QStringLiteral("droppedLines"), dropped.count}};
+        QJsonArray first;
+        for (const auto& [line, text] : dropped.first) {
+            first.append(QJsonObject{{QStringLiteral("line"), line}, {QStringLiteral("text"), text}});
+        }
+        o.insert(QStringLiteral("firstDropped"), first);
         if (dryRun) {
             QJsonArray list;
             for (const StagedRow& r : rows) {
@@ -165,6 +173,11 @@ void writeImport(const std::vector<StagedRow>& rows, bool dryRun, int added, int
         for (const StagedRow& r : rows) {
             out << dateText(r.date) << '\t' << amount(r) << '\t' << r.payee << '\n';
         }
+    }
+    if (dropped.count > 0) {
+        out << droppedLinesText(dropped) << '\n';
+    }
+    if (dryRun) {
         out << say("Would add %1 to %2; %3 already in the register.")
                    .arg(transactions(int(rows.size())), file, QString::number(repeats))
             << '\n';

@@ -37,9 +37,9 @@ void report(QTextStream& out, bool json, const QString& sentence,
 
 // The register with its balances: CSV for people, a JSON array for programs.
 void writeRegister(const std::vector<const RegisterRow*>& rows, bool json, QTextStream& out);
-// What an import added (or would add) and how many rows repeated the register.
+// What an import added (or would add), how many rows repeated the register, and the lines left out.
 void writeImport(const std::vector<StagedRow>& rows, bool dryRun, int added, int repeats, const QString& file,
-                 bool json, QTextStream& out);
+                 const DroppedLines& dropped, bool json, QTextStream& out);
 // What the check found.
 void writeCheck(const QStringList& problems, bool json, QTextStream& out);
 

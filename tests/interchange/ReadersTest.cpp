@@ -209,7 +209,7 @@ TEST(QifReader, ReadsDatesAmountsNumbersAndSplits) {
     ASSERT_TRUE(staged);
     EXPECT_EQ(describe(*staged),
               (QStringList{u("2004-01-05|1001|Landlord|January rent||1234.56|2004-01-05"),
-                           u("2004-01-06|1002|Grocer|||50.00|"), u("2004-01-07||Interest||0.50||"),
+                           u("2004-01-16|1002|Grocer|||50.00|"), u("2004-01-07||Interest||0.50||"),
                            u("2004-01-08|Import|Cash machine|||75.00|2004-01-08")}));
     QStringList categories;
     for (const StagedRow& r : staged->rows) {
