@@ -254,6 +254,61 @@ else
 fi
 data=$saved
 
+# What one locale exports, another imports with the same dates, amounts and payees: every layout
+# written under C.UTF-8, de_DE.UTF-8 and en_US.UTF-8 and read back (a dry run of every row) under each.
+# The locales are generated when the machine lacks them; without them the section is skipped.
+locales=(C.UTF-8 de_DE.UTF-8 en_US.UTF-8)
+has_locale() { locale -a 2>/dev/null | grep -qix "${1%%.*}.utf-\?8"; }
+generated=1
+for l in "${locales[@]}"; do
+    if ! has_locale "$l"; then
+        sudo=()
+        [ "$(id -u)" -ne 0 ] && sudo=(sudo -n)
+        "${sudo[@]}" localedef -i "${l%%.*}" -c -f UTF-8 "$l" >/dev/null 2>&1
+        has_locale "$l" || generated=0
+    fi
+done
+if [ "$generated" -eq 0 ]; then
+    echo "skip: exports read back under other locales; ${locales[*]} could not all be generated" \
+        "(localedef needs root and the Debian package locales)"
+else
+    data=$work/locales
+    state() { "$cli" --data "$data" --json register Checking 2>&1; }
+    expect 0 "create for the locales" --create files || exit 1
+    # The QIF's dates read both ways: the import says which order to take.
+    printf '!Type:Bank\nD1/2/2024\nT-5\n^\n' >"$work/open.qif"
+    if refused 1 "dates that read both ways" import "$work/open.qif" --into Checking; then
+        grep -q -- '--date-order mdy|dmy|ymd' "$work/err" || fail "the refusal names no --date-order: $(cat "$work/err")"
+    fi
+    expect 0 "--date-order" import "$work/open.qif" --into Checking --date-order dmy
+    imported "the QIF for the locales" 4 "$fixtures/bank.qif" --into Checking
+    # The rows a dry run of --all lists: date, amount and payee.
+    rows() { grep -P '\t' "$work/out" | sort; }
+    reference=''
+    for layout in tv3 comma allfields tvk-mac tvk-windows; do
+        for written in "${locales[@]}"; do
+            prefix=(env LANG="$written" LC_ALL="$written")
+            file=$work/locale-$written.$layout
+            case $layout in tv3) file+=.tv3 ;; tvk-*) file+=.tvk ;; *) file+=.csv ;; esac
+            expect 0 "export $layout under $written" export Checking --layout "$layout" --out "$file" || continue
+            for read in "${locales[@]}"; do
+                prefix=(env LANG="$read" LC_ALL="$read")
+                expect 0 "$layout written under $written, read under $read" \
+                    import "$file" --into Checking --dry-run --all || continue
+                if [ -z "$reference" ]; then
+                    reference=$(rows)
+                    [ "$(wc -l <<<"$reference")" -eq 5 ] && grep -q $'2004-01-05\t-1234.56\tLandlord' <<<"$reference" &&
+                        grep -q $'2024-02-01\t-5.00' <<<"$reference" ||
+                        fail "the first export read back is not the register: $reference"
+                elif [ "$(rows)" != "$reference" ]; then
+                    fail "$layout written under $written, read under $read: $(rows | head -c 500)"
+                fi
+            done
+        done
+    done
+    prefix=()
+fi
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed"
     exit 1

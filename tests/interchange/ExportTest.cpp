@@ -192,9 +192,15 @@ TEST(Export, EveryLayoutReadsBackUnderEveryLocale) {
         {ExportLayout::TvkMac, ImportFormat::Tvk},
         {ExportLayout::TvkWindows, ImportFormat::Tvk}};
     for (const auto& [layout, format] : layouts) {
+        const bool comma = format == ImportFormat::Csv;
+        const QString usText =
+            decodeText(exportBytes(layout, exportLines(layout, rows, file, true, locales[2])));
         for (const QLocale& written : locales) {
             const QString text =
                 decodeText(exportBytes(layout, exportLines(layout, rows, file, true, written)));
+            // Only the money of the comma layouts follows the locale.
+            EXPECT_TRUE(comma || text == usText) << int(layout) << written.name().toStdString();
+            EXPECT_TRUE(text.contains(u("2024-01-13"))) << int(layout) << written.name().toStdString();
             for (const QLocale& read : locales) {
                 ScriptedPrompter prompter;
                 NullProgress progress;
