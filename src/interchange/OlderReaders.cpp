@@ -143,7 +143,7 @@ StagedImport readRows(const QStringList& lines, qsizetype first, ImportFormat fo
         const auto& [line, text] = out.dropped.first.front();
         throw ImportError(QCoreApplication::translate("OlderReaders",
                                                       "No line of the file could be read; the first is line "
-                                                      "%1: '%2'.")
+                                                      "%1: '%2'")
                               .arg(line)
                               .arg(quotedText(text)));
     }

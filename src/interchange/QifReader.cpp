@@ -311,12 +311,12 @@ void refuseCutAmount(const QStringList& raw) {
 
 StagedImport readQif(const QString& text, ReadContext& context) {
     const QStringList raw = splitLines(text);
-    refuseCutAmount(raw);
     QifLines all = cleanLines(raw);
     if (all.empty()) {
         throw ImportError(QCoreApplication::translate(
             "QifReader", "The file holds no bank, cash or credit card transactions."));
     }
+    refuseCutAmount(raw);
     const QifLines lines = chosenLines(std::move(all), context.prompter);
     StagedImport out{StagingLayout::of(ImportFormat::Qif), {}};
     std::size_t ends = 0;

@@ -309,6 +309,27 @@ else
     prefix=()
 fi
 
+# Lines an older layout cannot read are counted and quoted; a file of which none reads is refused, and
+# so is a QIF cut off inside its last amount.
+data=$work/dropped
+state() { "$cli" --data "$data" --json register Checking 2>&1; }
+expect 0 "create for the dropped lines" --create files || exit 1
+printf 'Date\aPay Type\aCheck No.\aPayee\aMemo\aAmount\aCleared\a\r\n2024-01-02\a\a\aShop\a\a5\a0\a\a\r\njunk\r\n' \
+    >"$work/dropped.tv3"
+if expect 0 "a line left out" import "$work/dropped.tv3" --into Checking --dry-run; then
+    grep -qF "1 line could not be read and was left out: line 3 'junk'." "$work/out" ||
+        fail "the line left out is not said: $(head -c 300 "$work/out")"
+fi
+if expect 0 "a line left out, as JSON" --json import "$work/dropped.tv3" --into Checking; then
+    py 'o = json.load(open(sys.argv[1], encoding="utf-8"))
+assert o["added"] == 1 and o["droppedLines"] == 1 and o["firstDropped"] == [{"line": 3, "text": "junk"}], o
+' "$work/out" || fail "the JSON of a line left out: $(head -c 300 "$work/out")"
+fi
+printf 'Date\aPay Type\aCheck No.\aPayee\aMemo\aAmount\aCleared\a\r\njunk\r\n' >"$work/junk.tv3"
+refused 1 "no line read" import "$work/junk.tv3" --into Checking
+printf '!Type:Bank\nD2024-01-02\nPShop\nT-98' >"$work/cut.qif"
+refused 1 "a QIF cut inside its amount" import "$work/cut.qif" --into Checking
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed"
     exit 1

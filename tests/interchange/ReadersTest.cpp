@@ -724,7 +724,7 @@ TEST(OlderReaders, DroppedLinesAreCountedAndQuoted) {
               u("4 lines could not be read and were left out: line 3 'junk 1', line 5 'junk 2', line 7 'junk "
                 "3' and 1 more."));
     EXPECT_EQ(reading.error(ImportFormat::Tvk, olderFile(ImportFormat::Tvk, {}) + u("junk 1\njunk 2\n")),
-              u("No line of the file could be read; the first is line 2: 'junk 1'."));
+              u("No line of the file could be read; the first is line 2: 'junk 1'"));
     // A file with only its header has nothing to read, and nothing was left out.
     EXPECT_EQ(reading.text(ImportFormat::Tv3, olderFile(ImportFormat::Tv3, {})).rows.size(), 0u);
 }
