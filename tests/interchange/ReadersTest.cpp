@@ -493,7 +493,8 @@ TEST(Readers, RefusalsNameTheLineAndQuoteTheFile) {
         const char* error;
     };
     const Case cases[] = {
-        {ImportFormat::Qif, u("!Type:Bank\n\nD31/ 31/2026\n^\n"), "Line 3: '31/ 31/2026' is not a valid date"},
+        {ImportFormat::Qif, u("!Type:Bank\n\nD31/ 31/2026\n^\n"),
+         "Line 3: '31/ 31/2026' is not a valid date"},
         {ImportFormat::Qif, u("!Type:Bank\nD1/2/2024\nT12,34.5\n^\n"),
          "Line 3: '12,34.5' is not a valid amount"},
         {ImportFormat::Qif, u("!Type:Bank\nD1/2/2024\nT100,000,000.00\n^\n"),
