@@ -62,41 +62,61 @@ void registerRows(CliSession& s, const Options& o, QTextStream& out) {
     writeRegister(rows, o.json, out);
 }
 
+std::optional<DateOrder> dateOrderOption(const Options& o) {
+    const auto text = o.value("--date-order");
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::pair<const char*, DateOrder> orders[] = {
+        {"mdy", DateOrder::MonthDayYear}, {"dmy", DateOrder::DayMonthYear}, {"ymd", DateOrder::YearMonthDay}};
+    for (const auto& [name, order] : orders) {
+        if (text->compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            return order;
+        }
+    }
+    throw CliError{kRefused, say("The option --date-order takes mdy, dmy or ymd, not \"%1\".").arg(*text)};
+}
+
 void importFile(CliSession& s, const Options& o, QTextStream& out) {
     const QString path = o.words[0];
     const bool dryRun = o.flag("--dry-run");
-    if (!QFileInfo(path).isFile()) {
-        throw CliError{kRefused, say("The file %1 does not exist.").arg(path)};
-    }
+    const auto dateOrder = dateOrderOption(o);
+    requirePlainFile(path);
     if (!dryRun) {
         s.lockForWriting();
     }
     const FileRecord file = s.file(required(o, "--into"));
-    ImportSession session(
-        ImportPlace{s.db(), file.fileId, s.prompter(), s.settings(), s.folders().backup, appClock().today()});
+    ImportSession session(ImportPlace{s.db(), file.fileId, s.prompter(), s.settings(), s.folders().backup,
+                                      appClock().today(), QLocale(), dateOrder});
     NullProgress progress;
     if (!session.read(path, progress)) {
         const QString why = s.prompter().lastError;
         throw CliError{kRefused, why.isEmpty() ? say("Nothing was imported from %1.").arg(path)
                                                : say("%1 could not be read: %2.").arg(path, why)};
     }
+    // A script must not take dates in an order no one chose.
+    if (session.assumedDateOrder()) {
+        throw CliError{kRefused, say("Every date of %1 can be read in more than one order of day, month and "
+                                     "year; say which with --date-order mdy|dmy|ymd.")
+                                     .arg(path)};
+    }
+    StagingTable& staging = session.staging();
     if (o.flag("--all")) {
-        session.staging().setAllSelected(true);
+        staging.setAllSelected(true);
     }
-    const std::vector<StagedRow> staged = session.staging().rows();
-    std::vector<StagedRow> adding;
-    for (const StagedRow& r : staged) {
-        if (r.select) {
-            adding.push_back(r);
-        }
-    }
-    const int repeats = int(std::count_if(staged.begin(), staged.end(),
-                                          [](const StagedRow& r) { return !r.duplicateOf.isEmpty(); }));
-    int added = int(adding.size());
-    if (!dryRun && !adding.empty()) {
+    ImportReport report(out, o.json, dryRun);
+    const int adding = int(staging.selectedCount());
+    int added = 0;
+    if (dryRun) {
+        staging.forEachRow([&report](const StagedRow& r) {
+            if (r.select) {
+                report.row(r);
+            }
+        });
+    } else if (adding > 0) {
         added = int(session.finish(progress).size());
     }
-    writeImport(adding, dryRun, added, repeats, file.fileName, o.json, out);
+    report.finish(added, int(staging.duplicateCount()), file.fileName, session.dropped());
 }
 
 ExportLayout layoutNamed(const QString& name) {

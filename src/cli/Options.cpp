@@ -28,7 +28,7 @@ const std::vector<CommandShape>& shapes() {
     static const std::vector<CommandShape> all{
         {"files", 0, {}, {}},
         {"register", 1, list({"--from", "--to"}), {}},
-        {"import", 1, list({"--into"}), list({"--all", "--dry-run"})},
+        {"import", 1, list({"--into", "--date-order"}), list({"--all", "--dry-run"})},
         {"export", 1, list({"--layout", "--out"}), list({"--beginning-balance"})},
         {"report",
          1,
@@ -228,7 +228,7 @@ QString usageText() {
         "  files                                      the checkbook files with balance and bank balance\n"
         "  register FILE [--from DATE] [--to DATE]    the register with running and bank balances (CSV, or "
         "JSON)\n"
-        "  import PATH --into FILE [--all] [--dry-run]\n"
+        "  import PATH --into FILE [--all] [--dry-run] [--date-order mdy|dmy|ymd]\n"
         "                                             adds a bank file's new transactions (QIF, OFX, CSV, "
         ".tvk, .tv3)\n"
         "  export FILE --layout NAME --out PATH [--beginning-balance]\n"

@@ -1,5 +1,7 @@
 #include "cli/Output.h"
 
+#include "interchange/Readers.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -165,39 +167,70 @@ void writeRegister(const std::vector<const RegisterRow*>& rows, bool json, QText
     }
 }
 
-void writeImport(const std::vector<StagedRow>& rows, bool dryRun, int added, int repeats, const QString& file,
-                 bool json, QTextStream& out) {
-    const auto amount = [](const StagedRow& r) {
-        return r.income ? moneyText(*r.income) : r.expense ? moneyText(-*r.expense) : QString();
-    };
-    if (json) {
-        QJsonObject o{{QStringLiteral("added"), dryRun ? 0 : added},
-                      {QStringLiteral("duplicates"), repeats},
-                      {QStringLiteral("dryRun"), dryRun}};
-        if (dryRun) {
-            QJsonArray list;
-            for (const StagedRow& r : rows) {
-                list.append(QJsonObject{{QStringLiteral("date"), dateText(r.date)},
-                                        {QStringLiteral("payee"), r.payee},
-                                        {QStringLiteral("amount"), amount(r)}});
-            }
-            o.insert(QStringLiteral("wouldAdd"), list);
-        }
-        writeJson(out, o);
+namespace {
+
+QString importAmount(const StagedRow& r) {
+    return r.income ? moneyText(*r.income) : r.expense ? moneyText(-*r.expense) : QString();
+}
+
+} // namespace
+
+ImportReport::ImportReport(QTextStream& out, bool json, bool dryRun)
+    : out_(out), json_(json), dryRun_(dryRun) {
+    if (json_ && dryRun_) {
+        out_ << "{\n    \"wouldAdd\": [";
+    }
+}
+
+void ImportReport::row(const StagedRow& r) {
+    if (!json_) {
+        out_ << dateText(r.date) << '\t' << importAmount(r) << '\t' << tabField(r.payee) << '\n';
+    } else {
+        const QJsonObject o{{QStringLiteral("date"), dateText(r.date)},
+                            {QStringLiteral("payee"), r.payee},
+                            {QStringLiteral("amount"), importAmount(r)}};
+        out_ << (rows_ == 0 ? "\n        " : ",\n        ")
+             << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    }
+    ++rows_;
+}
+
+void ImportReport::finish(int added, int repeats, const QString& file, const DroppedLines& dropped) {
+    if (json_) {
+        finishJson(added, repeats, dropped);
         return;
     }
-    if (dryRun) {
-        for (const StagedRow& r : rows) {
-            out << dateText(r.date) << '\t' << amount(r) << '\t' << tabField(r.payee) << '\n';
-        }
-        out << say("Would add %1 to %2; %3 already in the register.")
-                   .arg(transactions(int(rows.size())), file, QString::number(repeats))
-            << '\n';
+    if (dropped.count > 0) {
+        out_ << droppedLinesText(dropped) << '\n';
+    }
+    const QString sentence = dryRun_ ? say("Would add %1 to %2; %3 already in the register.")
+                                     : say("Added %1 to %2; %3 already in the register.");
+    out_ << sentence.arg(transactions(dryRun_ ? rows_ : added), file, QString::number(repeats)) << '\n';
+}
+
+void ImportReport::finishJson(int added, int repeats, const DroppedLines& dropped) {
+    QJsonArray first;
+    for (const auto& [line, text] : dropped.first) {
+        first.append(QJsonObject{{QStringLiteral("line"), line}, {QStringLiteral("text"), text}});
+    }
+    const QJsonObject o{{QStringLiteral("added"), dryRun_ ? 0 : added},
+                        {QStringLiteral("duplicates"), repeats},
+                        {QStringLiteral("dryRun"), dryRun_},
+                        {QStringLiteral("droppedLines"), dropped.count},
+                        {QStringLiteral("firstDropped"), first}};
+    if (!dryRun_) {
+        writeJson(out_, o);
         return;
     }
-    out << say("Added %1 to %2; %3 already in the register.")
-               .arg(transactions(added), file, QString::number(repeats))
-        << '\n';
+    // The rows went out as they came; the counts follow them inside the same object.
+    out_ << (rows_ == 0 ? "]" : "\n    ]");
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        out_ << ",\n    \"" << it.key() << "\": "
+             << QString::fromUtf8(QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact))
+                    .chopped(1)
+                    .mid(1);
+    }
+    out_ << "\n}\n";
 }
 
 void writeCheck(const QStringList& problems, bool json, QTextStream& out) {

@@ -42,9 +42,23 @@ void report(QTextStream& out, bool json, const QString& sentence,
 
 // The register with its balances: CSV for people, a JSON array for programs.
 void writeRegister(const std::vector<const RegisterRow*>& rows, bool json, QTextStream& out);
-// What an import added (or would add) and how many rows repeated the register.
-void writeImport(const std::vector<StagedRow>& rows, bool dryRun, int added, int repeats, const QString& file,
-                 bool json, QTextStream& out);
+// What an import added (or would add), how many rows repeated the register, and the lines left out. A dry
+// run's rows are written as they come, so that a download of a million rows is never held whole.
+class ImportReport {
+public:
+    ImportReport(QTextStream& out, bool json, bool dryRun);
+    // A row a dry run would add.
+    void row(const StagedRow& r);
+    void finish(int added, int repeats, const QString& file, const DroppedLines& dropped);
+
+private:
+    void finishJson(int added, int repeats, const DroppedLines& dropped);
+
+    QTextStream& out_;
+    bool json_;
+    bool dryRun_;
+    int rows_ = 0;
+};
 // What the check found.
 void writeCheck(const QStringList& problems, bool json, QTextStream& out);
 

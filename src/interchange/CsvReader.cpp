@@ -2,6 +2,7 @@
 
 #include "interchange/AmountText.h"
 #include "interchange/CsvRecords.h"
+#include "interchange/FileDates.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ bool isCheckNumber(const QString& text) {
 class CsvRow {
 public:
     CsvRow(const std::vector<QString>& fields, qsizetype line, const Header& header, DecimalMark mark,
-           DateTexts& dates)
+           FileDates& dates)
         : fields_(fields), line_(line), header_(header), mark_(mark), dates_(dates) {}
 
     StagedRow read() {
@@ -267,12 +268,23 @@ private:
     qsizetype line_;
     const Header& header_;
     DecimalMark mark_;
-    DateTexts& dates_;
+    FileDates& dates_;
     StagedRow row_;
 };
 
 bool isBlank(const std::vector<QString>& fields) {
     return std::all_of(fields.begin(), fields.end(), [](const QString& f) { return f.trimmed().isEmpty(); });
+}
+
+// The columns whose values are dates: the date, and in the general layout the cleared date.
+std::vector<std::size_t> dateColumns(const Header& header) {
+    std::vector<std::size_t> out;
+    for (qsizetype i = 0; i < header.lower.size(); ++i) {
+        if (header.lower[i] == u"date" || (!header.bank && header.lower[i] == u"cleared")) {
+            out.push_back(std::size_t(i));
+        }
+    }
+    return out;
 }
 
 // The columns whose values are amounts: those a header names so, and the one a blank bank amount
@@ -296,10 +308,12 @@ struct FirstPass {
     std::size_t records; // after the header
 };
 
-// The decimal mark, from every amount of the file, and the number of records to make room for.
+// The decimal mark, from every amount of the file, its dates, and the number of records to make room
+// for.
 FirstPass firstPass(const QString& text, QChar separator, const Header& header, PercentSteps& steps,
-                    Prompter& prompter) {
+                    Prompter& prompter, FileDates& dates) {
     const std::vector<std::size_t> columns = amountColumns(header);
+    const std::vector<std::size_t> dated = dateColumns(header);
     DecimalMarkVotes votes;
     CsvRecords records(text, separator);
     std::vector<QString> fields;
@@ -310,6 +324,11 @@ FirstPass firstPass(const QString& text, QChar separator, const Header& header, 
         for (const std::size_t c : columns) {
             if (c < fields.size()) {
                 votes.add(fields[c]);
+            }
+        }
+        for (const std::size_t c : dated) {
+            if (c < fields.size()) {
+                dates.add(fields[c], records.line());
             }
         }
         steps.stepTo(records.position());
@@ -332,9 +351,11 @@ StagedImport readCsv(const QString& text, ReadContext& context) {
     // Both passes over the text show as one.
     PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
                        2 * text.size());
-    const FirstPass first = firstPass(text, separator, header, steps, context.prompter);
+    FileDates dates;
+    const FirstPass first = firstPass(text, separator, header, steps, context.prompter, dates);
+    dates.decide(context);
+    out.assumedDateOrder = dates.assumed();
     out.rows.reserve(first.records);
-    DateTexts dates(context);
     while (records.next(fields)) {
         if (!isBlank(fields)) {
             StagedRow row = CsvRow(fields, records.line(), header, first.mark, dates).read();

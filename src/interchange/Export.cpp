@@ -2,7 +2,6 @@
 
 #include "entry/Transaction.h"
 #include "interchange/TextCodec.h"
-#include "ledger/DateText.h"
 #include "ledger/SettingsStore.h"
 #include "platform/prompt/Prompter.h"
 
@@ -21,11 +20,10 @@ class Values {
 public:
     Values(const FileRecord& file, const QLocale& locale) : file_(file), locale_(locale) {}
 
-    QString date(const QDate& d) const {
-        return d.isValid() ? locale_.toString(d, shortDateFormat(locale_)) : QString();
-    }
-    // No currency sign, no group separators, no trailing zeros.
-    QString plain(Money m) const {
+    // yyyy-MM-dd: every reader, and every spreadsheet, reads it the same under any locale.
+    static QString date(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
+    // No currency sign, no group separators, no trailing zeros, and "." as the point under any locale.
+    static QString plain(Money m) {
         QString text = m.toPlainString(4);
         while (text.endsWith(QLatin1Char('0'))) {
             text.chop(1);
@@ -33,7 +31,14 @@ public:
         if (text.endsWith(QLatin1Char('.'))) {
             text.chop(1);
         }
-        return text.replace(QLatin1Char('.'), locale_.decimalPoint());
+        return text;
+    }
+    // In the comma layouts, with the decimal mark of the money beside it: a reader decides a file's
+    // mark from all its amounts, and two marks in one file would leave it open.
+    QString plainBesideMoney(Money m) const {
+        return locale_.decimalPoint() == QLatin1Char(',')
+                   ? plain(m).replace(QLatin1Char('.'), QLatin1Char(','))
+                   : plain(m);
     }
     QString money(Money m) const { return m.toCurrency(locale_); }
     // Older layouts: two decimals, right-aligned in seven characters, with "." as the point their
@@ -101,7 +106,7 @@ QStringList comma(const std::vector<ExportRow>& rows, const Values& v, bool begi
                              {},
                              QStringLiteral("Beginning Balance"),
                              {},
-                             v.plain(v.beginBal()),
+                             v.plainBesideMoney(v.beginBal()),
                              v.fileDate()});
     }
     for (const ExportRow& r : rows) {
@@ -128,7 +133,7 @@ QStringList allFields(const std::vector<ExportRow>& rows, const Values& v, bool 
         for (int i = 0; i < 10; ++i) {
             values << QString();
         }
-        const QString bal = v.plain(v.beginBal());
+        const QString bal = v.plainBesideMoney(v.beginBal());
         values << (negative ? QString() : bal) << (negative ? bal : QString()) << bal << v.fileDate()
                << QStringLiteral("0");
         lines << quotedLine(values);

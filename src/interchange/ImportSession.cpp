@@ -42,7 +42,7 @@ bool ImportSession::read(const QString& path, Progress& progress,
     if (!QFileInfo(path).isFile()) {
         return false;
     }
-    ReadContext context{place_.prompter, progress, place_.locale, place_.today};
+    ReadContext context{place_.prompter, progress, place_.locale, place_.today, place_.dateOrder};
     std::optional<StagedImport> staged;
     try {
         staged = readImportFile(path, context);
@@ -59,7 +59,20 @@ bool ImportSession::read(const QString& path, Progress& progress,
     markDuplicates(staged->rows, registerCandidates(place_.db, place_.fileId), place_.locale);
     staging_.store(*staged);
     statement_ = staged->statement;
+    assumedDateOrder_ = staged->assumedDateOrder;
+    dropped_ = std::move(staged->dropped);
     return true;
+}
+
+QStringList ImportSession::readingNotes() const {
+    QStringList notes;
+    if (assumedDateOrder_) {
+        notes << assumedDateOrderText(*assumedDateOrder_);
+    }
+    if (dropped_.count > 0) {
+        notes << droppedLinesText(dropped_);
+    }
+    return notes;
 }
 
 QStringList ImportSession::finish(Progress& progress) {

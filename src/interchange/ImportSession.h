@@ -22,6 +22,8 @@ struct ImportPlace {
     QString backupFolder; // where Browse starts the first time
     QDate today;
     QLocale locale = QLocale();
+    // The order of day, month and year the user gave for the file; else the file decides it.
+    std::optional<DateOrder> dateOrder = std::nullopt;
 };
 
 // Every rule of the import wizard: choosing the file, reading it into the staging table (with the
@@ -45,11 +47,19 @@ public:
     StagingTable& staging() { return staging_; }
     // The closing balance of the statement read, when it had one; Finish keeps it for reconciling.
     const std::optional<StatementBalance>& statement() const { return statement_; }
+    // The order the file's dates were read in when the file left it open.
+    std::optional<DateOrder> assumedDateOrder() const { return assumedDateOrder_; }
+    const DroppedLines& dropped() const { return dropped_; }
+    // What the reading says beside its rows: the order its dates were taken in when the file left it
+    // open, and the lines left out.
+    QStringList readingNotes() const;
 
 private:
     ImportPlace place_;
     StagingTable staging_;
     std::optional<StatementBalance> statement_;
+    std::optional<DateOrder> assumedDateOrder_;
+    DroppedLines dropped_;
 };
 
 } // namespace tv

@@ -1,9 +1,9 @@
 #include "interchange/OlderReaders.h"
 
 #include "interchange/AmountText.h"
+#include "interchange/FileDates.h"
 #include "interchange/Parser.h"
 #include "interchange/QuillEncryption.h"
-#include "ledger/DateText.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
@@ -63,9 +63,19 @@ void setAmount(StagedRow& row, Money amount) {
     }
 }
 
-StagedRow tvkRow(const QStringList& fields, const ReadContext& context) {
+// Plain numbers as the export writes them have no group marks: their one "." or "," is the decimal
+// mark, whatever the locale of the program that wrote them.
+Money plainAmount(const QString& text) {
+    QString plain = text.trimmed();
+    if (plain.count(QLatin1Char(',')) == 1 && !plain.contains(QLatin1Char('.'))) {
+        plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    return heldAmount(text, Money::fromText(plain, QLocale::c()));
+}
+
+StagedRow tvkRow(const QStringList& fields, FileDates& dates) {
     StagedRow row;
-    const auto date = userDate(field(fields, 0), context);
+    const auto date = dates.read(field(fields, 0));
     if (!date) {
         throw DroppedLine{};
     }
@@ -107,6 +117,7 @@ QString decipherLine(const QString& line, const QString& key) {
     return out;
 }
 
+// Rows that cannot be read are left out and counted; a file none of whose lines reads is refused.
 template <class MakeRow>
 StagedImport readRows(const QStringList& lines, qsizetype first, ImportFormat format, ReadContext& context,
                       MakeRow makeRow) {
@@ -114,17 +125,86 @@ StagedImport readRows(const QStringList& lines, qsizetype first, ImportFormat fo
     PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
                        lines.size() - first);
     for (qsizetype i = first; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty()) {
+            continue;
+        }
         try {
             StagedRow row = makeRow(lines[i]);
             row.importId = qint64(out.rows.size()) + 1;
             out.rows.push_back(std::move(row));
         } catch (const DroppedLine&) {
+            out.dropped.add(i + 1, lines[i]);
         } catch (const TooLargeAmount& e) {
             throw ImportError(atLine(i + 1, amountFaultText(e.text, AmountReading::TooLarge)));
         }
         steps.step();
     }
+    if (out.rows.empty() && out.dropped.count > 0) {
+        const auto& [line, text] = out.dropped.first.front();
+        throw ImportError(QCoreApplication::translate("OlderReaders",
+                                                      "No line of the file could be read; the first is line "
+                                                      "%1: '%2'")
+                              .arg(line)
+                              .arg(quotedText(text)));
+    }
     return out;
+}
+
+// The dates of the lines from `first` on, in the field at `index`, decided in one order.
+FileDates datesOf(const QStringList& lines, qsizetype first, const std::vector<qsizetype>& indexes,
+                  const ReadContext& context) {
+    FileDates dates;
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        const QStringList fields = fieldsOf(lines[i]);
+        for (const qsizetype at : indexes) {
+            dates.add(fields.value(at).trimmed(), i + 1);
+        }
+    }
+    dates.decide(context);
+    return dates;
+}
+
+StagedImport readTvkLines(const QStringList& lines, qsizetype first, ReadContext& context) {
+    FileDates dates = datesOf(lines, first, {0}, context);
+    StagedImport out = readRows(lines, first, ImportFormat::Tvk, context,
+                                [&](const QString& line) { return tvkRow(fieldsOf(line), dates); });
+    out.assumedDateOrder = dates.assumed();
+    return out;
+}
+
+// The shapes older versions wrote dates in (m/d/yy ... yyyy/mm/dd, one separator throughout), or a
+// month by its name; any other text fails its line.
+bool hasOlderDateShape(const QString& text) {
+    if (FileDates::namesItsMonth(text)) {
+        return true;
+    }
+    qsizetype p1 = 0;
+    qsizetype p2 = 0;
+    for (qsizetype i = 0; i < text.size() && p2 == 0; ++i) {
+        if (!text[i].isDigit()) {
+            (p1 == 0 ? p1 : p2) = i + 1;
+        }
+    }
+    if (p1 == 0 || p2 == 0 || text[p1 - 1] != text[p2 - 1] ||
+        !std::all_of(text.begin() + p2, text.end(), [](QChar c) { return c.isDigit(); })) {
+        return false;
+    }
+    static const std::array<std::array<qsizetype, 3>, 9> shapes{{{6, 2, 4},
+                                                                 {7, 3, 5},
+                                                                 {7, 2, 5},
+                                                                 {8, 2, 4},
+                                                                 {8, 3, 6},
+                                                                 {9, 3, 5},
+                                                                 {9, 2, 5},
+                                                                 {10, 3, 6},
+                                                                 {10, 5, 8}}};
+    const std::array<qsizetype, 3> shape{text.size(), p1, p2};
+    return std::find(shapes.begin(), shapes.end(), shape) != shapes.end() ||
+           (p1 == 5 && text.size() >= 8 && text.size() <= 9);
+}
+
+std::optional<QDate> olderDate(const QString& text, FileDates& dates) {
+    return hasOlderDateShape(text) ? dates.read(text) : std::nullopt;
 }
 
 } // namespace
@@ -134,10 +214,9 @@ std::optional<StagedImport> readTvk(const QString& text, ReadContext& context) {
     const QStringList header = fieldsOf(lines.value(0));
     const bool plain = header.value(5).trimmed() == QStringLiteral("Withdraw");
     // The layout without a header line starts with a transaction.
-    const bool headerless = !plain && userDate(header.value(0), context).has_value();
+    const bool headerless = !plain && FileDates::isDate(header.value(0).trimmed(), context.today);
     if (plain || headerless || lines.isEmpty()) {
-        return readRows(lines, headerless ? 0 : 1, ImportFormat::Tvk, context,
-                        [&](const QString& line) { return tvkRow(fieldsOf(line), context); });
+        return readTvkLines(lines, headerless ? 0 : 1, context);
     }
     const auto password =
         context.prompter.password(QCoreApplication::translate("OlderReaders", "Enter Password"), QString());
@@ -149,16 +228,20 @@ std::optional<StagedImport> readTvk(const QString& text, ReadContext& context) {
             QCoreApplication::translate("OlderReaders", "Incorrect Password.  Try again."));
         return std::nullopt;
     }
-    return readRows(lines, 1, ImportFormat::Tvk, context, [&](const QString& line) {
-        return tvkRow(fieldsOf(decipherLine(line, *password)), context);
-    });
+    QStringList deciphered{lines.front()};
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        deciphered << decipherLine(lines[i], *password);
+    }
+    return readTvkLines(deciphered, 1, context);
 }
 
 StagedImport readTv3(const QString& text, ReadContext& context) {
-    return readRows(splitLines(text), 1, ImportFormat::Tv3, context, [&](const QString& line) {
+    const QStringList lines = splitLines(text);
+    FileDates dates = datesOf(lines, 1, {0, 7}, context);
+    StagedImport out = readRows(lines, 1, ImportFormat::Tv3, context, [&](const QString& line) {
         const QStringList fields = fieldsOf(line);
         StagedRow row;
-        const auto date = guessDate(field(fields, 0));
+        const auto date = olderDate(field(fields, 0), dates);
         if (!date) {
             throw DroppedLine{};
         }
@@ -174,9 +257,9 @@ StagedImport readTv3(const QString& text, ReadContext& context) {
         }
         row.payee = field(fields, 3);
         row.memo = field(fields, 4);
-        setAmount(row, heldAmount(field(fields, 5), Money::fromText(field(fields, 5), context.locale)));
+        setAmount(row, plainAmount(field(fields, 5)));
         if (const QString cleared = fields.value(7).trimmed(); !cleared.isEmpty()) {
-            const auto clearDate = guessDate(cleared);
+            const auto clearDate = olderDate(cleared, dates);
             if (!clearDate) {
                 throw DroppedLine{};
             }
@@ -184,61 +267,8 @@ StagedImport readTv3(const QString& text, ReadContext& context) {
         }
         return row;
     });
-}
-
-std::optional<QDate> guessDate(const QString& text) {
-    qsizetype p1 = 0;
-    qsizetype p2 = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!text[i].isDigit()) {
-            (p1 == 0 ? p1 : p2) = i + 1;
-            if (p2 != 0) {
-                break;
-            }
-        }
-    }
-    if (p1 == 0 || p2 == 0 || text[p1 - 1] != text[p2 - 1]) {
-        return std::nullopt;
-    }
-    bool ok1 = false, ok2 = false, ok3 = false;
-    const int a = text.left(p1 - 1).toInt(&ok1);
-    const int b = text.mid(p1, p2 - p1 - 1).toInt(&ok2);
-    const QString last = text.mid(p2);
-    const int c = last.toInt(&ok3);
-    if (!ok1 || !ok2 || !ok3) {
-        return std::nullopt;
-    }
-    const qsizetype len = text.size();
-    const int lead = a, middle = b;
-    const int yy = last.size() == 2 ? windowedYear(c) : c;
-    QDate d;
-    // Month first unless the two digits that could be the month read above 12.
-    auto monthFirst = [&](bool yes) { d = yes ? QDate(yy, a, b) : QDate(yy, b, a); };
-    if (len == 6 && p1 == 2 && p2 == 4) {
-        monthFirst(true);
-    } else if (len == 7 && p1 == 3 && p2 == 5) {
-        monthFirst(lead <= 12);
-    } else if (len == 7 && p1 == 2 && p2 == 5) {
-        monthFirst(middle > 12);
-    } else if (len == 8 && p1 == 2 && p2 == 4) {
-        monthFirst(true);
-    } else if (len == 8 && p1 == 3 && p2 == 6) {
-        monthFirst(lead <= 12);
-    } else if (len == 9 && p1 == 3 && p2 == 5) {
-        monthFirst(lead <= 12);
-    } else if (len == 9 && p1 == 2 && p2 == 5) {
-        monthFirst(middle > 12);
-    } else if (len == 10 && p1 == 3 && p2 == 6) {
-        monthFirst(lead <= 12);
-    } else if (len == 10 && p1 == 5 && p2 == 8) {
-        d = middle <= 12 ? QDate(a, b, c) : QDate(a, c, b);
-    } else if (p1 == 5 && len >= 8 && len <= 9) {
-        d = QDate(a, b, c);
-    }
-    if (!d.isValid()) {
-        return std::nullopt;
-    }
-    return d;
+    out.assumedDateOrder = dates.assumed();
+    return out;
 }
 
 } // namespace tv

@@ -11,11 +11,7 @@ namespace tv {
 // be enciphered with a password. Nothing when the user gives no password or a wrong one.
 std::optional<StagedImport> readTvk(const QString& text, ReadContext& context);
 
-// The ".tv3" export of older versions, whose dates are read by their shape.
+// The ".tv3" export of older versions, whose dates must have one of the shapes those versions wrote.
 StagedImport readTv3(const QString& text, ReadContext& context);
-
-// A date in one of the shapes older versions wrote (m/d/yy ... yyyy/mm/dd), with any separator;
-// a day or month of two digits above 12 tells the order. Nothing for any other shape.
-std::optional<QDate> guessDate(const QString& text);
 
 } // namespace tv

@@ -1,6 +1,7 @@
 #include "interchange/QifReader.h"
 
 #include "interchange/AmountText.h"
+#include "interchange/FileDates.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
@@ -125,10 +126,27 @@ QifLines chosenLines(QifLines lines, Prompter& prompter) {
     return lines;
 }
 
+bool isEightDigits(const QString& text) {
+    const auto n = wholeNumber(text);
+    return text.size() == 8 && n && *n != 0;
+}
+
+// Eight digits are MMDDYYYY whatever the order of the file's other dates.
+QDate eightDigitDate(const QString& text) {
+    return QDate(text.mid(4).toInt(), text.left(2).toInt(), text.mid(2, 2).toInt());
+}
+
+// Apostrophes and dashes separate like slashes, and a space stands for a leading zero ("6/ 1'94").
+QString qifDateText(QString text) {
+    return text.replace(QLatin1Char('\''), QLatin1Char('/'))
+        .replace(QLatin1Char('-'), QLatin1Char('/'))
+        .replace(QLatin1Char(' '), QLatin1Char('0'));
+}
+
 class QifRows {
 public:
-    QifRows(ReadContext& context, DecimalMark mark, StagedImport& out)
-        : context_(context), mark_(mark), out_(out) {}
+    QifRows(ReadContext& context, DecimalMark mark, FileDates& dates, StagedImport& out)
+        : context_(context), mark_(mark), dates_(dates), out_(out) {}
 
     void line(const QifLine& numbered) {
         const QString& line = numbered.text;
@@ -194,33 +212,15 @@ private:
         if (open_ && row_.date.isValid()) {
             save(); // a new date starts a new transaction even without "^"
         }
-        // Statements list many rows of each day: each date text is converted once.
-        auto known = dates_.constFind(text);
-        if (known == dates_.cend()) {
-            known = dates_.insert(text, toDate(text));
-        }
-        current().date = *known;
+        current().date = toDate(text);
     }
 
     QDate toDate(const QString& original) const {
         if (original.isEmpty()) {
             return context_.today;
         }
-        QString text = original;
-        QDate date;
-        static const QRegularExpression iso(QStringLiteral("^(\\d{4})[-/'](\\d{1,2})[-/'](\\d{1,2})$"));
-        if (const auto m = iso.match(text); m.hasMatch()) {
-            date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        } else {
-            const auto n = wholeNumber(text);
-            if (text.size() == 8 && n && *n != 0) {
-                text = text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4);
-            }
-            text.replace(QLatin1Char('\''), QLatin1Char('/'))
-                .replace(QLatin1Char('-'), QLatin1Char('/'))
-                .replace(QLatin1Char(' '), QLatin1Char('0'));
-            date = userDate(text, context_).value_or(QDate());
-        }
+        const QDate date = isEightDigits(original) ? eightDigitDate(original)
+                                                   : dates_.read(qifDateText(original)).value_or(QDate());
         if (!date.isValid()) {
             throw ImportError(atLine(number_, notDateText(original)));
         }
@@ -280,34 +280,61 @@ private:
 
     ReadContext& context_;
     DecimalMark mark_;
+    FileDates& dates_;
     StagedImport& out_;
     qsizetype number_ = 0;
     StagedRow row_;
     bool open_ = false;
     bool cleared_ = false;
-    QHash<QString, QDate> dates_;
 };
+
+// A file that ends on an amount line, without the "^" that closes its transaction, may have been cut
+// inside that amount: "T-98" may have been "T-98.75".
+void refuseCutAmount(const QStringList& raw) {
+    for (qsizetype n = raw.size() - 1; n >= 0; --n) {
+        const QString line = raw[n].trimmed();
+        if (line.isEmpty()) {
+            continue;
+        }
+        if (line.startsWith(QLatin1Char('T'))) {
+            throw ImportError(atLine(n + 1, QCoreApplication::translate(
+                                                "QifReader", "the file ends inside the amount '%1' of a "
+                                                             "transaction that has no closing '^'; it seems "
+                                                             "to have been cut off")
+                                                .arg(quotedText(line))));
+        }
+        return;
+    }
+}
 
 } // namespace
 
 StagedImport readQif(const QString& text, ReadContext& context) {
-    QifLines all = cleanLines(splitLines(text));
+    const QStringList raw = splitLines(text);
+    QifLines all = cleanLines(raw);
     if (all.empty()) {
         throw ImportError(QCoreApplication::translate(
             "QifReader", "The file holds no bank, cash or credit card transactions."));
     }
+    refuseCutAmount(raw);
     const QifLines lines = chosenLines(std::move(all), context.prompter);
     StagedImport out{StagingLayout::of(ImportFormat::Qif), {}};
     std::size_t ends = 0;
     DecimalMarkVotes votes;
-    for (const QifLine& l : lines) {
+    FileDates dates;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const QifLine& l = lines[i];
         ends += l.text == QStringLiteral("^") ? 1 : 0;
         if (l.text.startsWith(QLatin1Char('T'))) {
             votes.add(QStringView(l.text).sliced(1));
+        } else if (l.text.startsWith(QLatin1Char('D')) && !isEightDigits(l.text.mid(1))) {
+            dates.add(qifDateText(l.text.mid(1)), l.number);
         }
     }
+    dates.decide(context);
+    out.assumedDateOrder = dates.assumed();
     out.rows.reserve(ends + 1);
-    QifRows rows(context, votes.decide(context.prompter), out);
+    QifRows rows(context, votes.decide(context.prompter), dates, out);
     PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
                        qint64(lines.size()) - 1);
     for (std::size_t i = 1; i < lines.size(); ++i) {

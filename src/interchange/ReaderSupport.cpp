@@ -1,6 +1,5 @@
 #include "interchange/ReaderSupport.h"
 
-#include "ledger/DateText.h"
 #include "platform/prompt/Prompter.h"
 
 #include <QCoreApplication>
@@ -56,21 +55,6 @@ std::optional<qint64> wholeNumber(const QString& text) {
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;
-}
-
-std::optional<QDate> userDate(const QString& text, const ReadContext& context) {
-    if (text.trimmed().isEmpty()) {
-        return std::nullopt;
-    }
-    return parseUserDate(text, context.today, context.locale);
-}
-
-std::optional<QDate> DateTexts::read(const QString& text) {
-    auto at = known_.constFind(text);
-    if (at == known_.cend()) {
-        at = known_.insert(text, userDate(text, context_));
-    }
-    return *at;
 }
 
 QString quotedText(QStringView text) {

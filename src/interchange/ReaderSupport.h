@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ledger/DateText.h"
+
 #include <QDate>
-#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -21,12 +22,13 @@ public:
 };
 
 // What every reader works with: the user's questions, the progress window, the user's formats
-// and today's date.
+// and today's date; and the order of day, month and year to read dates in when the user gave one.
 struct ReadContext {
     Prompter& prompter;
     Progress& progress;
     QLocale locale;
     QDate today;
+    std::optional<DateOrder> dateOrder = std::nullopt;
 };
 
 // Shows "<verb> N%" as work goes through `total` steps, only when the whole percent changes.
@@ -51,20 +53,6 @@ private:
 QStringList splitLines(const QString& text);
 // A trimmed optional sign and digits that fit in 64 bits.
 std::optional<qint64> wholeNumber(const QString& text);
-// A date typed in the user's short date format (two- or four-digit year) or as yyyy-MM-dd.
-std::optional<QDate> userDate(const QString& text, const ReadContext& context);
-// The dates of one file by their text: a statement repeats each day's date on many lines, and
-// reading a date in the user's format is slow next to looking it up.
-class DateTexts {
-public:
-    explicit DateTexts(const ReadContext& context) : context_(context) {}
-    std::optional<QDate> read(const QString& text);
-
-private:
-    const ReadContext& context_;
-    QHash<QString, std::optional<QDate>> known_;
-};
-
 // A text of the file as a message quotes it: control characters (a NUL among them) as their
 // pictures, and a long text cut short.
 QString quotedText(QStringView text);

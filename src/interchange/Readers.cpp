@@ -117,4 +117,31 @@ std::optional<StagedImport> readImportFile(const QString& path, ReadContext& con
     return readImportText(*format, text, context);
 }
 
+QString droppedLinesText(const DroppedLines& dropped) {
+    if (dropped.count == 0) {
+        return {};
+    }
+    QStringList quoted;
+    for (const auto& [line, text] : dropped.first) {
+        quoted << QCoreApplication::translate("Readers", "line %1 '%2'").arg(line).arg(quotedText(text));
+    }
+    const qsizetype unquoted = dropped.count - qsizetype(dropped.first.size());
+    const QString more =
+        unquoted > 0 ? QCoreApplication::translate("Readers", " and %1 more").arg(unquoted) : QString();
+    const QString list = quoted.join(QStringLiteral(", ")) + more;
+    if (dropped.count == 1) {
+        return QCoreApplication::translate("Readers", "1 line could not be read and was left out: %1.")
+            .arg(list);
+    }
+    return QCoreApplication::translate("Readers", "%1 lines could not be read and were left out: %2.")
+        .arg(dropped.count)
+        .arg(list);
+}
+
+QString assumedDateOrderText(DateOrder order) {
+    return QCoreApplication::translate("Readers",
+                                       "Dates read as %1 (every date of the file reads both ways).")
+        .arg(dateOrderName(order));
+}
+
 } // namespace tv

@@ -18,4 +18,10 @@ std::optional<StagedImport> readImportFile(const QString& path, ReadContext& con
 // The same for a text already in memory.
 std::optional<StagedImport> readImportText(ImportFormat format, const QString& text, ReadContext& context);
 
+// What a reading says beside its rows: how many lines were left out, quoting the first few; nothing
+// when none was.
+QString droppedLinesText(const DroppedLines& dropped);
+// The order dates were read in because every date of the file read more than one way.
+QString assumedDateOrderText(DateOrder order);
+
 } // namespace tv

@@ -107,4 +107,11 @@ std::optional<qint64> stagedCheckNo(const QString& payType) {
     return std::nullopt;
 }
 
+void DroppedLines::add(qsizetype line, const QString& text) {
+    ++count;
+    if (first.size() < kQuoted) {
+        first.emplace_back(line, text);
+    }
+}
+
 } // namespace tv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledger/AddedTables.h"
+#include "ledger/DateText.h"
 #include "ledger/Money.h"
 
 #include <QDate>
@@ -67,12 +68,25 @@ struct StagingLayout {
     int widthChars(StagedColumn c) const;
 };
 
+// The lines a reader left out because it could not read them: how many, and the first few with their
+// line numbers (from 1) and text.
+struct DroppedLines {
+    static constexpr std::size_t kQuoted = 3;
+    qsizetype count = 0;
+    std::vector<std::pair<qsizetype, QString>> first;
+
+    void add(qsizetype line, const QString& text);
+};
+
 // What a reader hands to the wizard.
 struct StagedImport {
     StagingLayout layout;
     std::vector<StagedRow> rows;
     // The closing balance of the one statement the file holds, when it says one.
     std::optional<StatementBalance> statement = std::nullopt;
+    // The order dates were read in when every date of the file read more than one way.
+    std::optional<DateOrder> assumedDateOrder = std::nullopt;
+    DroppedLines dropped = {};
 };
 
 // The amount and direction Finish gives a staged row: a deposit whenever it has an income (a number

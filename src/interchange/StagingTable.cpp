@@ -125,6 +125,14 @@ qint64 StagingTable::selectedCount() const {
     return st.step() ? st.int64(0) : 0;
 }
 
+qint64 StagingTable::duplicateCount() const {
+    if (!stored_) {
+        return 0;
+    }
+    db::Statement st(db_, QStringLiteral("SELECT count(*) FROM Memory.import WHERE ImportDuplicate <> ''"));
+    return st.step() ? st.int64(0) : 0;
+}
+
 void StagingTable::setSelected(qint64 importId, bool selected) {
     db::Statement st(db_, QStringLiteral("UPDATE Memory.import SET \"Select\" = :s WHERE ImportID = :id"));
     st.bind(":s", selected);

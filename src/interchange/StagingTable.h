@@ -29,6 +29,8 @@ public:
     // The same rows one at a time, for a caller that need not hold them all.
     void forEachRow(const std::function<void(StagedRow&)>& visit) const;
     qint64 selectedCount() const;
+    // The rows that seem to repeat a transaction of the register.
+    qint64 duplicateCount() const;
     void setSelected(qint64 importId, bool selected);
     void setAllSelected(bool selected);
 

@@ -43,6 +43,25 @@ std::optional<int> year(const QString& digits) {
 
 } // namespace
 
+DateOrder dateOrderOf(const QLocale& locale) {
+    const auto order = fieldOrder(locale);
+    return order[0] == 'y'   ? DateOrder::YearMonthDay
+           : order[0] == 'd' ? DateOrder::DayMonthYear
+                             : DateOrder::MonthDayYear;
+}
+
+QString dateOrderName(DateOrder order) {
+    switch (order) {
+    case DateOrder::DayMonthYear:
+        return QStringLiteral("day/month/year");
+    case DateOrder::MonthDayYear:
+        return QStringLiteral("month/day/year");
+    case DateOrder::YearMonthDay:
+        break;
+    }
+    return QStringLiteral("year/month/day");
+}
+
 std::optional<QDate> parseUserDate(const QString& text, const QDate& today, const QLocale& locale) {
     const QString trimmed = text.trimmed();
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));

@@ -26,8 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Settings, lock and default folders inside the test's own folder, and no display, as under cron. The
-# downloads' dates are read in the order of the locale, and bank.qif's are month first.
+# Settings and default folders inside the test's own folder, and no display, as under cron. Each
+# download's dates settle their own order (bank.qif's are month first), whatever the locale.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 2>/dev/null
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -459,6 +459,82 @@ else
     echo "skip: a wrong password; --create --password-fd gave its user no password"
 fi
 data=$saved
+
+# What one locale exports, another imports with the same dates, amounts and payees: every layout
+# written under C.UTF-8, de_DE.UTF-8 and en_US.UTF-8 and read back (a dry run of every row) under each.
+# The locales are generated when the machine lacks them; without them the section is skipped.
+locales=(C.UTF-8 de_DE.UTF-8 en_US.UTF-8)
+has_locale() { locale -a 2>/dev/null | grep -qix "${1%%.*}.utf-\?8"; }
+generated=1
+for l in "${locales[@]}"; do
+    if ! has_locale "$l"; then
+        sudo=()
+        [ "$(id -u)" -ne 0 ] && sudo=(sudo -n)
+        "${sudo[@]}" localedef -i "${l%%.*}" -c -f UTF-8 "$l" >/dev/null 2>&1
+        has_locale "$l" || generated=0
+    fi
+done
+if [ "$generated" -eq 0 ]; then
+    echo "skip: exports read back under other locales; ${locales[*]} could not all be generated" \
+        "(localedef needs root and the Debian package locales)"
+else
+    data=$work/locales
+    state() { "$cli" --data "$data" --json register Checking 2>&1; }
+    expect 0 "create for the locales" --create files || exit 1
+    # The QIF's dates read both ways: the import says which order to take.
+    printf '!Type:Bank\nD1/2/2024\nT-5\n^\n' >"$work/open.qif"
+    if refused 1 "dates that read both ways" import "$work/open.qif" --into Checking; then
+        grep -q -- '--date-order mdy|dmy|ymd' "$work/err" || fail "the refusal names no --date-order: $(cat "$work/err")"
+    fi
+    expect 0 "--date-order" import "$work/open.qif" --into Checking --date-order dmy
+    imported "the QIF for the locales" 4 "$fixtures/bank.qif" --into Checking
+    # The rows a dry run of --all lists: date, amount and payee.
+    rows() { grep -P '\t' "$work/out" | sort; }
+    reference=''
+    for layout in tv3 comma allfields tvk-mac tvk-windows; do
+        for written in "${locales[@]}"; do
+            prefix=(env LANG="$written" LC_ALL="$written")
+            file=$work/locale-$written.$layout
+            case $layout in tv3) file+=.tv3 ;; tvk-*) file+=.tvk ;; *) file+=.csv ;; esac
+            expect 0 "export $layout under $written" export Checking --layout "$layout" --out "$file" || continue
+            for read in "${locales[@]}"; do
+                prefix=(env LANG="$read" LC_ALL="$read")
+                expect 0 "$layout written under $written, read under $read" \
+                    import "$file" --into Checking --dry-run --all || continue
+                if [ -z "$reference" ]; then
+                    reference=$(rows)
+                    [ "$(wc -l <<<"$reference")" -eq 5 ] && grep -q $'2004-01-05\t-1234.56\tLandlord' <<<"$reference" &&
+                        grep -q $'2024-02-01\t-5.00' <<<"$reference" ||
+                        fail "the first export read back is not the register: $reference"
+                elif [ "$(rows)" != "$reference" ]; then
+                    fail "$layout written under $written, read under $read: $(rows | head -c 500)"
+                fi
+            done
+        done
+    done
+    prefix=()
+fi
+
+# Lines an older layout cannot read are counted and quoted; a file of which none reads is refused, and
+# so is a QIF cut off inside its last amount.
+data=$work/dropped
+state() { "$cli" --data "$data" --json register Checking 2>&1; }
+expect 0 "create for the dropped lines" --create files || exit 1
+printf 'Date\aPay Type\aCheck No.\aPayee\aMemo\aAmount\aCleared\a\r\n2024-01-02\a\a\aShop\a\a5\a0\a\a\r\njunk\r\n' \
+    >"$work/dropped.tv3"
+if expect 0 "a line left out" import "$work/dropped.tv3" --into Checking --dry-run; then
+    grep -qF "1 line could not be read and was left out: line 3 'junk'." "$work/out" ||
+        fail "the line left out is not said: $(head -c 300 "$work/out")"
+fi
+if expect 0 "a line left out, as JSON" --json import "$work/dropped.tv3" --into Checking; then
+    py 'o = json.load(open(sys.argv[1], encoding="utf-8"))
+assert o["added"] == 1 and o["droppedLines"] == 1 and o["firstDropped"] == [{"line": 3, "text": "junk"}], o
+' "$work/out" || fail "the JSON of a line left out: $(head -c 300 "$work/out")"
+fi
+printf 'Date\aPay Type\aCheck No.\aPayee\aMemo\aAmount\aCleared\a\r\njunk\r\n' >"$work/junk.tv3"
+refused 1 "no line read" import "$work/junk.tv3" --into Checking
+printf '!Type:Bank\nD2024-01-02\nPShop\nT-98' >"$work/cut.qif"
+refused 1 "a QIF cut inside its amount" import "$work/cut.qif" --into Checking
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failed"

@@ -72,43 +72,43 @@ QStringList lines(ExportLayout layout, qint64 beginCents, bool begin = true) {
 TEST(Export, LayoutsLineByLine) {
     EXPECT_EQ(lines(ExportLayout::Tv3, -10000),
               (QStringList{u("Date~Pay Type~Check No.~Payee~Memo~Amount~Cleared~"),
-                           u("1/1/2024~Import~~Beginning Balance~~-100~-100~1/1/2024~"),
-                           u("1/5/2024~Check~101~Say \"hi\" Inc~Lunch~12.5~987.5~1/7/2024~"),
-                           u("1/6/2024~Void~102~Nobody~~0~987.5~~"),
-                           u("1/7/2024~~~Caf\xC3\xA9~~1000~1987.5~1/8/2024~"),
-                           u("1/8/2024~Debit Card~~Grocer~~1234.56~752.94~~")}));
+                           u("2024-01-01~Import~~Beginning Balance~~-100~-100~2024-01-01~"),
+                           u("2024-01-05~Check~101~Say \"hi\" Inc~Lunch~12.5~987.5~2024-01-07~"),
+                           u("2024-01-06~Void~102~Nobody~~0~987.5~~"),
+                           u("2024-01-07~~~Caf\xC3\xA9~~1000~1987.5~2024-01-08~"),
+                           u("2024-01-08~Debit Card~~Grocer~~1234.56~752.94~~")}));
     EXPECT_EQ(
         lines(ExportLayout::Comma, -10000),
         (QStringList{
             u("\"Date\",\"Pay Type\",\"Check No.\",\"Payee\",\"Memo\",\"Amount\",\"Cleared\""),
-            u("\"1/1/2024\",\"Import\",\"\",\"Beginning Balance\",\"\",\"-100\",\"1/1/2024\""),
-            u("\"1/5/2024\",\"Check\",\"101\",\"Say \"\"hi\"\" Inc\",\"Lunch\",\"-$12.50\",\"1/7/2024\""),
-            u("\"1/6/2024\",\"Void\",\"102\",\"Nobody\",\"\",\"-$0.00\",\"\""),
-            u("\"1/7/2024\",\"Deposit\",\"\",\"Caf\xC3\xA9\",\"\",\"$1,000.00\",\"1/8/2024\""),
-            u("\"1/8/2024\",\"Debit Card\",\"\",\"Grocer\",\"\",\"-$1,234.56\",\"\"")}));
+            u("\"2024-01-01\",\"Import\",\"\",\"Beginning Balance\",\"\",\"-100\",\"2024-01-01\""),
+            u("\"2024-01-05\",\"Check\",\"101\",\"Say \"\"hi\"\" Inc\",\"Lunch\",\"-$12.50\",\"2024-01-07\""),
+            u("\"2024-01-06\",\"Void\",\"102\",\"Nobody\",\"\",\"-$0.00\",\"\""),
+            u("\"2024-01-07\",\"Deposit\",\"\",\"Caf\xC3\xA9\",\"\",\"$1,000.00\",\"2024-01-08\""),
+            u("\"2024-01-08\",\"Debit Card\",\"\",\"Grocer\",\"\",\"-$1,234.56\",\"\"")}));
     const QStringList all = lines(ExportLayout::AllFieldsComma, 5050);
     EXPECT_EQ(all.size(), 6);
     EXPECT_EQ(all[0].count(QLatin1Char(',')), 18);
     EXPECT_EQ(
         all[1],
-        u("\"1/1/2024\",\"\",\"\",\"Beginning Balance\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
-          "\"50.5\",\"\",\"50.5\",\"1/1/2024\",\"0\""));
+        u("\"2024-01-01\",\"\",\"\",\"Beginning Balance\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+          "\"50.5\",\"\",\"50.5\",\"2024-01-01\",\"0\""));
     EXPECT_EQ(
         all[5],
-        u("\"1/8/2024\",\"Debit Card\",\"\",\"Grocer\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"n1\",\"\",\"\","
+        u("\"2024-01-08\",\"Debit Card\",\"\",\"Grocer\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"n1\",\"\",\"\","
           "\"\",\"$1,234.56\",\"$752.94\",\"\",\"-1\""));
     EXPECT_EQ(lines(ExportLayout::AllFieldsComma, -5050)[1].section(QLatin1Char(','), 14, 15),
               u("\"\",\"-50.5\""));
     const QString cleared = u("\xC3\x83\xC2\xBE");
     EXPECT_EQ(lines(ExportLayout::TvkWindows, 5050),
               (QStringList{u("Date~Pay Type~Payee~Memo~Deposit~Withdraw~Balance~Cleared~~"),
-                           u("1/1/2024~~Beginning Balance~~  50.50~~~") + cleared + u("~"),
-                           u("1/5/2024~101~Say \"hi\" Inc~Lunch~~  12.50~~") + cleared + u("~"),
-                           u("1/6/2024~Void 102~Nobody~~~   0.00~~o~"),
-                           u("1/7/2024~~Caf\xC3\xA9~~1000.00~~~") + cleared + u("~"),
-                           u("1/8/2024~Debit Card~Grocer~~~1234.56~~o~")}));
+                           u("2024-01-01~~Beginning Balance~~  50.50~~~") + cleared + u("~"),
+                           u("2024-01-05~101~Say \"hi\" Inc~Lunch~~  12.50~~") + cleared + u("~"),
+                           u("2024-01-06~Void 102~Nobody~~~   0.00~~o~"),
+                           u("2024-01-07~~Caf\xC3\xA9~~1000.00~~~") + cleared + u("~"),
+                           u("2024-01-08~Debit Card~Grocer~~~1234.56~~o~")}));
     EXPECT_EQ(lines(ExportLayout::TvkMac, -5050)[0],
-              u("1/1/2024~Beginning Balance~~~~ -50.50~~") + cleared + u("~"));
+              u("2024-01-01~Beginning Balance~~~~ -50.50~~") + cleared + u("~"));
     for (const ExportLayout layout : {ExportLayout::Tv3, ExportLayout::Comma, ExportLayout::AllFieldsComma,
                                       ExportLayout::TvkMac, ExportLayout::TvkWindows}) {
         EXPECT_EQ(lines(layout, 100, false).size(), layout == ExportLayout::TvkMac ? 4 : 5) << int(layout);
@@ -167,6 +167,63 @@ TEST(Export, WhatIsWrittenReadsBackTheSame) {
                        .join(QLatin1Char('|'));
         }
         EXPECT_EQ(got, expected) << int(layout);
+    }
+}
+
+// Every layout written under one locale reads back under every other with the same dates, payees and
+// amounts: the file, not the environment, says how its dates and numbers are written.
+TEST(Export, EveryLayoutReadsBackUnderEveryLocale) {
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::English, QLocale::UnitedStates)};
+    std::vector<ExportRow> rows = sampleRows();
+    rows.push_back(row({2024, 1, 13}, "Check", 103, "Late", 1234567, true, {2024, 1, 20}, 0));
+    const QStringList expected{u("2023-12-01|Beginning Balance|1234.50"),
+                               u("2024-01-05|Say \"hi\" Inc|-12.50"),
+                               u("2024-01-06|Nobody|0.00"),
+                               u("2024-01-07|Caf\xC3\xA9|1000.00"),
+                               u("2024-01-08|Grocer|-1234.56"),
+                               u("2024-01-13|Late|-12345.67")};
+    FileRecord file = fileWith(123450);
+    file.fileDate = QDate(2023, 12, 1);
+    const std::pair<ExportLayout, ImportFormat> layouts[] = {
+        {ExportLayout::Tv3, ImportFormat::Tv3},
+        {ExportLayout::Comma, ImportFormat::Csv},
+        {ExportLayout::AllFieldsComma, ImportFormat::Csv},
+        {ExportLayout::TvkMac, ImportFormat::Tvk},
+        {ExportLayout::TvkWindows, ImportFormat::Tvk}};
+    for (const auto& [layout, format] : layouts) {
+        const bool comma = format == ImportFormat::Csv;
+        const QString usText =
+            decodeText(exportBytes(layout, exportLines(layout, rows, file, true, locales[2])));
+        for (const QLocale& written : locales) {
+            const QString text =
+                decodeText(exportBytes(layout, exportLines(layout, rows, file, true, written)));
+            // Only the money of the comma layouts follows the locale.
+            EXPECT_TRUE(comma || text == usText) << int(layout) << written.name().toStdString();
+            EXPECT_TRUE(text.contains(u("2024-01-13"))) << int(layout) << written.name().toStdString();
+            for (const QLocale& read : locales) {
+                ScriptedPrompter prompter;
+                NullProgress progress;
+                ReadContext context{prompter, progress, read, QDate(2024, 6, 30)};
+                const auto staged = readImportText(format, text, context);
+                ASSERT_TRUE(staged);
+                QStringList got;
+                for (const StagedRow& r : staged->rows) {
+                    const StagedAmount a = stagedAmount(r);
+                    const Money amount = a.amount.value_or(Money());
+                    got << QStringList{r.date.toString(Qt::ISODate), r.payee,
+                                       (a.expense ? -amount : amount).toPlainString(2)}
+                               .join(QLatin1Char('|'));
+                }
+                const auto where = QStringLiteral("layout %1 written under %2, read under %3")
+                                       .arg(int(layout))
+                                       .arg(written.name(), read.name())
+                                       .toStdString();
+                EXPECT_EQ(got, expected) << where;
+                EXPECT_TRUE(prompter.shown().empty()) << where;
+                EXPECT_EQ(staged->dropped.count, 0) << where;
+            }
+        }
     }
 }
 

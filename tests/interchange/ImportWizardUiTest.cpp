@@ -233,3 +233,28 @@ TEST_F(ImportWizard, TheMainWindowRefreshesAfterFinish) {
     w->actions().action(Cmd::Import)->trigger();
     EXPECT_EQ(w->model().rowCount(), before + 2);
 }
+
+TEST_F(ImportWizard, TheSelectionPageSaysHowDatesWereReadAndWhatWasLeftOut) {
+    ImportPlace open = place();
+    open.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    TfrmImport wizard(open);
+    test::TestFolder folder;
+    const QString path = folder.file(u("older.tv3"));
+    test::writeFile(path, QStringList{u("Date\aPay Type\aCheck No.\aPayee\aMemo\aAmount\aCleared\a"),
+                                      u("6/1/94\a\a\aShop\a\a1\a0\a\a"), u("junk"),
+                                      u("7/2/94\a\a\aShop\a\a2\a0\a\a")}
+                              .join(u("\r\n"))
+                              .toUtf8());
+    wizard.setPath(path);
+    wizard.next();
+    ASSERT_TRUE(wizard.onSelectionPage());
+    EXPECT_EQ(wizard.notes(), u("Dates read as month/day/year (every date of the file reads both ways).\n"
+                                "1 line could not be read and was left out: line 3 'junk'."));
+    EXPECT_EQ(wizard.model().rowCount(), 2);
+
+    wizard.back();
+    wizard.setPath(fixture("bank-sgml.ofx"));
+    wizard.next();
+    ASSERT_TRUE(wizard.onSelectionPage());
+    EXPECT_EQ(wizard.notes(), QString());
+}

@@ -50,13 +50,14 @@ struct Reading {
     NullProgress progress;
     QLocale locale{QLocale::English, QLocale::UnitedStates};
     QDate today{2024, 6, 30};
+    std::optional<DateOrder> dateOrder;
 
     std::optional<StagedImport> file(const QString& path) {
-        ReadContext context{prompter, progress, locale, today};
+        ReadContext context{prompter, progress, locale, today, dateOrder};
         return readImportFile(path, context);
     }
     StagedImport text(ImportFormat format, const QString& text) {
-        ReadContext context{prompter, progress, locale, today};
+        ReadContext context{prompter, progress, locale, today, dateOrder};
         return *readImportText(format, text, context);
     }
     QString error(const QString& path) {
@@ -67,7 +68,40 @@ struct Reading {
         }
         return QStringLiteral("no error");
     }
+    QString error(ImportFormat format, const QString& content) {
+        try {
+            text(format, content);
+        } catch (const ImportError& e) {
+            return e.message();
+        }
+        return QStringLiteral("no error");
+    }
 };
+
+QStringList datesOf(const StagedImport& staged) {
+    QStringList out;
+    for (const StagedRow& r : staged.rows) {
+        out << r.date.toString(Qt::ISODate);
+    }
+    return out;
+}
+
+// A file of the older layouts with one withdrawal on each date: .tvk with its header, or .tv3.
+QString olderFile(ImportFormat format, const QStringList& dates) {
+    const QString bell(QChar(7));
+    QString text = format == ImportFormat::Tvk
+                       ? u("Date\aPay Type\aPayee\aMemo\aDeposit\aWithdraw\aBalance\aCleared\a\a\n")
+                       : u("Date\aPay Type\aCheck No.\aPayee\aMemo\aAmount\aCleared\a\n");
+    for (const QString& d : dates) {
+        text += format == ImportFormat::Tvk ? d + u("\aCard\aShop\a\a\a   1.00\a\ao\a\n")
+                                            : d + u("\aCard\a\aShop\a\a1\a0\a\a\n");
+    }
+    return text.replace(u("\a"), bell);
+}
+
+const QLocale kLocales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedKingdom),
+                            QLocale(QLocale::German, QLocale::Germany),
+                            QLocale(QLocale::English, QLocale::UnitedStates)};
 
 } // namespace
 
@@ -175,7 +209,7 @@ TEST(QifReader, ReadsDatesAmountsNumbersAndSplits) {
     ASSERT_TRUE(staged);
     EXPECT_EQ(describe(*staged),
               (QStringList{u("2004-01-05|1001|Landlord|January rent||1234.56|2004-01-05"),
-                           u("2004-01-06|1002|Grocer|||50.00|"), u("2004-01-07||Interest||0.50||"),
+                           u("2004-01-16|1002|Grocer|||50.00|"), u("2004-01-07||Interest||0.50||"),
                            u("2004-01-08|Import|Cash machine|||75.00|2004-01-08")}));
     QStringList categories;
     for (const StagedRow& r : staged->rows) {
@@ -419,11 +453,11 @@ TEST(Readers, DecimalCommaFilesReadInEveryLocale) {
          {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
         Reading reading;
         reading.locale = locale;
-        // The fixtures' dates are month first, as only the English locale reads them.
+        // The QIF fixture's dates read both ways; the CSV fixture's 01/13 puts its month first.
         if (locale.language() == QLocale::English) {
             EXPECT_EQ(describe(*reading.file(fixture("decimal-comma.qif"))), qif);
-            EXPECT_EQ(describe(*reading.file(fixture("semicolon.csv"))), csv);
         }
+        EXPECT_EQ(describe(*reading.file(fixture("semicolon.csv"))), csv);
         const auto comma = reading.text(
             ImportFormat::Csv, u("Date,Payee,Amount\n2024-01-12,A,\"45,90\"\n2024-01-13,B,\"-1.234,56\""));
         EXPECT_EQ(describe(comma),
@@ -459,7 +493,8 @@ TEST(Readers, RefusalsNameTheLineAndQuoteTheFile) {
         const char* error;
     };
     const Case cases[] = {
-        {ImportFormat::Qif, u("!Type:Bank\n\nD31/ 1/2026\n^\n"), "Line 3: '31/ 1/2026' is not a valid date"},
+        {ImportFormat::Qif, u("!Type:Bank\n\nD31/ 31/2026\n^\n"),
+         "Line 3: '31/ 31/2026' is not a valid date"},
         {ImportFormat::Qif, u("!Type:Bank\nD1/2/2024\nT12,34.5\n^\n"),
          "Line 3: '12,34.5' is not a valid amount"},
         {ImportFormat::Qif, u("!Type:Bank\nD1/2/2024\nT100,000,000.00\n^\n"),
@@ -527,21 +562,24 @@ TEST(QifReader, ARepeatedHeaderAsksOnce) {
 }
 
 TEST(OlderReaders, Tv3DatesByShape) {
+    // The day above 12 on 25/12/2004 puts the day first in the whole file; 2004-13-45 is no date.
     Reading reading;
     const auto staged = reading.file(fixture("older.tv3"));
     EXPECT_EQ(describe(*staged),
-              (QStringList{u("2004-01-05|101|Plumber|Pipes||85.50|2004-01-07"),
-                           u("2004-12-05||Salary||1000.00||"), u("2004-12-25|Void 102|Nobody|||0.00|"),
+              (QStringList{u("2004-05-01|101|Plumber|Pipes||85.50|2004-07-01"),
+                           u("2004-05-12||Salary||1000.00||"), u("2004-12-25|Void 102|Nobody|||0.00|"),
                            u("2004-12-31|Debit Card|Caf\xC3\xA9|||12.25|")}));
+    EXPECT_EQ(staged->dropped.count, 1);
     struct Case {
         const char* text;
         QDate date;
     };
+    // Each a file of its own: a date that reads both ways takes the English (US) order.
     const Case cases[] = {
         {"1/5/04", {2004, 1, 5}},
         {"13/5/04", {2004, 5, 13}},
         {"5/13/04", {2004, 5, 13}},
-        {"1/12/04", {2004, 12, 1}},
+        {"1/12/04", {2004, 1, 12}},
         {"1/5/2004", {2004, 1, 5}},
         {"12/05/49", {2049, 12, 5}},
         {"13/05/50", {1950, 5, 13}},
@@ -551,13 +589,158 @@ TEST(OlderReaders, Tv3DatesByShape) {
         {"2004-13-05", {2004, 5, 13}},
         {"12-5-2004", {2004, 12, 5}},
         {"2004/1/5", {2004, 1, 5}},
+        {"1 Dec 2013", {2013, 12, 1}},
         {"1/5/2004x", {}},
         {"1/5-04", {}},
         {"104", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(guessDate(u(c.text)).value_or(QDate()), c.date) << c.text;
+        Reading one;
+        const QString text = olderFile(ImportFormat::Tv3, {u(c.text)});
+        if (c.date.isValid()) {
+            EXPECT_EQ(datesOf(one.text(ImportFormat::Tv3, text)), QStringList{c.date.toString(Qt::ISODate)})
+                << c.text;
+        } else {
+            EXPECT_TRUE(one.error(ImportFormat::Tv3, text).startsWith(u("No line of the file could be read")))
+                << c.text;
+        }
     }
+}
+
+// The same file reads the same under every locale when its dates settle their order.
+TEST(FileDates, TheFileDecidesTheOrderOfItsDates) {
+    struct Case {
+        ImportFormat format;
+        QString text;
+        QStringList dates;
+    };
+    const QString qifRows = u("T-1\n^\n");
+    const Case cases[] = {
+        // 20 is no month: the day comes first, also in the date before it.
+        {ImportFormat::Qif,
+         u("!Type:Bank\nD6/ 1/94\n") + qifRows + u("D20/1/94\n") + qifRows,
+         {u("1994-01-06"), u("1994-01-20")}},
+        // 20 is no month in second place: month first (once refused outside the US English locale).
+        {ImportFormat::Qif,
+         u("!Type:Bank\nD6/1/97\n") + qifRows + u("D9/20/97\n") + qifRows,
+         {u("1997-06-01"), u("1997-09-20")}},
+        // Eight digits stay MMDDYYYY beside dates that put the day first.
+        {ImportFormat::Qif,
+         u("!Type:Bank\nD12312023\n") + qifRows + u("D2/1/2024\n") + qifRows + u("D13/1/2024\n") + qifRows,
+         {u("2023-12-31"), u("2024-01-02"), u("2024-01-13")}},
+        {ImportFormat::Csv,
+         u("Date,Payee,Amount\n1/2/2026,A,1\n13/2/2026,B,2\n"),
+         {u("2026-02-01"), u("2026-02-13")}},
+        {ImportFormat::Csv,
+         u("Date,Payee,Amount\n1/2/2026,A,1\n1/13/2026,B,2\n"),
+         {u("2026-01-02"), u("2026-01-13")}},
+        // A four-digit year first settles year first for a date that could read any way.
+        {ImportFormat::Csv,
+         u("Date,Payee,Amount\n2004/1/6,A,1\n04/1/7,B,2\n"),
+         {u("2004-01-06"), u("2004-01-07")}},
+        {ImportFormat::Csv,
+         u("Date,Payee,Amount\n94/1/6,A,1\n1 Dec 2013,B,2\nDec 2 2013,C,3\n"),
+         {u("1994-01-06"), u("2013-12-01"), u("2013-12-02")}},
+        {ImportFormat::Tvk,
+         olderFile(ImportFormat::Tvk, {u("6/1/94"), u("20/1/94")}),
+         {u("1994-01-06"), u("1994-01-20")}},
+        {ImportFormat::Tv3,
+         olderFile(ImportFormat::Tv3, {u("6/1/94"), u("20/1/94")}),
+         {u("1994-01-06"), u("1994-01-20")}},
+        {ImportFormat::Tv3,
+         olderFile(ImportFormat::Tv3, {u("6/1/94"), u("1/20/94")}),
+         {u("1994-06-01"), u("1994-01-20")}},
+    };
+    for (const QLocale& locale : kLocales) {
+        for (const Case& c : cases) {
+            Reading reading;
+            reading.locale = locale;
+            const StagedImport staged = reading.text(c.format, c.text);
+            EXPECT_EQ(datesOf(staged), c.dates) << c.text.toStdString() << locale.name().toStdString();
+            EXPECT_FALSE(staged.assumedDateOrder) << c.text.toStdString();
+        }
+    }
+}
+
+TEST(FileDates, WhereEveryDateReadsBothWaysTheUsersOrderDecidesAndIsSaid) {
+    const QString qif = u("!Type:Bank\nD6/1/94\nT-1\n^\nD7/2/94\nT-1\n^\n");
+    Reading us;
+    StagedImport staged = us.text(ImportFormat::Qif, qif);
+    EXPECT_EQ(datesOf(staged), (QStringList{u("1994-06-01"), u("1994-07-02")}));
+    ASSERT_TRUE(staged.assumedDateOrder);
+    EXPECT_EQ(assumedDateOrderText(*staged.assumedDateOrder),
+              u("Dates read as month/day/year (every date of the file reads both ways)."));
+    Reading german;
+    german.locale = QLocale(QLocale::German, QLocale::Germany);
+    staged = german.text(ImportFormat::Qif, qif);
+    EXPECT_EQ(datesOf(staged), (QStringList{u("1994-01-06"), u("1994-02-07")}));
+    EXPECT_EQ(staged.assumedDateOrder, DateOrder::DayMonthYear);
+    // An order given with the reading is used for the whole file, and nothing is assumed.
+    Reading given;
+    given.dateOrder = DateOrder::DayMonthYear;
+    staged = given.text(ImportFormat::Qif, qif);
+    EXPECT_EQ(datesOf(staged), (QStringList{u("1994-01-06"), u("1994-02-07")}));
+    EXPECT_FALSE(staged.assumedDateOrder);
+    EXPECT_EQ(given.error(ImportFormat::Csv, u("Date,Payee,Amount\n6/1/94,A,1\n1/20/94,B,2\n")),
+              u("Line 3, column 1 (Date): '1/20/94' is not a valid date"));
+    // A file whose dates are all year first or named leaves nothing open.
+    Reading iso;
+    EXPECT_FALSE(iso.text(ImportFormat::Csv, u("Date,Payee,Amount\n2024-01-02,A,1\n2 Jan 2024,B,1\n"))
+                     .assumedDateOrder);
+}
+
+TEST(FileDates, DatesThatContradictEachOtherAreRefused) {
+    struct Case {
+        ImportFormat format;
+        QString text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {ImportFormat::Qif, u("!Type:Bank\nD13/1/94\nT-1\n^\nD6/1/94\nT-1\n^\nD1/20/94\nT-1\n^\n"),
+         "Line 8: the date '1/20/94' and the date '13/1/94' on line 2 cannot both be read in one order of "
+         "day, "
+         "month and year"},
+        {ImportFormat::Csv, u("Date,Payee,Amount\n1/13/2024,A,1\n1/2/2024,B,1\n13/1/2024,C,1\n"),
+         "Line 4: the date '13/1/2024' and the date '1/13/2024' on line 2 cannot both be read in one order "
+         "of "
+         "day, month and year"},
+        {ImportFormat::Tv3, olderFile(ImportFormat::Tv3, {u("20/1/94"), u("1/20/94")}),
+         "Line 3: the date '1/20/94' and the date '20/1/94' on line 2 cannot both be read in one order of "
+         "day, "
+         "month and year"},
+    };
+    for (const Case& c : cases) {
+        Reading reading;
+        EXPECT_EQ(reading.error(c.format, c.text), u(c.error));
+    }
+}
+
+TEST(OlderReaders, DroppedLinesAreCountedAndQuoted) {
+    QString text = olderFile(ImportFormat::Tv3, {u("1/2/2024")}) + u("junk 1\n\njunk 2\n") +
+                   olderFile(ImportFormat::Tv3, {u("1/3/2024")}).section(u("\n"), 1) + u("junk 3\njunk 4\n");
+    Reading reading;
+    const StagedImport staged = reading.text(ImportFormat::Tv3, text);
+    EXPECT_EQ(datesOf(staged), (QStringList{u("2024-01-02"), u("2024-01-03")}));
+    EXPECT_EQ(droppedLinesText(staged.dropped),
+              u("4 lines could not be read and were left out: line 3 'junk 1', line 5 'junk 2', line 7 'junk "
+                "3' and 1 more."));
+    EXPECT_EQ(reading.error(ImportFormat::Tvk, olderFile(ImportFormat::Tvk, {}) + u("junk 1\njunk 2\n")),
+              u("No line of the file could be read; the first is line 2: 'junk 1'"));
+    // A file with only its header has nothing to read, and nothing was left out.
+    EXPECT_EQ(reading.text(ImportFormat::Tv3, olderFile(ImportFormat::Tv3, {})).rows.size(), 0u);
+}
+
+TEST(QifReader, AFileCutInsideAnAmountIsRefused) {
+    Reading reading;
+    EXPECT_EQ(reading.error(ImportFormat::Qif, u("!Type:Bank\nD1/2/2024\nPShop\nT-98")),
+              u("Line 4: the file ends inside the amount 'T-98' of a transaction that has no closing '^'; it "
+                "seems to have been cut off"));
+    EXPECT_EQ(reading.error(ImportFormat::Qif, u("!Type:Bank\nD1/2/2024\nPShop\nT-98\n\n")),
+              u("Line 4: the file ends inside the amount 'T-98' of a transaction that has no closing '^'; it "
+                "seems to have been cut off"));
+    // A last transaction that ends on another line is whole without its "^".
+    EXPECT_EQ(describe(reading.text(ImportFormat::Qif, u("!Type:Bank\nD1/2/2024\nT-98\nPShop"))),
+              QStringList{u("2024-01-02|Import|Shop|||98.00|")});
 }
 
 TEST(OlderReaders, TvkPlainAndEnciphered) {

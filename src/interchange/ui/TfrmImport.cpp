@@ -98,6 +98,11 @@ QWidget* TfrmImport::buildSelectionPage() {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(
         new QLabel(tr("Select Transactions and click Finish to add them to your register"), page));
+    notes_ = new QLabel(page);
+    notes_->setWordWrap(true);
+    notes_->setTextFormat(Qt::PlainText);
+    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(notes_);
     grid_ = new QTableView(page);
     grid_->setModel(model_);
     setUpListGrid(grid_, place_.settings);
@@ -127,6 +132,10 @@ QPushButton* TfrmImport::button(const QString& text) const {
         }
     }
     return nullptr;
+}
+
+QString TfrmImport::notes() const {
+    return notes_->isVisibleTo(notes_->parentWidget()) ? notes_->text() : QString();
 }
 
 bool TfrmImport::onSelectionPage() const {
@@ -179,6 +188,9 @@ void TfrmImport::next() {
         if (!read) {
             return;
         }
+        const QStringList notes = session_.readingNotes();
+        notes_->setText(notes.join(QLatin1Char('\n')));
+        notes_->setVisible(!notes.isEmpty());
         model_->reload();
         fitColumns();
         showPage(1);

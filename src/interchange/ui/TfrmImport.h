@@ -35,6 +35,8 @@ public:
     ImportModel& model() { return *model_; }
     QTableView* grid() const { return grid_; }
     QPushButton* button(const QString& text) const;
+    // What the selection page says about the reading: the date order taken, the lines left out.
+    QString notes() const;
     // The closing balance of the statement read, when it had one.
     const std::optional<StatementBalance>& statement() const { return session_.statement(); }
 
@@ -57,6 +59,7 @@ private:
     ImportModel* model_;
     QStackedWidget* pages_;
     QLabel* pathLabel_ = nullptr;
+    QLabel* notes_ = nullptr;
     QTableView* grid_ = nullptr;
     QPushButton *next_, *back_, *finish_, *cancel_;
     QString path_;
