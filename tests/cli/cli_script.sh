@@ -394,9 +394,9 @@ assert "Grocer\r\"Deli\", Inc" in [row[3] for row in rows], rows
 else
     fail "register of the odd payee: $(cat "$work/err")"
 fi
-printf '!Type:Bank\nD01/09/2004\nT-1.00\nPTab\there C:\\new\n^\n' >"$work/odd.qif"
+printf '!Type:Bank\nD01/19/2004\nT-1.00\nPTab\there C:\\new\n^\n' >"$work/odd.qif"
 if "$cli" --data "$work/odd" import "$work/odd.qif" --into Checking --dry-run >"$work/out" 2>"$work/err"; then
-    grep -qxF "$(printf '2004-01-09\t-1.00\tTab\\there C:\\\\new')" "$work/out" ||
+    grep -qxF "$(printf '2004-01-19\t-1.00\tTab\\there C:\\\\new')" "$work/out" ||
         fail "the dry run's tab and backslash: $(od -c "$work/out" | head -5)"
 else
     fail "dry run of the odd payee: $(cat "$work/err")"
