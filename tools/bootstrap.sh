@@ -66,9 +66,10 @@ run_tests() {
 run_sanitized_tests() {
     local dir="$build-sanitize"
     # -O1 and line tables only: the tests run faster under the sanitizers and link sooner, and a finding
-    # still names its file and line.
+    # still names its file and line. GCC's may-be-uninitialized guesses go wrong in std::optional once
+    # the sanitizers instrument it; the users' build keeps that warning.
     build_in "$dir" -DTV_SANITIZE=ON -DTV_WITH_UI=ON -DTV_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
+        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1 -Wno-maybe-uninitialized"
     local asan=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
     (cd "$dir" && ASAN_OPTIONS=$asan LSAN_OPTIONS=suppressions="$here/tools/sanitize/lsan.supp" \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --parallel "$(nproc)")
