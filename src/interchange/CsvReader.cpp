@@ -150,23 +150,23 @@ private:
     }
 
     bool texts(const QString& n, qint32 i) {
-        const std::pair<const char*, QString StagedRow::*> fields[] = {
-            {"payee", &StagedRow::payee},
-            {"memo", &StagedRow::memo},
-            {"payee 2", &StagedRow::payee2},
-            {"payee 3", &StagedRow::payee3},
-            {"payee 4", &StagedRow::payee4},
-            {"description 1", &StagedRow::description1},
-            {"description 2", &StagedRow::description2},
-            {"description 3", &StagedRow::description3},
-            {"note 1", &StagedRow::note1},
-            {"note 2", &StagedRow::note2},
-            {"note 3", &StagedRow::note3}};
-        for (const auto& [key, member] : fields) {
+        using T = StagedText;
+        const std::pair<const char*, T> fields[] = {{"payee", T::Payee},
+                                                    {"memo", T::Memo},
+                                                    {"payee 2", T::Payee2},
+                                                    {"payee 3", T::Payee3},
+                                                    {"payee 4", T::Payee4},
+                                                    {"description 1", T::Description1},
+                                                    {"description 2", T::Description2},
+                                                    {"description 3", T::Description3},
+                                                    {"note 1", T::Note1},
+                                                    {"note 2", T::Note2},
+                                                    {"note 3", T::Note3}};
+        for (const auto& [key, which] : fields) {
             if (n == QLatin1String(key)) {
                 // Bank layouts keep payee and memo as written.
-                const bool keep = header_.bank && (member == &StagedRow::payee || member == &StagedRow::memo);
-                row_.*member = keep ? value(i) : value(i).trimmed();
+                const bool keep = header_.bank && (which == T::Payee || which == T::Memo);
+                row_.setText(which, keep ? value(i) : value(i).trimmed());
                 return true;
             }
         }

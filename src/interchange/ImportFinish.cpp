@@ -126,9 +126,9 @@ private:
 
     QString memo(const StagedRow& s, bool expense) {
         const std::pair<StagedColumn, const QString*> staged[] = {
-            {StagedColumn::Description1, &s.description1},
-            {StagedColumn::Description2, &s.description2},
-            {StagedColumn::Description3, &s.description3}};
+            {StagedColumn::Description1, &s.text(StagedText::Description1)},
+            {StagedColumn::Description2, &s.text(StagedText::Description2)},
+            {StagedColumn::Description3, &s.text(StagedText::Description3)}};
         if (const auto id = memos_.find(s.memo)) {
             if (layout_.visible(StagedColumn::Description1)) {
                 for (int i = 0; i < 3; ++i) {
@@ -158,9 +158,9 @@ private:
 
     void notes(const StagedRow& s, TransactionRecord& r) const {
         const std::tuple<StagedColumn, const QString*, QString*> notes[] = {
-            {StagedColumn::Note1, &s.note1, &r.note1},
-            {StagedColumn::Note2, &s.note2, &r.note2},
-            {StagedColumn::Note3, &s.note3, &r.note3}};
+            {StagedColumn::Note1, &s.text(StagedText::Note1), &r.note1},
+            {StagedColumn::Note2, &s.text(StagedText::Note2), &r.note2},
+            {StagedColumn::Note3, &s.text(StagedText::Note3), &r.note3}};
         for (const auto& [column, staged, target] : notes) {
             if (layout_.visible(column) && !staged->trimmed().isEmpty()) {
                 *target = *staged;

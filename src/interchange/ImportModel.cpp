@@ -52,24 +52,14 @@ QString ImportModel::text(const StagedRow& r, StagedColumn c) const {
     default:
         break;
     }
-    const QString StagedRow::*const texts[] = {&StagedRow::payType,
-                                               &StagedRow::payee,
-                                               &StagedRow::payee2,
-                                               &StagedRow::payee3,
-                                               &StagedRow::payee4,
-                                               &StagedRow::memo,
-                                               &StagedRow::category,
-                                               nullptr,
-                                               nullptr,
-                                               nullptr,
-                                               &StagedRow::note1,
-                                               &StagedRow::note2,
-                                               &StagedRow::note3,
-                                               &StagedRow::description1,
-                                               &StagedRow::description2,
-                                               &StagedRow::description3};
-    const auto member = texts[int(c) - int(C::PayType)];
-    return member ? r.*member : QString();
+    using T = StagedText;
+    // In StagedColumn order from PayType; the three amount and date columns were answered above.
+    const std::optional<T> texts[] = {T::PayType,   T::Payee,        T::Payee2,       T::Payee3,
+                                      T::Payee4,    T::Memo,         T::Category,     std::nullopt,
+                                      std::nullopt, std::nullopt,    T::Note1,        T::Note2,
+                                      T::Note3,     T::Description1, T::Description2, T::Description3};
+    const auto which = texts[int(c) - int(C::PayType)];
+    return which ? r.text(*which) : QString();
 }
 
 QVariant ImportModel::data(const QModelIndex& index, int role) const {

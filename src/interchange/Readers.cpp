@@ -21,23 +21,26 @@ void normalise(StagedImport& staged) {
     const auto payeeTable = QStringLiteral("payee");
     const auto memoTable = QStringLiteral("memo");
     const auto registerTable = QStringLiteral("register");
-    const std::pair<QString StagedRow::*, int> widths[] = {
-        {&StagedRow::payType, textWidth(QStringLiteral("paytype"), QStringLiteral("Paytype"))},
-        {&StagedRow::payee, textWidth(payeeTable, QStringLiteral("Payee"))},
-        {&StagedRow::payee2, textWidth(payeeTable, QStringLiteral("Payee2"))},
-        {&StagedRow::payee3, textWidth(payeeTable, QStringLiteral("Payee3"))},
-        {&StagedRow::payee4, textWidth(payeeTable, QStringLiteral("Payee4"))},
-        {&StagedRow::memo, textWidth(memoTable, QStringLiteral("Memo"))},
-        {&StagedRow::description1, textWidth(memoTable, QStringLiteral("Description1"))},
-        {&StagedRow::description2, textWidth(memoTable, QStringLiteral("Description2"))},
-        {&StagedRow::description3, textWidth(memoTable, QStringLiteral("Description3"))},
-        {&StagedRow::category, textWidth(QStringLiteral("category"), QStringLiteral("Category"))},
-        {&StagedRow::note1, textWidth(registerTable, QStringLiteral("Note1"))},
-        {&StagedRow::note2, textWidth(registerTable, QStringLiteral("Note2"))},
-        {&StagedRow::note3, textWidth(registerTable, QStringLiteral("Note3"))}};
+    using T = StagedText;
+    const std::pair<T, int> widths[] = {
+        {T::PayType, textWidth(QStringLiteral("paytype"), QStringLiteral("Paytype"))},
+        {T::Payee, textWidth(payeeTable, QStringLiteral("Payee"))},
+        {T::Payee2, textWidth(payeeTable, QStringLiteral("Payee2"))},
+        {T::Payee3, textWidth(payeeTable, QStringLiteral("Payee3"))},
+        {T::Payee4, textWidth(payeeTable, QStringLiteral("Payee4"))},
+        {T::Memo, textWidth(memoTable, QStringLiteral("Memo"))},
+        {T::Description1, textWidth(memoTable, QStringLiteral("Description1"))},
+        {T::Description2, textWidth(memoTable, QStringLiteral("Description2"))},
+        {T::Description3, textWidth(memoTable, QStringLiteral("Description3"))},
+        {T::Category, textWidth(QStringLiteral("category"), QStringLiteral("Category"))},
+        {T::Note1, textWidth(registerTable, QStringLiteral("Note1"))},
+        {T::Note2, textWidth(registerTable, QStringLiteral("Note2"))},
+        {T::Note3, textWidth(registerTable, QStringLiteral("Note3"))}};
     for (StagedRow& r : staged.rows) {
-        for (const auto& [member, width] : widths) {
-            (r.*member).truncate(width);
+        for (const auto& [which, width] : widths) {
+            if (const QString& t = r.text(which); t.size() > width) {
+                r.setText(which, t.left(width));
+            }
         }
         if (r.expense && !r.income && r.payType.trimmed().isEmpty()) {
             r.payType = QStringLiteral("Import");

@@ -6,6 +6,60 @@
 
 namespace tv {
 
+namespace {
+
+std::size_t extraIndex(StagedText which) {
+    return std::size_t(int(which) - int(StagedText::Payee2) - (which >= StagedText::Note1 ? 2 : 0));
+}
+
+// The texts that live in the row itself.
+template <typename Row> auto ownText(Row& r, StagedText which) -> decltype(&r.payType) {
+    switch (which) {
+    case StagedText::PayType:
+        return &r.payType;
+    case StagedText::Payee:
+        return &r.payee;
+    case StagedText::Memo:
+        return &r.memo;
+    case StagedText::Category:
+        return &r.category;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+const QString& ExtraTexts::get(StagedText which) const {
+    static const QString none;
+    return texts_ ? (*texts_)[extraIndex(which)] : none;
+}
+
+void ExtraTexts::set(StagedText which, QString text) {
+    if (!texts_) {
+        if (text.isEmpty()) {
+            return;
+        }
+        texts_ = std::make_unique<Texts>();
+    }
+    (*texts_)[extraIndex(which)] = std::move(text);
+}
+
+const QString& StagedRow::text(StagedText which) const {
+    if (const QString* own = ownText(*this, which)) {
+        return *own;
+    }
+    return extras.get(which);
+}
+
+void StagedRow::setText(StagedText which, QString value) {
+    if (QString* own = ownText(*this, which)) {
+        *own = std::move(value);
+    } else {
+        extras.set(which, std::move(value));
+    }
+}
+
 StagingLayout StagingLayout::of(ImportFormat format) {
     using C = StagedColumn;
     StagingLayout layout;

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QSet>
 #include <QString>
+#include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,16 +18,60 @@ namespace tv {
 //   With an income the row is a deposit, and a whole number in payType is its reference. Otherwise
 //   payType empty: a deposit; a whole number: a check of that number; a text holding "Void": a
 //   voided check; any other text: the pay type of that name.
+// The texts of a staged row, by name.
+enum class StagedText {
+    PayType,
+    Payee,
+    Payee2,
+    Payee3,
+    Payee4,
+    Memo,
+    Category,
+    Note1,
+    Note2,
+    Note3,
+    Description1,
+    Description2,
+    Description3
+};
+
+// The texts only a bank's full comma-separated layout carries. Most downloads have none, and a
+// download of a million rows is held whole while it is read, so a row pays for them only once one is
+// set.
+class ExtraTexts {
+public:
+    ExtraTexts() = default;
+    ExtraTexts(const ExtraTexts& other) { *this = other; }
+    ExtraTexts& operator=(const ExtraTexts& other) {
+        texts_ = other.texts_ ? std::make_unique<Texts>(*other.texts_) : nullptr;
+        return *this;
+    }
+    ExtraTexts(ExtraTexts&&) noexcept = default;
+    ExtraTexts& operator=(ExtraTexts&&) noexcept = default;
+    ~ExtraTexts() = default;
+
+    // Payee2 to Description3; empty when never set.
+    const QString& get(StagedText which) const;
+    void set(StagedText which, QString text);
+
+private:
+    using Texts = std::array<QString, 9>;
+    std::unique_ptr<Texts> texts_;
+};
+
 struct StagedRow {
     qint64 importId = 0; // reading order, which breaks ties between rows of one date
     bool select = true;
     QDate date;
-    QString payType, payee, payee2, payee3, payee4, memo, category;
+    QString payType, payee, memo, category;
     std::optional<Money> income, expense;
     QDate clearDate;
-    QString note1, note2, note3, description1, description2, description3;
+    ExtraTexts extras;
     // The transaction already in the file that this row seems to repeat ("date payee"); empty when none.
     QString duplicateOf;
+
+    const QString& text(StagedText which) const;
+    void setText(StagedText which, QString value);
 };
 
 // The columns a reader fills, in the order the grid shows them.

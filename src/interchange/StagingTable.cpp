@@ -19,20 +19,20 @@ void bindRow(db::Statement& st, const StagedRow& r) {
     st.bind(":ImportDate", r.date);
     st.bind(":ImportPayType", r.payType);
     st.bind(":ImportPayee", r.payee);
-    st.bind(":ImportPayee2", r.payee2);
-    st.bind(":ImportPayee3", r.payee3);
-    st.bind(":ImportPayee4", r.payee4);
+    st.bind(":ImportPayee2", r.text(StagedText::Payee2));
+    st.bind(":ImportPayee3", r.text(StagedText::Payee3));
+    st.bind(":ImportPayee4", r.text(StagedText::Payee4));
     st.bind(":ImportMemo", r.memo);
     st.bind(":ImportCategory", r.category);
     st.bind(":ImportIncome", r.income);
     st.bind(":ImportExpense", r.expense);
     st.bind(":ImportClearDate", r.clearDate);
-    st.bind(":ImportNote1", r.note1);
-    st.bind(":ImportNote2", r.note2);
-    st.bind(":ImportNote3", r.note3);
-    st.bind(":ImportMemoDescription1", r.description1);
-    st.bind(":ImportMemoDescription2", r.description2);
-    st.bind(":ImportMemoDescription3", r.description3);
+    st.bind(":ImportNote1", r.text(StagedText::Note1));
+    st.bind(":ImportNote2", r.text(StagedText::Note2));
+    st.bind(":ImportNote3", r.text(StagedText::Note3));
+    st.bind(":ImportMemoDescription1", r.text(StagedText::Description1));
+    st.bind(":ImportMemoDescription2", r.text(StagedText::Description2));
+    st.bind(":ImportMemoDescription3", r.text(StagedText::Description3));
     st.bind(":ImportDuplicate", r.duplicateOf);
 }
 
@@ -41,18 +41,19 @@ StagedRow readRow(const db::Statement& st) {
     r.importId = st.int64(0);
     r.select = st.boolean(1).value_or(false);
     r.date = st.date(2);
-    QString* texts[] = {&r.payType, &r.payee, &r.payee2, &r.payee3, &r.payee4, &r.memo, &r.category};
+    using T = StagedText;
+    const T texts[] = {T::PayType, T::Payee, T::Payee2, T::Payee3, T::Payee4, T::Memo, T::Category};
     for (int i = 0; i < 7; ++i) {
-        *texts[i] = st.text(3 + i);
+        r.setText(texts[i], st.text(3 + i));
     }
     r.income = moneyColumn(st, 10);
     r.expense = moneyColumn(st, 11);
     r.clearDate = st.date(12);
-    QString* more[] = {&r.note1,        &r.note2,        &r.note3,      &r.description1,
-                       &r.description2, &r.description3, &r.duplicateOf};
-    for (int i = 0; i < 7; ++i) {
-        *more[i] = st.text(13 + i);
+    const T more[] = {T::Note1, T::Note2, T::Note3, T::Description1, T::Description2, T::Description3};
+    for (int i = 0; i < 6; ++i) {
+        r.setText(more[i], st.text(13 + i));
     }
+    r.duplicateOf = st.text(19);
     return r;
 }
 

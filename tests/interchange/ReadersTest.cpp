@@ -294,7 +294,7 @@ TEST(CsvReader, ReadsHeadersAndBankLayouts) {
     }
     Reading reading;
     const auto general = reading.file(fixture("general.csv"));
-    EXPECT_EQ(general->rows[0].note1, u("He said \"paid\""));
+    EXPECT_EQ(general->rows[0].text(StagedText::Note1), u("He said \"paid\""));
     EXPECT_TRUE(general->layout.visible(StagedColumn::Note1));
     EXPECT_FALSE(general->layout.visible(StagedColumn::Note2));
     EXPECT_FALSE(general->layout.visible(StagedColumn::Payee2));
@@ -834,10 +834,12 @@ TEST(Readers, LongTextsAreCutToTheirFields) {
     const StagedRow tvk = reading.text(ImportFormat::Tvk, tvkLine).rows.at(0);
     const StagedRow qif = reading.text(ImportFormat::Qif, qifText).rows.at(0);
     const StagedRow csv = reading.text(ImportFormat::Csv, csvText).rows.at(0);
-    EXPECT_EQ(
-        (std::vector<qsizetype>{tvk.payType.size(), tvk.payee.size(), tvk.memo.size(), qif.category.size(),
-                                csv.payee2.size(), csv.payee3.size(), csv.payee4.size(),
-                                csv.description1.size(), csv.description2.size(), csv.description3.size(),
-                                csv.note1.size(), csv.note2.size(), csv.note3.size()}),
-        (std::vector<qsizetype>{30, 100, 100, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}));
+    EXPECT_EQ((std::vector<qsizetype>{
+                  tvk.payType.size(), tvk.payee.size(), tvk.memo.size(), qif.category.size(),
+                  csv.text(StagedText::Payee2).size(), csv.text(StagedText::Payee3).size(),
+                  csv.text(StagedText::Payee4).size(), csv.text(StagedText::Description1).size(),
+                  csv.text(StagedText::Description2).size(), csv.text(StagedText::Description3).size(),
+                  csv.text(StagedText::Note1).size(), csv.text(StagedText::Note2).size(),
+                  csv.text(StagedText::Note3).size()}),
+              (std::vector<qsizetype>{30, 100, 100, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}));
 }
