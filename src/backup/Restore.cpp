@@ -2,6 +2,7 @@
 
 #include "backup/Backup.h"
 #include "ledger/Folders.h"
+#include "ledger/InstanceLock.h"
 #include "platform/prompt/ErrorLog.h"
 
 #include <QCoreApplication>
@@ -135,6 +136,8 @@ void StagedRestore::check() {
     for (const QString& side : kSideFiles) {
         dir.remove(kDatabaseEntry + side);
     }
+    // A lock file in an archive would replace the one its holder has open, and let a second writer in.
+    dir.remove(InstanceLock::fileName());
     files_ = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     if (!files_.contains(kDatabaseEntry)) {
         if (std::any_of(files_.cbegin(), files_.cend(), isOlderTableFile)) {

@@ -53,7 +53,7 @@ InstanceLock::~InstanceLock() {
 }
 
 QString InstanceLock::pathIn(const QString& dataFolder) {
-    return QDir(dataFolder).filePath(QStringLiteral("tessavorn.lock"));
+    return QDir(dataFolder).filePath(fileName());
 }
 
 bool InstanceLock::tryOnce() {

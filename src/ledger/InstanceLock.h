@@ -31,6 +31,8 @@ public:
     std::optional<LockHolder> holder() const;
 
     static QString pathIn(const QString& dataFolder);
+    // The lock file's name, which a restore never takes from an archive: it belongs to the live folder.
+    static QString fileName() { return QStringLiteral("tessavorn.lock"); }
 
 private:
     bool tryOnce();

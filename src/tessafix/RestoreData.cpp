@@ -2,6 +2,7 @@
 
 #include "backup/Backup.h"
 #include "backup/Restore.h"
+#include "ledger/InstanceLock.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/zip/Zip.h"
 #include "tessafix/BackupData.h"
@@ -65,6 +66,9 @@ void RestoreData::commit(StagingGuard& staging, const QStringList& kept) {
     }
     // The database stays: the other files go in one by one.
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (name == InstanceLock::fileName()) {
+            continue; // the live folder's own
+        }
         const QString to = QDir(s_.folders().data).filePath(name);
         if (std::rename(QFile::encodeName(dir.filePath(name)).constData(),
                         QFile::encodeName(to).constData()) != 0) {

@@ -2,6 +2,7 @@
 #include "backup/Backup.h"
 #include "ledger/DataFiles.h"
 #include "ledger/Folders.h"
+#include "ledger/InstanceLock.h"
 #include "support/LedgerFixture.h"
 
 #include <QDir>
@@ -75,6 +76,23 @@ TEST_F(Restore, OtherFilesOfTheArchiveGoIntoTheDataFolderToo) {
     db.reset();
     staged.commit();
     EXPECT_EQ(read(tmp.file(QStringLiteral("notes.txt"))), QByteArray("kept"));
+}
+
+TEST_F(Restore, ALockFileInTheArchiveNeverReplacesTheLiveOne) {
+    InstanceLock held(tmp.path(), QStringLiteral("tessavorn"));
+    ASSERT_TRUE(held.acquire());
+    const QByteArray live = read(InstanceLock::pathIn(tmp.path()));
+    const QString archive = other.file(QStringLiteral("b.zip"));
+    backup::snapshotDatabase(*db, other.file(backup::kDatabaseEntry));
+    rawArchive(archive, {{backup::kDatabaseEntry.toUtf8(), read(other.file(backup::kDatabaseEntry))},
+                         {"tessavorn.lock", "1\nelsewhere\ntessavorn\n"}});
+    auto staged = backup::StagedRestore::fromArchive(archive, tmp.path());
+    EXPECT_FALSE(staged.files().contains(InstanceLock::fileName()));
+    db.reset();
+    staged.commit();
+    EXPECT_EQ(read(InstanceLock::pathIn(tmp.path())), live);
+    InstanceLock second(tmp.path(), QStringLiteral("tessavorn"));
+    EXPECT_FALSE(second.acquire()) << "the holder still holds the data folder";
 }
 
 // Each refused archive leaves the data folder exactly as it was, and says why.
