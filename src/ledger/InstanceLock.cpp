@@ -34,21 +34,29 @@ int openLockFile(const QString& path) {
 InstanceLock::InstanceLock(const QString& dataFolder, const QString& what)
     : path_(pathIn(dataFolder)), what_(what) {
     if (!QDir(dataFolder).exists()) {
-        QDir().mkpath(dataFolder);
+        madeFolder_ = QDir().mkpath(dataFolder);
         makePrivateFolder(dataFolder);
     }
     fd_ = openLockFile(path_);
 }
 
 InstanceLock::~InstanceLock() {
-    if (fd_ >= 0) {
-        if (acquired_) {
-            // Nobody holds it now; the file stays, an empty one names nobody.
-            if (::ftruncate(fd_, 0) != 0) {
-                errno = 0;
-            }
+    if (fd_ < 0) {
+        return;
+    }
+    if (acquired_) {
+        // Nobody holds it now; the file stays, an empty one names nobody.
+        if (::ftruncate(fd_, 0) != 0) {
+            errno = 0;
         }
-        ::close(fd_);
+    }
+    ::close(fd_);
+    // A folder made only to hold the lock (the user declined to create data there) is not left behind.
+    const QDir folder = QFileInfo(path_).dir();
+    if (acquired_ && madeFolder_ &&
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) == QStringList{fileName()}) {
+        QFile::remove(path_);
+        QDir().rmdir(folder.path());
     }
 }
 

@@ -42,6 +42,7 @@ private:
     QString what_;
     int fd_ = -1;
     bool acquired_ = false;
+    bool madeFolder_ = false;
 };
 
 QString alreadyRunningText();

@@ -102,6 +102,8 @@ TEST_F(StartTest, ASecondCopyOnTheSameDataIsRefusedButNotOneOnOtherData) {
         EXPECT_EQ(prompter.texts(Kind::YesNo).size(), 1)
             << "the start went past the lock to the data question";
     }
+    EXPECT_FALSE(QDir(tmp.path() + QStringLiteral("other")).exists())
+        << "declining the data leaves no folder";
     // What a crashed copy left in the lock file names a process, but holds nothing.
     test::writeFile(InstanceLock::pathIn(dataFolder()),
                     "999999\n" + QSysInfo::machineHostName().toUtf8() + "\ntessavorn\n");
