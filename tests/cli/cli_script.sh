@@ -324,8 +324,10 @@ window=$(dirname "$cli")/tessavorn
 if [ -x "$window" ]; then
     QT_QPA_PLATFORM=offscreen "$window" "$data" </dev/null >/dev/null 2>&1 &
     sleeper=$!
-    for _ in $(seq 200); do
+    # Under the sanitizers the window takes some seconds to start.
+    for _ in $(seq 1200); do
         flock -n "$lock" true || break
+        kill -0 "$sleeper" 2>/dev/null || break
         sleep 0.05
     done
     prefix=(env -i HOME="$HOME" PATH="$PATH")
