@@ -14,10 +14,6 @@
 
 namespace tv {
 
-// One transaction read from a file, waiting in the staging table to be ticked and added.
-//   With an income the row is a deposit, and a whole number in payType is its reference. Otherwise
-//   payType empty: a deposit; a whole number: a check of that number; a text holding "Void": a
-//   voided check; any other text: the pay type of that name.
 // The texts of a staged row, by name.
 enum class StagedText {
     PayType,
@@ -59,6 +55,10 @@ private:
     std::unique_ptr<Texts> texts_;
 };
 
+// One transaction read from a file, waiting in the staging table to be ticked and added.
+//   With an income the row is a deposit, and a whole number in payType is its reference. Otherwise
+//   payType empty: a deposit; a whole number: a check of that number; a text holding "Void": a
+//   voided check; any other text: the pay type of that name.
 struct StagedRow {
     qint64 importId = 0; // reading order, which breaks ties between rows of one date
     bool select = true;
