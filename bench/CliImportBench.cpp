@@ -99,10 +99,20 @@ void BM_CliImportDryRun(benchmark::State& state) {
             return;
         }
     }
+    // What the program takes before it reads a row: the same dry run of a one-row download, whose one
+    // date reads in any order.
+    const long startKb =
+        runCli({QStringLiteral("--data"), data, QStringLiteral("import"), downloadOf(1),
+                QStringLiteral("--into"), QStringLiteral("Checking"), QStringLiteral("--dry-run"),
+                QStringLiteral("--date-order"), QStringLiteral("mdy")},
+               out);
     const double fileMb = double(QFile(csv).size()) / 1e6;
     state.counters["file_MB"] = fileMb;
     state.counters["peak_MB"] = double(peakKb) / 1024;
+    state.counters["start_MB"] = double(startKb) / 1024;
     state.counters["bytes_per_row_beyond_file"] = (double(peakKb) * 1024 - fileMb * 1e6) / rows;
+    state.counters["bytes_per_row_beyond_file_and_start"] =
+        (double(peakKb - startKb) * 1024 - fileMb * 1e6) / rows;
     state.SetItemsProcessed(state.iterations() * rows);
 }
 BENCHMARK(BM_CliImportDryRun)

@@ -184,6 +184,10 @@ QString csvFaultText(QStringView text, const csv::ScanFault& fault, QChar enclos
     return faultError(text.utf16(), text.size(), fault, enclosing).message();
 }
 
+QString csvFaultText(QByteArrayView utf8, const csv::ScanFault& fault, QChar enclosing) {
+    return faultError(utf8.data(), utf8.size(), fault, enclosing).message();
+}
+
 TCsv::TCsv(QChar fieldSeparator, bool enclosing, QChar enclosingChar)
     : FEnclosing(enclosing), FEnclosingChar(enclosingChar), FFieldSeparator(fieldSeparator) {}
 

@@ -21,6 +21,7 @@ struct ScanFault;
 }
 // The message of a parse fault in a text: "Error at <line>, <column>: <reason>".
 QString csvFaultText(QStringView text, const csv::ScanFault& fault, QChar enclosing);
+QString csvFaultText(QByteArrayView utf8, const csv::ScanFault& fault, QChar enclosing);
 
 enum class TCsvEndOfLine { ceCr, ceLf, ceCrLf };
 

@@ -310,7 +310,7 @@ struct FirstPass {
 
 // The decimal mark, from every amount of the file, its dates, and the number of records to make room
 // for.
-FirstPass firstPass(const QString& text, QChar separator, const Header& header, PercentSteps& steps,
+FirstPass firstPass(QByteArrayView text, QChar separator, const Header& header, PercentSteps& steps,
                     Prompter& prompter, FileDates& dates) {
     const std::vector<std::size_t> columns = amountColumns(header);
     const std::vector<std::size_t> dated = dateColumns(header);
@@ -339,6 +339,11 @@ FirstPass firstPass(const QString& text, QChar separator, const Header& header, 
 } // namespace
 
 StagedImport readCsv(const QString& text, ReadContext& context) {
+    const QByteArray utf8 = text.toUtf8();
+    return readCsvUtf8(utf8, context);
+}
+
+StagedImport readCsvUtf8(QByteArrayView text, ReadContext& context) {
     StagedImport out{StagingLayout::of(ImportFormat::Csv), {}};
     if (text.isEmpty()) {
         return out;
@@ -355,12 +360,12 @@ StagedImport readCsv(const QString& text, ReadContext& context) {
     const FirstPass first = firstPass(text, separator, header, steps, context.prompter, dates);
     dates.decide(context);
     out.assumedDateOrder = dates.assumed();
-    out.rows.reserve(first.records);
+    if (!context.sink) {
+        out.rows.reserve(first.records);
+    }
     while (records.next(fields)) {
         if (!isBlank(fields)) {
-            StagedRow row = CsvRow(fields, records.line(), header, first.mark, dates).read();
-            row.importId = qint64(out.rows.size()) + 1;
-            out.rows.push_back(std::move(row));
+            stage(out, CsvRow(fields, records.line(), header, first.mark, dates).read(), context);
         }
         steps.stepTo(text.size() + records.position());
     }

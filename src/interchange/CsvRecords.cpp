@@ -12,12 +12,8 @@ namespace {
 
 constexpr char16_t kQuote = u'"';
 
-const char16_t* utf16(const QString& text) {
-    return reinterpret_cast<const char16_t*>(text.utf16());
-}
-
-QString fieldValue(const char16_t* s, const csv::FieldSpan& span) {
-    QString value(reinterpret_cast<const QChar*>(s + span.begin), span.end - span.begin);
+QString fieldValue(const char* s, const csv::FieldSpan& span) {
+    QString value = QString::fromUtf8(s + span.begin, span.end - span.begin);
     if (span.enclosed && value.contains(QChar(kQuote))) {
         value.replace(QStringLiteral("\"\""), QStringLiteral("\""));
     }
@@ -55,7 +51,7 @@ bool isKnownColumn(const QString& name) {
 }
 
 // How many known names the header line gives with this separator; -1 when it does not parse.
-int knownColumns(const QString& text, QChar separator) {
+int knownColumns(QByteArrayView text, QChar separator) {
     try {
         CsvRecords records(text, separator);
         std::vector<QString> names;
@@ -69,12 +65,13 @@ int knownColumns(const QString& text, QChar separator) {
 }
 
 // The character outside letters, digits, spaces and quotes that the first line holds most often.
-std::optional<QChar> likelySeparator(const QString& text) {
+std::optional<QChar> likelySeparator(QByteArrayView text) {
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') {
+        ++end;
+    }
     QHash<char16_t, int> counts;
-    for (const QChar c : text) {
-        if (c == u'\r' || c == u'\n') {
-            break;
-        }
+    for (const QChar c : QString::fromUtf8(text.first(end))) {
         if (!c.isLetterOrNumber() && !c.isSpace() && c != QChar(kQuote)) {
             ++counts[c.unicode()];
         }
@@ -90,8 +87,8 @@ std::optional<QChar> likelySeparator(const QString& text) {
 
 } // namespace
 
-CsvRecords::CsvRecords(const QString& text, QChar separator)
-    : text_(text), scanner_(utf16(text), text.size(), separator.unicode(), kQuote, true) {}
+CsvRecords::CsvRecords(QByteArrayView utf8, QChar separator)
+    : text_(utf8), scanner_(utf8.data(), utf8.size(), separator.unicode(), kQuote, true) {}
 
 bool CsvRecords::next(std::vector<QString>& fields) {
     if (pos_ >= text_.size()) {
@@ -107,23 +104,22 @@ bool CsvRecords::next(std::vector<QString>& fields) {
     }
     fields.resize(spans_.size());
     for (std::size_t f = 0; f < spans_.size(); ++f) {
-        fields[f] = fieldValue(utf16(text_), spans_[f]);
+        fields[f] = fieldValue(text_.data(), spans_[f]);
     }
     return true;
 }
 
 void CsvRecords::countLinesTo(qsizetype to) {
-    const char16_t* s = utf16(text_);
+    const char* s = text_.data();
     const qsizetype n = text_.size();
     for (; counted_ < to; ++counted_) {
-        if (s[counted_] == u'\n' ||
-            (s[counted_] == u'\r' && (counted_ + 1 >= n || s[counted_ + 1] != u'\n'))) {
+        if (s[counted_] == '\n' || (s[counted_] == '\r' && (counted_ + 1 >= n || s[counted_ + 1] != '\n'))) {
             ++breaks_;
         }
     }
 }
 
-QChar csvSeparator(const QString& text) {
+QChar csvSeparator(QByteArrayView text) {
     QChar best = u',';
     int bestCount = 0;
     for (const QChar separator : {QChar(u','), QChar(u';'), QChar(u'\t')}) {

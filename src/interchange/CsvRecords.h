@@ -2,16 +2,19 @@
 
 #include "interchange/CsvScan.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <vector>
 
 namespace tv {
 
 // The records of a delimited text one at a time, each with the line of the file it starts on, so
-// that reading a statement holds one record's fields and never a table of the whole text.
+// that reading a statement holds one record's fields and never a table of the whole text. The text is
+// UTF-8, as the file holds it most often: a download is never held decoded, at twice its size.
 class CsvRecords {
 public:
-    CsvRecords(const QString& text, QChar separator);
+    // The text must outlive the records.
+    CsvRecords(QByteArrayView utf8, QChar separator);
 
     // The next record's field values; false at the end of the text. Throws ImportError on a
     // malformed quoted field, with its line and column.
@@ -24,8 +27,8 @@ public:
 private:
     void countLinesTo(qsizetype to);
 
-    const QString& text_;
-    csv::Scanner<char16_t> scanner_;
+    QByteArrayView text_;
+    csv::Scanner<char> scanner_;
     std::vector<csv::FieldSpan> spans_;
     qsizetype pos_ = 0;
     qsizetype counted_ = 0;
@@ -35,6 +38,6 @@ private:
 
 // The header line's separator: the comma, the semicolon or the tab, whichever splits it into the
 // most column names the reader knows. Throws ImportError naming the separator when none does.
-QChar csvSeparator(const QString& text);
+QChar csvSeparator(QByteArrayView utf8);
 
 } // namespace tv

@@ -1,10 +1,10 @@
 #include "interchange/Duplicates.h"
 
+#include "interchange/StagingTable.h"
 #include "ledger/DateText.h"
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 
-#include <QHash>
 #include <algorithm>
 #include <numeric>
 #include <unordered_map>
@@ -14,18 +14,6 @@ namespace tv {
 namespace {
 
 constexpr qint64 kDays = 3;
-
-struct Key {
-    qint64 raw;
-    bool expense;
-    bool operator==(const Key&) const = default;
-};
-
-struct KeyHash {
-    std::size_t operator()(const Key& k) const noexcept {
-        return std::hash<qint64>()(k.raw) ^ (k.expense ? 0x9e3779b97f4a7c15ULL : 0);
-    }
-};
 
 struct TextHash {
     using is_transparent = void;
@@ -61,67 +49,93 @@ std::vector<RegisterCandidate> registerCandidates(db::Database& db, const QStrin
     return out;
 }
 
-void markDuplicates(std::vector<StagedRow>& rows, const std::vector<RegisterCandidate>& candidates,
-                    const QLocale& locale) {
-    // Per amount and direction: julian day and candidate index, ordered by day.
-    std::unordered_map<Key, std::vector<std::pair<qint64, std::size_t>>, KeyHash> buckets;
-    buckets.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const RegisterCandidate& c = candidates[i];
-        buckets[{c.amount.raw(), c.expense}].emplace_back(c.date.toJulianDay(), i);
+std::size_t DuplicateMatcher::KeyHash::operator()(const Key& k) const noexcept {
+    return std::hash<qint64>()(k.raw) ^ (k.expense ? 0x9e3779b97f4a7c15ULL : 0);
+}
+
+DuplicateMatcher::DuplicateMatcher(std::vector<RegisterCandidate> candidates, const QLocale& locale)
+    : candidates_(std::move(candidates)), locale_(locale), format_(shortDateFormat(locale)),
+      taken_(candidates_.size(), false) {
+    buckets_.reserve(candidates_.size());
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const RegisterCandidate& c = candidates_[i];
+        buckets_[{c.amount.raw(), c.expense}].emplace_back(c.date.toJulianDay(), i);
     }
-    for (auto& [key, byDay] : buckets) {
+    for (auto& [key, byDay] : buckets_) {
         std::sort(byDay.begin(), byDay.end());
     }
-    std::vector<bool> taken(candidates.size(), false);
-    // Earlier rows choose first, so each keeps the transaction nearest to it.
+}
+
+std::optional<QString> DuplicateMatcher::match(const StagedRow& row) {
+    const StagedAmount a = stagedAmount(row);
+    const auto it =
+        a.amount && row.date.isValid() ? buckets_.find({a.amount->raw(), a.expense}) : buckets_.end();
+    if (it == buckets_.end()) {
+        return std::nullopt;
+    }
+    const qint64 day = row.date.toJulianDay();
+    const auto& byDay = it->second;
+    const std::optional<qint64> check = stagedCheckNo(row.payType);
+    const QString payee = row.payee.trimmed();
+    // The check numbers decide when both rows have one, else the payees.
+    const auto sameIdentity = [&](std::size_t i) {
+        const RegisterCandidate& c = candidates_[i];
+        return check && c.checkNo ? *check == *c.checkNo
+                                  : payee.compare(c.payee.trimmed(), Qt::CaseInsensitive) == 0;
+    };
+    std::optional<std::size_t> best;
+    qint64 bestGap = kDays + 1;
+    for (auto c = std::lower_bound(byDay.begin(), byDay.end(), std::pair(day - kDays, std::size_t(0)));
+         c != byDay.end() && c->first <= day + kDays; ++c) {
+        const qint64 gap = std::abs(c->first - day);
+        if (!taken_[c->second] && gap < bestGap && sameIdentity(c->second)) {
+            best = c->second;
+            bestGap = gap;
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    taken_[*best] = true;
+    const RegisterCandidate& m = candidates_[*best];
+    auto shown = dateTexts_.constFind(m.date.toJulianDay());
+    if (shown == dateTexts_.cend()) {
+        shown = dateTexts_.insert(m.date.toJulianDay(), locale_.toString(m.date, format_));
+    }
+    return *shown + QStringLiteral("  ") + m.payee;
+}
+
+void markDuplicates(std::vector<StagedRow>& rows, const std::vector<RegisterCandidate>& candidates,
+                    const QLocale& locale) {
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return std::pair(rows[a].date.toJulianDay(), rows[a].importId) <
                std::pair(rows[b].date.toJulianDay(), rows[b].importId);
     });
-    const QString format = shortDateFormat(locale);
-    QHash<qint64, QString> dateTexts; // formatting a date is slow next to matching it
+    DuplicateMatcher matcher(candidates, locale);
     for (const std::size_t r : order) {
-        StagedRow& row = rows[r];
-        const StagedAmount a = stagedAmount(row);
-        const auto it =
-            a.amount && row.date.isValid() ? buckets.find({a.amount->raw(), a.expense}) : buckets.end();
-        if (it == buckets.end()) {
-            continue;
-        }
-        const qint64 day = row.date.toJulianDay();
-        const auto& byDay = it->second;
-        const std::optional<qint64> check = stagedCheckNo(row.payType);
-        const QString payee = row.payee.trimmed();
-        // The check numbers decide when both rows have one, else the payees.
-        const auto sameIdentity = [&](std::size_t i) {
-            const RegisterCandidate& c = candidates[i];
-            return check && c.checkNo ? *check == *c.checkNo
-                                      : payee.compare(c.payee.trimmed(), Qt::CaseInsensitive) == 0;
-        };
-        std::optional<std::size_t> best;
-        qint64 bestGap = kDays + 1;
-        for (auto c = std::lower_bound(byDay.begin(), byDay.end(), std::pair(day - kDays, std::size_t(0)));
-             c != byDay.end() && c->first <= day + kDays; ++c) {
-            const qint64 gap = std::abs(c->first - day);
-            if (!taken[c->second] && gap < bestGap && sameIdentity(c->second)) {
-                best = c->second;
-                bestGap = gap;
-            }
-        }
-        if (best) {
-            taken[*best] = true;
-            row.select = false;
-            const RegisterCandidate& m = candidates[*best];
-            auto shown = dateTexts.constFind(m.date.toJulianDay());
-            if (shown == dateTexts.cend()) {
-                shown = dateTexts.insert(m.date.toJulianDay(), locale.toString(m.date, format));
-            }
-            row.duplicateOf = *shown + QStringLiteral("  ") + m.payee;
+        if (auto of = matcher.match(rows[r])) {
+            rows[r].select = false;
+            rows[r].duplicateOf = std::move(*of);
         }
     }
+}
+
+void markDuplicates(StagingTable& staging, const std::vector<RegisterCandidate>& candidates,
+                    const QLocale& locale) {
+    if (candidates.empty()) {
+        return;
+    }
+    DuplicateMatcher matcher(candidates, locale);
+    std::vector<std::pair<qint64, QString>> found;
+    // The table's order is that of the dates, then reading order.
+    staging.forEachRow([&](const StagedRow& row) {
+        if (auto of = matcher.match(row)) {
+            found.emplace_back(row.importId, std::move(*of));
+        }
+    });
+    staging.markDuplicates(found);
 }
 
 } // namespace tv

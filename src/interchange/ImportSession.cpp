@@ -43,21 +43,29 @@ bool ImportSession::read(const QString& path, Progress& progress,
         return false;
     }
     ReadContext context{place_.prompter, progress, place_.locale, place_.today, place_.dateOrder};
+    // Rows go to the staging table as they are read, never all held at once.
+    context.sink = [this](StagedRow& row) { staging_.add(std::move(row)); };
     std::optional<StagedImport> staged;
     try {
+        staging_.begin();
         staged = readImportFile(path, context);
     } catch (const ImportError& e) {
+        staging_.drop();
         if (beforeMessage) {
             beforeMessage();
         }
         place_.prompter.error(e.message());
         return false;
+    } catch (...) {
+        staging_.drop();
+        throw;
     }
     if (!staged) {
+        staging_.drop();
         return false;
     }
-    markDuplicates(staged->rows, registerCandidates(place_.db, place_.fileId), place_.locale);
-    staging_.store(*staged);
+    staging_.commit(staged->layout);
+    markDuplicates(staging_, registerCandidates(place_.db, place_.fileId), place_.locale);
     statement_ = staged->statement;
     assumedDateOrder_ = staged->assumedDateOrder;
     dropped_ = std::move(staged->dropped);

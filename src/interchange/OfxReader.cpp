@@ -228,9 +228,8 @@ std::optional<StatementBalance> statementBalance(const OfxScan& scan) {
     }
 }
 
-StagedRow stagedRow(const OfxTransaction& t, qint64 importId) {
+StagedRow stagedRow(const OfxTransaction& t) {
     StagedRow row;
-    row.importId = importId;
     row.date = ofxDate(t.date, t.dateLine);
     row.clearDate = row.date; // a statement lists what the bank has posted
     const Money amount = ofxAmount(t.amount, t.amountLine);
@@ -268,9 +267,11 @@ StagedImport readOfx(const QString& text, ReadContext& context) {
     StagedImport out{StagingLayout::of(ImportFormat::Ofx), {}};
     PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
                        qint64(scan.transactions.size()));
-    out.rows.reserve(scan.transactions.size());
+    if (!context.sink) {
+        out.rows.reserve(scan.transactions.size());
+    }
     for (const OfxTransaction& t : scan.transactions) {
-        out.rows.push_back(stagedRow(t, qint64(out.rows.size()) + 1));
+        stage(out, stagedRow(t), context);
         steps.step();
     }
     out.statement = statementBalance(scan);

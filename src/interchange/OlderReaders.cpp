@@ -129,9 +129,7 @@ StagedImport readRows(const QStringList& lines, qsizetype first, ImportFormat fo
             continue;
         }
         try {
-            StagedRow row = makeRow(lines[i]);
-            row.importId = qint64(out.rows.size()) + 1;
-            out.rows.push_back(std::move(row));
+            stage(out, makeRow(lines[i]), context);
         } catch (const DroppedLine&) {
             out.dropped.add(i + 1, lines[i]);
         } catch (const TooLargeAmount& e) {
@@ -139,7 +137,7 @@ StagedImport readRows(const QStringList& lines, qsizetype first, ImportFormat fo
         }
         steps.step();
     }
-    if (out.rows.empty() && out.dropped.count > 0) {
+    if (out.count == 0 && out.dropped.count > 0) {
         const auto& [line, text] = out.dropped.first.front();
         throw ImportError(QCoreApplication::translate("OlderReaders",
                                                       "No line of the file could be read; the first is line "

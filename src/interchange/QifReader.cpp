@@ -187,7 +187,7 @@ public:
     void save() {
         if (open_) {
             row_.clearDate = cleared_ ? row_.date : QDate();
-            out_.rows.push_back(std::move(row_));
+            stage(out_, std::move(row_), context_);
             open_ = false;
         }
     }
@@ -196,7 +196,6 @@ private:
     StagedRow& current() {
         if (!open_) {
             row_ = StagedRow{};
-            row_.importId = qint64(out_.rows.size()) + 1;
             open_ = true;
             cleared_ = false;
         }
@@ -333,7 +332,9 @@ StagedImport readQif(const QString& text, ReadContext& context) {
     }
     dates.decide(context);
     out.assumedDateOrder = dates.assumed();
-    out.rows.reserve(ends + 1);
+    if (!context.sink) {
+        out.rows.reserve(ends + 1);
+    }
     QifRows rows(context, votes.decide(context.prompter), dates, out);
     PercentSteps steps(context.progress, QCoreApplication::translate("PercentSteps", "Reading"),
                        qint64(lines.size()) - 1);

@@ -6,6 +6,15 @@
 
 namespace tv {
 
+void stage(StagedImport& out, StagedRow&& row, const ReadContext& context) {
+    row.importId = ++out.count;
+    if (context.sink) {
+        context.sink(row);
+    } else {
+        out.rows.push_back(std::move(row));
+    }
+}
+
 PercentSteps::PercentSteps(Progress& progress, QString verb, qint64 total)
     : progress_(progress), verb_(std::move(verb)), total_(total) {
     show(0);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "interchange/StagedRow.h"
 #include "ledger/DateText.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -29,7 +31,13 @@ struct ReadContext {
     QLocale locale;
     QDate today;
     std::optional<DateOrder> dateOrder = std::nullopt;
+    // Takes each row as it is read, so that a large file is never held whole; without it the rows
+    // are kept in the import.
+    std::function<void(StagedRow&)> sink = {};
 };
+
+// Numbers a row in reading order and hands it to the context's sink, or keeps it in the import.
+void stage(StagedImport& out, StagedRow&& row, const ReadContext& context);
 
 // Shows "<verb> N%" as work goes through `total` steps, only when the whole percent changes.
 class PercentSteps {

@@ -16,28 +16,31 @@ namespace {
 
 // What the staging table's fields can hold, and a pay type on every withdrawal: a staged row with an
 // expense and no pay type would otherwise be added as a deposit.
-void normalise(StagedImport& staged) {
-    using schema::textWidth;
-    const auto payeeTable = QStringLiteral("payee");
-    const auto memoTable = QStringLiteral("memo");
-    const auto registerTable = QStringLiteral("register");
-    using T = StagedText;
-    const std::pair<T, int> widths[] = {
-        {T::PayType, textWidth(QStringLiteral("paytype"), QStringLiteral("Paytype"))},
-        {T::Payee, textWidth(payeeTable, QStringLiteral("Payee"))},
-        {T::Payee2, textWidth(payeeTable, QStringLiteral("Payee2"))},
-        {T::Payee3, textWidth(payeeTable, QStringLiteral("Payee3"))},
-        {T::Payee4, textWidth(payeeTable, QStringLiteral("Payee4"))},
-        {T::Memo, textWidth(memoTable, QStringLiteral("Memo"))},
-        {T::Description1, textWidth(memoTable, QStringLiteral("Description1"))},
-        {T::Description2, textWidth(memoTable, QStringLiteral("Description2"))},
-        {T::Description3, textWidth(memoTable, QStringLiteral("Description3"))},
-        {T::Category, textWidth(QStringLiteral("category"), QStringLiteral("Category"))},
-        {T::Note1, textWidth(registerTable, QStringLiteral("Note1"))},
-        {T::Note2, textWidth(registerTable, QStringLiteral("Note2"))},
-        {T::Note3, textWidth(registerTable, QStringLiteral("Note3"))}};
-    for (StagedRow& r : staged.rows) {
-        for (const auto& [which, width] : widths) {
+class FieldLimits {
+public:
+    FieldLimits() {
+        using schema::textWidth;
+        const auto payeeTable = QStringLiteral("payee");
+        const auto memoTable = QStringLiteral("memo");
+        const auto registerTable = QStringLiteral("register");
+        using T = StagedText;
+        widths_ = {{{T::PayType, textWidth(QStringLiteral("paytype"), QStringLiteral("Paytype"))},
+                    {T::Payee, textWidth(payeeTable, QStringLiteral("Payee"))},
+                    {T::Payee2, textWidth(payeeTable, QStringLiteral("Payee2"))},
+                    {T::Payee3, textWidth(payeeTable, QStringLiteral("Payee3"))},
+                    {T::Payee4, textWidth(payeeTable, QStringLiteral("Payee4"))},
+                    {T::Memo, textWidth(memoTable, QStringLiteral("Memo"))},
+                    {T::Description1, textWidth(memoTable, QStringLiteral("Description1"))},
+                    {T::Description2, textWidth(memoTable, QStringLiteral("Description2"))},
+                    {T::Description3, textWidth(memoTable, QStringLiteral("Description3"))},
+                    {T::Category, textWidth(QStringLiteral("category"), QStringLiteral("Category"))},
+                    {T::Note1, textWidth(registerTable, QStringLiteral("Note1"))},
+                    {T::Note2, textWidth(registerTable, QStringLiteral("Note2"))},
+                    {T::Note3, textWidth(registerTable, QStringLiteral("Note3"))}}};
+    }
+
+    void apply(StagedRow& r) const {
+        for (const auto& [which, width] : widths_) {
             if (const QString& t = r.text(which); t.size() > width) {
                 r.setText(which, t.left(width));
             }
@@ -50,6 +53,45 @@ void normalise(StagedImport& staged) {
             r.payType.clear();
         }
     }
+
+private:
+    std::array<std::pair<StagedText, int>, 13> widths_;
+};
+
+std::optional<StagedImport> readWith(ImportFormat format, const QString& text, ReadContext& context) {
+    switch (format) {
+    case ImportFormat::Qif:
+        return readQif(text, context);
+    case ImportFormat::Ofx:
+        return readOfx(text, context);
+    case ImportFormat::Tvk:
+        return readTvk(text, context);
+    case ImportFormat::Tv3:
+        return readTv3(text, context);
+    case ImportFormat::Csv:
+        return readCsv(text, context);
+    }
+    return std::nullopt;
+}
+
+// Every row passes the field limits on its way out of the reader, whether it is kept or handed on.
+template <class Read> std::optional<StagedImport> readLimited(ReadContext& context, Read read) {
+    const FieldLimits limits;
+    if (!context.sink) {
+        std::optional<StagedImport> staged = read(context);
+        if (staged) {
+            for (StagedRow& r : staged->rows) {
+                limits.apply(r);
+            }
+        }
+        return staged;
+    }
+    ReadContext limited = context;
+    limited.sink = [&limits, &context](StagedRow& r) {
+        limits.apply(r);
+        context.sink(r);
+    };
+    return read(limited);
 }
 
 } // namespace
@@ -75,28 +117,7 @@ std::optional<ImportFormat> formatOfPath(const QString& path) {
 }
 
 std::optional<StagedImport> readImportText(ImportFormat format, const QString& text, ReadContext& context) {
-    std::optional<StagedImport> staged;
-    switch (format) {
-    case ImportFormat::Qif:
-        staged = readQif(text, context);
-        break;
-    case ImportFormat::Ofx:
-        staged = readOfx(text, context);
-        break;
-    case ImportFormat::Tvk:
-        staged = readTvk(text, context);
-        break;
-    case ImportFormat::Tv3:
-        staged = readTv3(text, context);
-        break;
-    case ImportFormat::Csv:
-        staged = readCsv(text, context);
-        break;
-    }
-    if (staged) {
-        normalise(*staged);
-    }
-    return staged;
+    return readLimited(context, [&](ReadContext& c) { return readWith(format, text, c); });
 }
 
 std::optional<StagedImport> readImportFile(const QString& path, ReadContext& context) {
@@ -114,6 +135,10 @@ std::optional<StagedImport> readImportFile(const QString& path, ReadContext& con
         throw ImportError(QCoreApplication::translate(
             "Readers", "This file is UTF-16 text without a byte-order mark. Save it as UTF-8, or as UTF-16 "
                        "with a byte-order mark, and import it again."));
+    }
+    if (*format == ImportFormat::Csv) {
+        const QByteArray utf8 = utf8Bytes(std::move(bytes));
+        return readLimited(context, [&](ReadContext& c) { return std::optional(readCsvUtf8(utf8, c)); });
     }
     QString text = decodeText(bytes);
     bytes = QByteArray(); // the text alone is kept while the rows are read

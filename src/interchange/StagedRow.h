@@ -127,7 +127,10 @@ struct DroppedLines {
 // What a reader hands to the wizard.
 struct StagedImport {
     StagingLayout layout;
+    // The rows read, unless they were handed on one at a time as they were read.
     std::vector<StagedRow> rows;
+    // How many rows were read.
+    qint64 count = 0;
     // The closing balance of the one statement the file holds, when it says one.
     std::optional<StatementBalance> statement = std::nullopt;
     // The order dates were read in when every date of the file read more than one way.

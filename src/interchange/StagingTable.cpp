@@ -4,6 +4,8 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
+#include <optional>
+
 namespace tv {
 
 namespace {
@@ -59,39 +61,89 @@ StagedRow readRow(const db::Statement& st) {
 
 } // namespace
 
+// The prepared insert of a staging under way, and the rows waiting for it. Rows go in by the
+// thousand, each lot in a transaction of its own that opens and closes within one call: a reader
+// shows its progress between rows, and whatever runs then must not find a transaction of ours open.
+struct StagingTable::Writer {
+    static constexpr std::size_t kLot = 4096;
+
+    explicit Writer(db::Database& database) : db(database) {
+        db.exec(QStringLiteral("DROP TABLE IF EXISTS Memory.import"));
+        db.exec(QStringLiteral(
+            "CREATE TABLE Memory.import (ImportID INTEGER PRIMARY KEY, \"Select\" INTEGER, ImportDate TEXT, "
+            "ImportPayType TEXT, ImportPayee TEXT, ImportPayee2 TEXT, ImportPayee3 TEXT, ImportPayee4 TEXT, "
+            "ImportMemo TEXT, ImportCategory TEXT, ImportIncome INTEGER, ImportExpense INTEGER, "
+            "ImportClearDate TEXT, ImportNote1 TEXT, ImportNote2 TEXT, ImportNote3 TEXT, "
+            "ImportMemoDescription1 TEXT, ImportMemoDescription2 TEXT, ImportMemoDescription3 TEXT, "
+            "ImportDuplicate TEXT)"));
+        db.exec(QStringLiteral("CREATE INDEX Memory.import_ImportDateIdx ON import (ImportDate, ImportID)"));
+        QString values = kColumns;
+        values.replace(QStringLiteral("\"Select\""), QStringLiteral("Select")).prepend(QLatin1Char(':'));
+        values.replace(QStringLiteral(", "), QStringLiteral(", :"));
+        insert.emplace(db,
+                       QStringLiteral("INSERT INTO Memory.import (%1) VALUES (%2)").arg(kColumns, values));
+        lot.reserve(kLot);
+    }
+
+    void add(StagedRow&& row) {
+        lot.push_back(std::move(row));
+        if (lot.size() == kLot) {
+            flush();
+        }
+    }
+
+    void flush() {
+        db::Transaction tx(db);
+        for (const StagedRow& r : lot) {
+            insert->reset();
+            bindRow(*insert, r);
+            insert->run();
+        }
+        insert->reset();
+        tx.commit();
+        lot.clear();
+    }
+
+    db::Database& db;
+    std::optional<db::Statement> insert;
+    std::vector<StagedRow> lot;
+};
+
+StagingTable::StagingTable(db::Database& db) : db_(db) {}
+
 StagingTable::~StagingTable() {
     drop();
 }
 
 void StagingTable::drop() noexcept {
+    writer_.reset();
     stored_ = false;
     db_.tryExec(QStringLiteral("DROP TABLE IF EXISTS Memory.import"));
 }
 
-void StagingTable::store(const StagedImport& staged) {
-    db::Transaction tx(db_);
-    db_.exec(QStringLiteral("DROP TABLE IF EXISTS Memory.import"));
-    db_.exec(QStringLiteral(
-        "CREATE TABLE Memory.import (ImportID INTEGER PRIMARY KEY, \"Select\" INTEGER, ImportDate TEXT, "
-        "ImportPayType TEXT, ImportPayee TEXT, ImportPayee2 TEXT, ImportPayee3 TEXT, ImportPayee4 TEXT, "
-        "ImportMemo TEXT, ImportCategory TEXT, ImportIncome INTEGER, ImportExpense INTEGER, "
-        "ImportClearDate TEXT, ImportNote1 TEXT, ImportNote2 TEXT, ImportNote3 TEXT, "
-        "ImportMemoDescription1 TEXT, ImportMemoDescription2 TEXT, ImportMemoDescription3 TEXT, "
-        "ImportDuplicate TEXT)"));
-    db_.exec(QStringLiteral("CREATE INDEX Memory.import_ImportDateIdx ON import (ImportDate, ImportID)"));
-    QString values = kColumns;
-    values.replace(QStringLiteral("\"Select\""), QStringLiteral("Select")).prepend(QLatin1Char(':'));
-    values.replace(QStringLiteral(", "), QStringLiteral(", :"));
-    db::Statement ins(db_,
-                      QStringLiteral("INSERT INTO Memory.import (%1) VALUES (%2)").arg(kColumns, values));
-    for (const StagedRow& r : staged.rows) {
-        ins.reset();
-        bindRow(ins, r);
-        ins.run();
-    }
-    tx.commit();
-    layout_ = staged.layout;
+void StagingTable::begin() {
+    writer_.reset();
+    stored_ = false;
+    writer_ = std::make_unique<Writer>(db_);
+}
+
+void StagingTable::add(StagedRow row) {
+    writer_->add(std::move(row));
+}
+
+void StagingTable::commit(const StagingLayout& layout) {
+    writer_->flush();
+    writer_.reset();
+    layout_ = layout;
     stored_ = true;
+}
+
+void StagingTable::store(const StagedImport& staged) {
+    begin();
+    for (const StagedRow& r : staged.rows) {
+        add(r);
+    }
+    commit(staged.layout);
 }
 
 void StagingTable::forEachRow(const std::function<void(StagedRow&)>& visit) const {
@@ -139,6 +191,24 @@ void StagingTable::setSelected(qint64 importId, bool selected) {
     st.bind(":s", selected);
     st.bind(":id", importId);
     st.run();
+}
+
+void StagingTable::markDuplicates(const std::vector<std::pair<qint64, QString>>& duplicateOf) {
+    if (duplicateOf.empty()) {
+        return;
+    }
+    db::Transaction tx(db_);
+    {
+        db::Statement st(db_, QStringLiteral("UPDATE Memory.import SET \"Select\" = 0, ImportDuplicate = :d "
+                                             "WHERE ImportID = :id"));
+        for (const auto& [id, text] : duplicateOf) {
+            st.reset();
+            st.bind(":d", text);
+            st.bind(":id", id);
+            st.run();
+        }
+    }
+    tx.commit();
 }
 
 void StagingTable::setAllSelected(bool selected) {

@@ -88,6 +88,14 @@ QString decodeText(QByteArrayView bytes) {
     return decodeWindows1252(bytes);
 }
 
+QByteArray utf8Bytes(QByteArray bytes) {
+    const qsizetype mark = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (QByteArrayView(bytes).sliced(mark).isValidUtf8()) {
+        return bytes.remove(0, mark);
+    }
+    return decodeText(bytes).toUtf8();
+}
+
 QByteArray readWholeFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -22,6 +22,8 @@ bool looksLikeUtf16WithoutMark(QByteArrayView bytes);
 // A file's text: by its byte-order mark (UTF-8, UTF-16 either way), else as UTF-8 when it is valid
 // UTF-8, else as Windows-1252. The mark is not part of the text.
 QString decodeText(QByteArrayView bytes);
+// The same text as UTF-8 without a byte-order mark: the bytes themselves when they already are.
+QByteArray utf8Bytes(QByteArray bytes);
 
 // The whole file as bytes; throws std::runtime_error with the system's reason when it cannot be read.
 QByteArray readWholeFile(const QString& fileName);

@@ -215,6 +215,26 @@ TEST(Parser, SplitsAtEveryDivider) {
     }
 }
 
+// A comma-separated download is read as UTF-8 bytes rather than decoded: the bytes must hold the same
+// text the decoding gives, whatever the file's encoding.
+TEST(TextCodec, Utf8BytesHoldTheTextTheDecodingGives) {
+    const QByteArray files[] = {QByteArray("\xEF\xBB\xBF"
+                                           "caf\xC3\xA9"),
+                                QByteArray("\xFF\xFEh\0i\0", 6),
+                                QByteArray("\xFE\xFF\0h\0i", 6),
+                                QByteArray("caf\xC3\xA9"),
+                                QByteArray("caf\xE9 \x93q\x94"),
+                                QByteArray("caf\xC3"),
+                                QByteArray("\xC0\xAF"),
+                                QByteArray("\xED\xA0\x80"),
+                                QByteArray("\xEF\xBB\xBF"
+                                           "caf\xE9"),
+                                QByteArray()};
+    for (const QByteArray& bytes : files) {
+        EXPECT_EQ(utf8Bytes(bytes), decodeText(bytes).toUtf8()) << bytes.toHex().constData();
+    }
+}
+
 TEST(TextCodec, ReadsByMarkThenUtf8ThenWindows1252) {
     EXPECT_EQ(decodeText(QByteArray("\xEF\xBB\xBF"
                                     "caf\xC3\xA9")),

@@ -1,12 +1,15 @@
 #include "interchange/ImportFinish.h"
 #include "interchange/Duplicates.h"
+#include "interchange/ImportSession.h"
 #include "interchange/Readers.h"
 #include "interchange/StagingTable.h"
 #include "ledger/RecordId.h"
+#include "ledger/SettingsStore.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RecordIdOrder.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/LedgerFixture.h"
+#include "support/TestFolder.h"
 
 using namespace tv;
 
@@ -220,4 +223,40 @@ TEST(Duplicates, ChecksDecideBeforePayeesAndEachMatchIsUsedOnce) {
     }
     EXPECT_EQ(marked,
               (QStringList{u("-"), u("1/10/2024  Same"), u("-"), u("-"), u("1/10/2024  TWICE"), u("-")}));
+}
+
+// The wizard and the command line read straight into the staging table; the repeats are found there,
+// as they are among rows held whole, and a file that fails leaves nothing staged.
+TEST_F(ImportFinish, AReadingStagesAsItReadsAndMarksRepeatsInTheTable) {
+    const QString ofx = u("<OFX><STMTTRN><DTPOSTED>20240105<TRNAMT>-42.00<NAME>Grocer</STMTTRN>"
+                          "<STMTTRN><DTPOSTED>20240107<TRNAMT>-42.00<NAME>Grocer</STMTTRN>"
+                          "<STMTTRN><DTPOSTED>20240106<TRNAMT>-9.00<CHECKNUM>311<NAME>CHECK 311</STMTTRN>"
+                          "<STMTTRN><DTPOSTED>20240107<TRNAMT>100.00<NAME>Payroll</STMTTRN></OFX>");
+    StagedImport first = stage(ImportFormat::Ofx, ofx);
+    first.rows.erase(first.rows.begin() + 1); // the register holds one of the two purchases
+    finish(first);
+    test::TestFolder folder;
+    test::writeFile(folder.file(u("bank.ofx")), ofx.toUtf8());
+    test::writeFile(folder.file(u("bad.csv")), "Date,Payee,Amount\n1/5/2024,Grocer,lots\n");
+    SettingsStore settings(folder.file(u("Tessavorn.ini")));
+    ImportSession session(ImportPlace{*db, file.fileId, prompter, settings, folder.path(), QDate(2024, 6, 30),
+                                      QLocale(QLocale::English, QLocale::UnitedStates)});
+    ASSERT_TRUE(session.read(folder.file(u("bank.ofx")), progress));
+    QStringList marks;
+    for (const StagedRow& r : session.staging().rows()) {
+        marks << QString::number(r.importId) + u(" ") + (r.select ? u("ticked") : r.duplicateOf);
+    }
+    QStringList held;
+    for (const StagedRow& r : stage(ImportFormat::Ofx, ofx).rows) {
+        held << QString::number(r.importId) + u(" ") + (r.select ? u("ticked") : r.duplicateOf);
+    }
+    std::sort(held.begin(), held.end());
+    std::sort(marks.begin(), marks.end());
+    EXPECT_EQ(marks, held);
+    EXPECT_EQ(marks, (QStringList{u("1 1/5/2024  Grocer"), u("2 ticked"), u("3 1/6/2024  CHECK 311"),
+                                  u("4 1/7/2024  Payroll")}));
+    EXPECT_EQ(session.staging().duplicateCount(), 3);
+    EXPECT_FALSE(session.read(folder.file(u("bad.csv")), progress));
+    EXPECT_TRUE(session.staging().rows().empty());
+    EXPECT_EQ(session.staging().selectedCount(), 0);
 }

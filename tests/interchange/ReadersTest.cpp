@@ -3,6 +3,7 @@
 #include "interchange/CsvReader.h"
 #include "interchange/OlderReaders.h"
 #include "interchange/QuillEncryption.h"
+#include "interchange/TextCodec.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/MarkingTranslator.h"
 #include "support/TestFolder.h"
@@ -842,4 +843,63 @@ TEST(Readers, LongTextsAreCutToTheirFields) {
                   csv.text(StagedText::Note1).size(), csv.text(StagedText::Note2).size(),
                   csv.text(StagedText::Note3).size()}),
               (std::vector<qsizetype>{30, 100, 100, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50}));
+}
+
+// A large file hands its rows on as they are read; what arrives is what a reading that keeps them
+// holds, numbered in reading order and cut to the fields.
+TEST(Readers, RowsHandedOnAreTheRowsKept) {
+    for (const char* name : {"bank.qif", "bank-sgml.ofx", "general.csv", "running.csv", "status.csv",
+                             "numbered.csv", "semicolon.csv", "older.tv3"}) {
+        Reading kept;
+        const StagedImport whole = *kept.file(fixture(name));
+        Reading handedOn;
+        std::vector<StagedRow> arrived;
+        ReadContext context{handedOn.prompter, handedOn.progress, handedOn.locale, handedOn.today};
+        context.sink = [&arrived](StagedRow& r) { arrived.push_back(std::move(r)); };
+        const StagedImport streamed = *readImportFile(fixture(name), context);
+        EXPECT_TRUE(streamed.rows.empty()) << name;
+        EXPECT_EQ(streamed.count, qint64(whole.rows.size())) << name;
+        ASSERT_EQ(arrived.size(), whole.rows.size()) << name;
+        for (std::size_t i = 0; i < arrived.size(); ++i) {
+            EXPECT_EQ(describe(arrived[i]), describe(whole.rows[i])) << name << " row " << i;
+            EXPECT_EQ(arrived[i].importId, qint64(i) + 1) << name;
+        }
+    }
+    const QString x(120, QLatin1Char('x'));
+    Reading reading;
+    ReadContext context{reading.prompter, reading.progress, reading.locale, reading.today};
+    qsizetype payee = 0;
+    context.sink = [&payee](StagedRow& r) { payee = r.payee.size(); };
+    readImportText(ImportFormat::Csv, u("Date,Payee,Amount\n1/5/2024,") + x + u(",-1\n"), context);
+    EXPECT_EQ(payee, 100);
+}
+
+// A download is read as its bytes stand when they are UTF-8, and decoded first otherwise; either way
+// the texts, and the columns a refusal names, are the same.
+TEST(CsvReader, EveryEncodingReadsTheSame) {
+    const QString text = u("Date,Payee,Memo,Amount\n1/12/2024,Caf\xC3\xA9 \xE2\x80\x9CNord\xE2\x80\x9D,"
+                           "\xC3\xA0 emporter,-4.50\n");
+    const QString bad = u("Date,Payee,Amount\n1/12/2024,\"\xC3\xA9t\xC3\xA9\"x,-1\n");
+    const auto utf16 = [](const QString& t) {
+        return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+    };
+    const std::pair<const char*, std::function<QByteArray(const QString&)>> encodings[] = {
+        {"utf-8", [](const QString& t) { return t.toUtf8(); }},
+        {"utf-8 with mark", [](const QString& t) { return QByteArray("\xEF\xBB\xBF") + t.toUtf8(); }},
+        {"utf-16", utf16},
+        {"windows-1252", [](const QString& t) { return encodeWindows1252(t); }}};
+    test::TestFolder folder;
+    Reading reading;
+    for (const auto& [name, encode] : encodings) {
+        test::writeFile(folder.file(u("good.csv")), encode(text));
+        EXPECT_EQ(describe(*reading.file(folder.file(u("good.csv")))),
+                  QStringList{u(
+                      "2024-01-12|Import|Caf\xC3\xA9 \xE2\x80\x9CNord\xE2\x80\x9D|\xC3\xA0 emporter||4.50|")})
+            << name;
+        test::writeFile(folder.file(u("bad.csv")), encode(bad));
+        EXPECT_EQ(reading.error(folder.file(u("bad.csv"))), reading.error(ImportFormat::Csv, bad)) << name;
+        EXPECT_EQ(reading.error(folder.file(u("bad.csv"))),
+                  u("Error at 2, 17: Unexpected character after terminating '\"'"))
+            << name;
+    }
 }
