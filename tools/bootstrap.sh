@@ -10,7 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev libzip-dev zlib1g-dev
-          libsodium-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev libgl1-mesa-dev qt6-l10n-tools
+          libsodium-dev libxlsxwriter-dev libcups2-dev libgtest-dev libbenchmark-dev libgl1-mesa-dev qt6-l10n-tools
           qt6-translations-l10n clang clang-format libclang-rt-14-dev
           locales python3 poppler-utils cups cups-client printer-driver-cups-pdf desktop-file-utils appstream dpkg-dev)
 

@@ -1,5 +1,6 @@
 #include "checks/CheckSheet.h"
 
+#include "checks/FitText.h"
 #include "checks/NumWords.h"
 #include "ledger/Clock.h"
 #include "platform/report/Prepare.h"
@@ -98,6 +99,7 @@ report::Document checkDocument(const CheckTemplate& tmpl, const report::DataTabl
     r.skipPlaces = std::max(0, startPosition - 1);
     report::TableRows source(rows);
     report::Document doc = *report::prepare(r, source);
+    fitTexts(doc);
     shiftDocument(doc, alignment.points());
     return doc;
 }
@@ -118,6 +120,7 @@ report::Document alignmentPage(db::Database& db, const CheckTemplate& tmpl, cons
     report::TableRows source(samples);
     report::Document doc = *report::prepare(r, source);
     doc.pages.resize(std::min<std::size_t>(doc.pages.size(), 1));
+    fitTexts(doc);
     const double left = r.page.margins.left();
     const double width = doc.pageSize.width() - left - r.page.margins.right();
     for (report::Page& page : doc.pages) {

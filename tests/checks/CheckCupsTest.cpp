@@ -36,6 +36,13 @@ QString pdfInfo(const QString& path) {
 
 class CupsPrint : public test::LedgerFixture {
 protected:
+    std::shared_ptr<const report::Document> checkDocument() {
+        const checks::CheckTemplate tmpl = checks::shippedTemplates().front().tmpl;
+        const report::DataTable rows = checks::checkRows(
+            *db, tmpl, {QStringLiteral("zmOVc2a1")}, {0, QLocale(QLocale::English, QLocale::UnitedStates)});
+        report::TableRows source(rows);
+        return std::make_shared<const report::Document>(std::move(*report::prepare(tmpl.report, source)));
+    }
     void SetUp() override {
         LedgerFixture::SetUp();
         db->exec(QStringLiteral("INSERT INTO payee (PayeeID, Payee) VALUES ('pAcme001', 'Acme')"));
@@ -87,4 +94,30 @@ TEST_F(CupsPrint, ACheckPrintedFromThePreviewLeavesTheQueueAsAPdf) {
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+\\(?Check\\)?\\n"))))
         << info.toStdString();
     QFile::remove(made);
+}
+
+// A queue whose backend cannot reach its printer: CUPS takes the job, then aborts it. The preview must
+// say so and count nothing as printed, so that no check is marked printed.
+TEST_F(CupsPrint, AJobThePrintSystemAbortsIsNotPrinted) {
+    const QString queue = QStringLiteral("TessavornBroken");
+    const int made = QProcess::execute(
+        QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                                    QStringLiteral("serial:/dev/tessavorn-no-such-port?baud=9600"),
+                                    QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")});
+    if (made != 0 || QPrinterInfo::printerInfo(queue).isNull()) {
+        GTEST_SKIP() << "no running CUPS that lets this user add a queue; the failed job was not tried";
+    }
+    ScriptedPrompter prompter;
+    report::ui::PreviewPlace place{prompter, {}, {}, {}, {}, [&queue](QPrinter& printer, int, QWidget*) {
+                                       printer.setPrinterName(queue);
+                                       return true;
+                                   }};
+    report::ui::TfrmPreview preview(place);
+    preview.setDocument(checkDocument());
+    preview.print();
+    QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+    EXPECT_FALSE(preview.printedFromPreview());
+    EXPECT_TRUE(
+        prompter.texts().join(u'\n').contains(QStringLiteral("The printer did not print the report.")))
+        << prompter.texts().join(u'\n').toStdString();
 }

@@ -1,5 +1,6 @@
 #include "DesignFixture.h"
 
+#include "checks/ShippedTemplates.h"
 #include "checks/ui/DatasetDialog.h"
 #include "checks/ui/DesignCanvas.h"
 #include "checks/ui/DesignRuler.h"
@@ -397,3 +398,32 @@ TEST(DesignerWindow, KeepsItsSizeAndIsAsWideAsItsCloseButton) {
 }
 
 } // namespace
+
+// A paper that cannot hold one of the template's checks is refused, with the room it needs; a paper
+// that holds one is taken.
+TEST(ReportOptions, APaperSmallerThanTheChecksIsRefused) {
+    const CheckTemplate check = test::designedCheck();
+    ScriptedPrompter prompter;
+    ui::ReportOptionsDialog dialog(check.report, prompter);
+    dialog.paperBox()->setCurrentIndex(dialog.paperBox()->count() - 1); // Custom
+    const std::pair<double, double> sizes[] = {{0, 0}, {8.5, 0.5}, {2, 11}};
+    for (const auto& [width, height] : sizes) {
+        dialog.sizeBox(0)->setValue(width);
+        dialog.sizeBox(1)->setValue(height);
+        dialog.accept();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << width << " x " << height;
+    }
+    ASSERT_EQ(prompter.texts().size(), 3);
+    EXPECT_TRUE(prompter.texts().front().startsWith(
+        QStringLiteral("The paper is smaller than the template's checks")))
+        << prompter.texts().front().toStdString();
+    dialog.paperBox()->setCurrentIndex(0); // Letter
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    for (const ShippedTemplate& shipped : shippedTemplates()) {
+        ui::ReportOptionsDialog own(shipped.tmpl.report, prompter);
+        own.accept();
+        EXPECT_EQ(own.result(), QDialog::Accepted) << shipped.name.toStdString();
+    }
+    EXPECT_EQ(prompter.texts().size(), 3);
+}

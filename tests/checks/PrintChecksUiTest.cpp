@@ -356,3 +356,19 @@ TEST_F(PrintChecks, CtrlClickTicksAndChecksPrintInTheTemplateQueryOrder) {
     EXPECT_LT(zed, acme) << "1002 first";
     EXPECT_LT(acme, landlord) << "then 1003, then 1005";
 }
+
+// At the window's first size every date, number and amount shows whole, the largest included.
+TEST_F(PrintChecks, TheListsColumnsFitTheirValues) {
+    add("zmOVc2a7", "Check", 123456789, 9999999999, "pZed0001", 0);
+    auto w = open();
+    auto* grid = w->findChild<QTableView*>();
+    ASSERT_TRUE(grid);
+    const QFontMetrics metrics(grid->font());
+    for (const int c : {CheckListModel::Date, CheckListModel::CheckNo, CheckListModel::Amount}) {
+        for (int r = 0; r < w->model().rowCount(); ++r) {
+            const QString text = w->model().index(r, c).data().toString();
+            EXPECT_GT(grid->columnWidth(c), metrics.horizontalAdvance(text)) << text.toStdString();
+        }
+    }
+    EXPECT_GT(grid->columnWidth(CheckListModel::Payee), 0);
+}

@@ -48,10 +48,32 @@ double pointsOf(const QDoubleSpinBox* box, double original) {
     return std::abs(box->value() - shown) < 1e-9 ? original : box->value() * kPointsPerInch;
 }
 
+// The least room inside the margins that one check of the template needs: its widest element, and its
+// bands' heights with one detail.
+QSizeF neededRoom(const report::Report& report) {
+    double width = 0;
+    double height = 0;
+    for (const std::optional<report::Band>* band :
+         {&report.titleBand, &report.pageHeader, &report.columnHeader, &report.detail, &report.pageFooter}) {
+        if (!*band) {
+            continue;
+        }
+        height += (*band)->height;
+        for (const report::Element& e : (*band)->elements) {
+            width = std::max(width, e.rect.right());
+        }
+    }
+    return {width, height};
+}
+
+QString inches(double points) {
+    return QString::number(points / kPointsPerInch, 'f', 3);
+}
+
 } // namespace
 
-ReportOptionsDialog::ReportOptionsDialog(const report::Report& report, QWidget* parent)
-    : QDialog(parent), original_(report.page) {
+ReportOptionsDialog::ReportOptionsDialog(const report::Report& report, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), original_(report.page), needed_(neededRoom(report)), prompter_(prompter) {
     setWindowTitle(tr("Report Options"));
     auto* form = new QFormLayout;
     title_ = new QLineEdit(report.title, this);
@@ -100,6 +122,22 @@ void ReportOptionsDialog::paperChosen() {
         size_[0]->setValue(kPapers[i].size.width() / kPointsPerInch);
         size_[1]->setValue(kPapers[i].size.height() / kPointsPerInch);
     }
+}
+
+void ReportOptionsDialog::accept() {
+    const report::PageSettings p = page();
+    const QSizeF room(p.orientedSize().width() - p.margins.left() - p.margins.right(),
+                      p.orientedSize().height() - p.margins.top() - p.margins.bottom());
+    // A hundredth of a point forgives the rounding of the boxes' thousandths of an inch.
+    if (room.width() + 0.01 < needed_.width() || room.height() + 0.01 < needed_.height() ||
+        room.width() <= 0 || room.height() <= 0) {
+        prompter_.error(
+            tr("The paper is smaller than the template's checks: inside its margins it must be at "
+               "least %1 in wide and %2 in high.")
+                .arg(inches(needed_.width()), inches(needed_.height())));
+        return;
+    }
+    QDialog::accept();
 }
 
 QString ReportOptionsDialog::title() const {

@@ -19,18 +19,24 @@ namespace tv::checks::ui {
 class ReportOptionsDialog final : public QDialog {
     Q_OBJECT
 public:
-    ReportOptionsDialog(const report::Report& report, QWidget* parent = nullptr);
+    ReportOptionsDialog(const report::Report& report, Prompter& prompter, QWidget* parent = nullptr);
 
     QString title() const;
     report::PageSettings page() const;
     QComboBox* paperBox() const { return paper_; }
     QComboBox* orientationBox() const { return orientation_; }
     QLineEdit* titleBox() const { return title_; }
+    QDoubleSpinBox* sizeBox(int which) const { return size_[which]; }
+
+    // A paper that cannot hold one check is refused, and the dialog stays open.
+    void accept() override;
 
 private:
     void paperChosen();
 
     report::PageSettings original_;
+    QSizeF needed_;
+    Prompter& prompter_;
     QLineEdit* title_ = nullptr;
     QComboBox* paper_ = nullptr;
     QComboBox* orientation_ = nullptr;

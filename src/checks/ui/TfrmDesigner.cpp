@@ -354,7 +354,7 @@ void TfrmDesigner::addBand() {
 }
 
 void TfrmDesigner::reportOptions() {
-    ReportOptionsDialog dialog(model_.report(), this);
+    ReportOptionsDialog dialog(model_.report(), place_.prompter, this);
     if (dialog.exec() == QDialog::Accepted) {
         model_.setReportOptions(dialog.title(), dialog.page());
         showState();

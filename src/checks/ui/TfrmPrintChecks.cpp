@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -239,16 +240,45 @@ bool TfrmPrintChecks::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// Each column takes its share of the width, but never less than its values need; the payee takes what
+// is left.
 void TfrmPrintChecks::fitColumns() {
     const int width = grid_->viewport()->width();
+    int taken = 0;
     for (int c = 0; c < CheckListModel::ColumnCount; ++c) {
-        grid_->setColumnWidth(c, width * kColumnShares[c] / 100);
+        if (c != CheckListModel::Payee) {
+            const int w = std::max(width * kColumnShares[c] / 100, contentWidths_[std::size_t(c)]);
+            grid_->setColumnWidth(c, w);
+            taken += w;
+        }
     }
+    const int payeeShare = width * kColumnShares[CheckListModel::Payee] / 100;
+    grid_->setColumnWidth(CheckListModel::Payee, std::max({width - taken, payeeShare / 2, 80}));
+}
+
+void TfrmPrintChecks::measureColumns() {
+    const QFontMetrics values(grid_->font());
+    const QFontMetrics titles(grid_->horizontalHeader()->font());
+    const int margin = 2 * grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 8;
+    const int indicator = grid_->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, grid_);
+    for (int c = 0; c < CheckListModel::ColumnCount; ++c) {
+        const QString title = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        int widest = titles.horizontalAdvance(title) + indicator + margin;
+        if (c != CheckListModel::Payee && c != CheckListModel::Select && c != CheckListModel::Printed) {
+            for (int r = 0; r < model_->rowCount(); ++r) {
+                widest = std::max(widest,
+                                  values.horizontalAdvance(model_->index(r, c).data().toString()) + margin);
+            }
+        }
+        contentWidths_[std::size_t(c)] = widest;
+    }
+    fitColumns();
 }
 
 void TfrmPrintChecks::setFilter(ListFilter filter) {
     filters_[int(filter)]->setChecked(true);
     model_->setFilter(filter);
+    measureColumns();
 }
 
 QString TfrmPrintChecks::currentRegisterId() const {
@@ -259,6 +289,7 @@ QString TfrmPrintChecks::currentRegisterId() const {
 void TfrmPrintChecks::reloadList(const QString& keepId) {
     const int column = std::max(0, grid_->currentIndex().column());
     model_->setRows(loadCheckList(db_, context_.fileId));
+    measureColumns();
     if (model_->rowCount() > 0) {
         const int row = model_->shownRowOf(keepId);
         grid_->setCurrentIndex(model_->index(std::max(row, 0), column));

@@ -8,6 +8,7 @@
 #include "platform/report/ui/TfrmPreview.h"
 
 #include <QDialog>
+#include <array>
 #include <memory>
 
 class QComboBox;
@@ -75,6 +76,7 @@ private:
     void showAlignment();
     void storeAlignment();
     void fitColumns();
+    void measureColumns();
     QString currentRegisterId() const;
     CheckTemplate currentTemplate() const;
     // True when the user printed from it.
@@ -96,6 +98,8 @@ private:
     QSpinBox* spnAcross_ = nullptr;
     QSpinBox* spnDown_ = nullptr;
     QRadioButton* filters_[3] = {};
+    // The widest value of each column the list shows, in pixels, header included.
+    std::array<int, CheckListModel::ColumnCount> contentWidths_{};
 };
 
 } // namespace tv::checks::ui

@@ -5,6 +5,7 @@
 #include "platform/report/Render.h"
 #include "platform/report/ui/PrepareProgress.h"
 #include "platform/report/ui/PreviewPrint.h"
+#include "platform/report/ui/PrintJob.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -331,8 +332,15 @@ void TfrmPreview::print() {
 void TfrmPreview::printTo(QPrinter& printer) {
     guarded(place_.prompter, [&] {
         withPageProgress(this, tr("Printing the report..."), [&](const PageProgress& progress) {
+            const PrintJobWatch job(printer);
             if (!printPages(printer, *doc_, place_.render, progress)) {
                 throw ExportError(tr("The report could not be sent to the printer."));
+            }
+            // Only a job the print system printed, or keeps in its queue, counts as printed.
+            const int pages = pageCount();
+            const JobOutcome outcome = job.wait([&] { return !progress || progress(pages, pages); });
+            if (outcome.failed) {
+                throw ExportError(tr("The printer did not print the report. %1").arg(outcome.reason));
             }
             printed_ = true;
         });
