@@ -26,6 +26,9 @@ public:
     QComboBox* paperBox() const { return paper_; }
     QComboBox* orientationBox() const { return orientation_; }
     QLineEdit* titleBox() const { return title_; }
+    // The template's switch of its MICR line, shown above the buttons.
+    void addMicrLineSwitch(bool on);
+    QCheckBox* micrLineBox() const { return micrLine_; }
 
 private:
     void paperChosen();
@@ -36,6 +39,7 @@ private:
     QComboBox* orientation_ = nullptr;
     QDoubleSpinBox* size_[2] = {};
     QDoubleSpinBox* margins_[4] = {};
+    QCheckBox* micrLine_ = nullptr;
 };
 
 // "View Options": the grid.
