@@ -37,6 +37,8 @@ TfrmBankDetails::TfrmBankDetails(db::Database& db, QString fileId, const QString
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmBankDetails::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmBankDetails::reject);
     form->addRow(buttons);
+    // Wide enough for a holder's name and address as the check prints them.
+    resize(fontMetrics().averageCharWidth() * 64, sizeHint().height());
     guarded(prompter_, [this] {
         const BankDetails d = bankDetailsOf(db_, fileId_);
         const QString values[] = {d.holderName,    d.holderAddress1, d.holderAddress2, d.bankName,
