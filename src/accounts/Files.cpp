@@ -1,5 +1,6 @@
 #include "accounts/Files.h"
 
+#include "ledger/AddedTables.h"
 #include "ledger/Clock.h"
 #include "ledger/Startup.h"
 #include "platform/db/Database.h"
@@ -61,6 +62,14 @@ void CheckbookFiles::remove(const QString& fileId) const {
         db::Statement st(db_, QString::fromLatin1(sql));
         st.bind(":id", fileId);
         st.run();
+    }
+    for (const AddedTable& t : addedTables()) {
+        const QString name = QString::fromLatin1(t.name);
+        if (QLatin1String(t.belongsTo) == QLatin1String("file") && db_.tableExists(name)) {
+            db::Statement st(db_, QStringLiteral("DELETE FROM %1 WHERE FileID = :id").arg(name));
+            st.bind(":id", fileId);
+            st.run();
+        }
     }
     tx.commit();
 }

@@ -1,6 +1,7 @@
 #include "backup/Repair.h"
 
 #include "backup/Backup.h"
+#include "ledger/AddedTables.h"
 #include "ledger/Folders.h"
 #include "ledger/Money.h"
 #include "ledger/Schema.h"
@@ -154,6 +155,7 @@ RepairReport repairDataFolder(const QString& dataFolder, const RepairProgress& p
     report.integrityProblems = integrityProblems(db);
     report.created = findSchemaGaps(db);
     fillSchemaGaps(db, defaultUserName());
+    createAddedTables(db);
     reindexTables(db, report, progress);
     try {
         db.exec(QStringLiteral("VACUUM"));

@@ -1,5 +1,6 @@
 #include "checks/CheckPrinting.h"
 
+#include "accounts/BankDetails.h"
 #include "checks/NumWords.h"
 #include "ledger/Schema.h"
 #include "platform/db/Statement.h"
@@ -41,6 +42,23 @@ QVariant valueOf(const db::Statement& st, int i, schema::FieldType type) {
         }
     }
     return st.text(i);
+}
+
+// The bank details of the checks' file (all printed checks are of one file), blank for none.
+BankDetails bankDetailsOfChecks(db::Database& db, const QStringList& registerIds) {
+    if (registerIds.isEmpty()) {
+        return {};
+    }
+    db::Statement st(db, QStringLiteral("SELECT FileID FROM register WHERE RegisterID = :id"));
+    st.bind(":id", registerIds.front());
+    return st.step() ? bankDetailsOf(db, st.text(0)) : BankDetails{};
+}
+
+std::vector<std::pair<QString, QString>> bankFields(const BankDetails& d) {
+    return {{kHolderName, d.holderName},          {kHolderAddress1, d.holderAddress1},
+            {kHolderAddress2, d.holderAddress2},  {kBankName, d.bankName},
+            {kRoutingNumber, d.routingNumber},    {kAccountNumber, d.accountNumber},
+            {kRoutingFraction, d.routingFraction}};
 }
 
 TemplateError templateError(const char* text) {
@@ -172,6 +190,10 @@ report::DataTable checkRows(db::Database& db, const CheckTemplate& tmpl, const Q
                                               "The check template's query yields no field \"Amount\"."));
     }
     QStringList calculated{kAmountInWords, kAmountInCurrency};
+    const auto bank = bankFields(bankDetailsOfChecks(db, registerIds));
+    for (const auto& [name, value] : bank) {
+        calculated << name;
+    }
     for (const CalculatedField& f : data->calculated) {
         if (!calculated.contains(f.name, Qt::CaseInsensitive)) {
             calculated << f.name;
@@ -194,6 +216,9 @@ report::DataTable checkRows(db::Database& db, const CheckTemplate& tmpl, const Q
         }
         row.push_back(inWords);
         row.push_back(value.toCurrency(words.locale));
+        for (const auto& [name, text] : bank) {
+            row.push_back(text);
+        }
         table.addRow(std::move(row));
     }
     return table;

@@ -63,7 +63,9 @@ QString wordsFill();
 
 // The rows of the template's "Data" dataset for the checks, in its query's order: the query's own
 // fields (a column named as a money field of the ledger holds ten-thousandths) and the calculated
-// fields, "AmountInWords" and "AmountInCurrency" filled from `Amount`. The query runs read-only.
+// fields, "AmountInWords" and "AmountInCurrency" filled from `Amount`, and the bank details of the
+// checks' file (HolderName, HolderAddress1, HolderAddress2, BankName, RoutingNumber, AccountNumber,
+// RoutingFraction). The query runs read-only.
 // Throws TemplateError for a template without "Data" or `Amount`, db::DbError for a query that cannot
 // run or is refused, NumWordsError for an amount the words cannot say.
 report::DataTable checkRows(db::Database& db, const CheckTemplate& tmpl, const QStringList& registerIds,

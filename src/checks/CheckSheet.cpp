@@ -1,15 +1,20 @@
 #include "checks/CheckSheet.h"
 
 #include "checks/FitText.h"
+#include "checks/MicrFont.h"
+#include "checks/MicrLine.h"
 #include "checks/NumWords.h"
 #include "ledger/Clock.h"
 #include "platform/report/Prepare.h"
+
+#include <QRawFont>
 
 namespace tv::checks {
 
 namespace {
 
 constexpr double kHundredth = 0.72; // points
+constexpr double kInch = 72;
 const Money kSampleAmount = Money::fromRaw(12345600);
 
 struct Shift {
@@ -47,6 +52,13 @@ QVariant sampleValue(const report::Column& column, const WordsSettings& words) {
     if (name.compare(QLatin1String("CheckNo"), Qt::CaseInsensitive) == 0) {
         return qint64(1234);
     }
+    // Numbers a reader would take, so the sheet shows the MICR line where it prints.
+    if (name.compare(kRoutingNumber, Qt::CaseInsensitive) == 0) {
+        return QStringLiteral("011000015");
+    }
+    if (name.compare(kAccountNumber, Qt::CaseInsensitive) == 0) {
+        return QStringLiteral("1234567890");
+    }
     return name;
 }
 
@@ -77,6 +89,45 @@ std::vector<report::Item> ruler(QSizeF page) {
     return items;
 }
 
+// The runs of one MICR line as the renderer draws them: every character on the pitch counted from the
+// right edge of the element (the check's), the bottoms 3/16 in above its foot, always at the size
+// whose pitch is 1/8 in.
+void addMicrRuns(const report::TextItem& line, std::vector<report::Item>& items) {
+    const QFont font = micrFont();
+    QRawFont raw = QRawFont::fromFont(font);
+    raw.setPixelSize(kMicrPointSize);
+    const int lastPosition =
+        int((line.rect.width() / kInch - kMicrFirstPositionInches) / kMicrPitchInches + 1e-9);
+    const double baseline = line.rect.bottom() - kMicrBaselineInches * kInch;
+    for (const MicrRun& run : layoutMicrLine(line.text, lastPosition)) {
+        const double right = line.rect.right() - micrPositionRight(run.position) * kInch;
+        const double width = double(run.text.size()) * kMicrPitchPoints;
+        // Bottom-aligned text stands its descent above the rectangle's foot.
+        const QRectF rect(right - width, baseline - raw.ascent() - 1, width + 1,
+                          raw.ascent() + raw.descent() + 1);
+        items.push_back(report::TextItem{rect, run.text, font, Qt::AlignLeft | Qt::AlignBottom, line.color});
+    }
+}
+
+// Lays out every MICR line of the checks, or leaves them out for stock that has one printed.
+void placeMicrLines(report::Document& doc, bool print) {
+    for (report::Page& page : doc.pages) {
+        for (report::BandPrint& band : page.bands) {
+            std::vector<report::Item> items;
+            items.reserve(band.items.size() + 2);
+            for (report::Item& item : band.items) {
+                const auto* text = std::get_if<report::TextItem>(&item);
+                if (!text || !isMicrFont(text->font)) {
+                    items.push_back(std::move(item));
+                } else if (print) {
+                    addMicrRuns(*text, items);
+                }
+            }
+            band.items = std::move(items);
+        }
+    }
+}
+
 } // namespace
 
 void shiftDocument(report::Document& doc, QPointF by) {
@@ -100,6 +151,7 @@ report::Document checkDocument(const CheckTemplate& tmpl, const report::DataTabl
     report::TableRows source(rows);
     report::Document doc = *report::prepare(r, source);
     fitTexts(doc);
+    placeMicrLines(doc, tmpl.printMicrLine);
     shiftDocument(doc, alignment.points());
     return doc;
 }
@@ -121,6 +173,7 @@ report::Document alignmentPage(db::Database& db, const CheckTemplate& tmpl, cons
     report::Document doc = *report::prepare(r, source);
     doc.pages.resize(std::min<std::size_t>(doc.pages.size(), 1));
     fitTexts(doc);
+    placeMicrLines(doc, tmpl.printMicrLine);
     const double left = r.page.margins.left();
     const double width = doc.pageSize.width() - left - r.page.margins.right();
     for (report::Page& page : doc.pages) {

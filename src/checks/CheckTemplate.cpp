@@ -1,5 +1,6 @@
 #include "checks/CheckTemplate.h"
 
+#include "checks/MicrLine.h"
 #include "platform/report/ReportJson.h"
 #include "platform/report/Value.h"
 
@@ -14,7 +15,9 @@ namespace tv::checks {
 namespace {
 
 const char* const kFormat = "tessavorn-check-template";
-constexpr int kVersion = 1;
+// 2: the MICR line's element spans the check's clear band, and the template may switch it off.
+constexpr int kVersion = 2;
+constexpr double kInch = 72;
 
 TemplateError notATemplate() {
     return TemplateError(
@@ -42,6 +45,27 @@ Dataset datasetFrom(const QJsonValue& v) {
     return d;
 }
 
+// Version 1 placed its MICR line by the element's left edge with its bottom 3/16 in above the check's
+// foot, and shipped it with zeros for the bank's numbers: the element becomes the check's clear band,
+// and the shipped line takes the file's numbers.
+void placeVersion1MicrLine(report::Report& report) {
+    if (!report.detail) {
+        return;
+    }
+    const double width =
+        report.page.orientedSize().width() - report.page.margins.left() - report.page.margins.right();
+    for (report::Element& e : report.detail->elements) {
+        if (!isMicrFont(e.font)) {
+            continue;
+        }
+        const double foot = e.rect.bottom() + kMicrBaselineInches * kInch;
+        e.rect = QRectF(0, foot - kMicrClearBandInches * kInch, width, kMicrClearBandInches * kInch);
+        if (e.text == QLatin1String("'C' + CheckNo + 'C  A000000000A  0000000000C'")) {
+            e.text = kBusinessMicrExpression;
+        }
+    }
+}
+
 } // namespace
 
 const Dataset* CheckTemplate::data() const {
@@ -56,7 +80,8 @@ Dataset* CheckTemplate::data() {
 }
 
 bool CheckTemplate::sameDefinition(const CheckTemplate& o) const {
-    return datasets == o.datasets && designerZoom == o.designerZoom && report.sameDefinition(o.report);
+    return datasets == o.datasets && designerZoom == o.designerZoom && printMicrLine == o.printMicrLine &&
+           report.sameDefinition(o.report);
 }
 
 QByteArray templateToStream(const CheckTemplate& tmpl) {
@@ -67,6 +92,7 @@ QByteArray templateToStream(const CheckTemplate& tmpl) {
     const QJsonObject root{{"format", kFormat},
                            {"version", kVersion},
                            {"designerZoom", tmpl.designerZoom},
+                           {"printMicrLine", tmpl.printMicrLine},
                            {"datasets", datasets},
                            {"report", QJsonDocument::fromJson(report::reportToJson(tmpl.report)).object()}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -81,6 +107,7 @@ CheckTemplate templateFromStream(const QByteArray& stream) {
     }
     CheckTemplate tmpl;
     tmpl.designerZoom = root.value("designerZoom").toInt(100);
+    tmpl.printMicrLine = root.value("printMicrLine").toBool(true);
     for (const QJsonValue& d : root.value("datasets").toArray()) {
         tmpl.datasets.push_back(datasetFrom(d));
     }
@@ -88,6 +115,9 @@ CheckTemplate templateFromStream(const QByteArray& stream) {
         tmpl.report = report::reportFromJson(QJsonDocument(root.value("report").toObject()).toJson());
     } catch (const report::ReportError&) {
         throw notATemplate();
+    }
+    if (root.value("version").toInt() < 2) {
+        placeVersion1MicrLine(tmpl.report);
     }
     return tmpl;
 }

@@ -1,5 +1,7 @@
 #include "checks/DesignPage.h"
 
+#include "checks/MicrLine.h"
+
 namespace tv::checks {
 
 using report::Element;
@@ -19,6 +21,16 @@ QString shownText(const Element& e) {
     }
 }
 
+// A MICR line drawn in its own font reads as symbols ("{'C' + CheckNo" shows an on-us symbol for the
+// C of CheckNo): its expression is shown in a plain font instead, each symbol by name, at the foot of
+// the clear band it prints in.
+report::TextItem micrLineShown(const Element& e, const QRectF& r) {
+    QFont plain(QStringLiteral("Sans Serif"));
+    plain.setPointSizeF(8);
+    return report::TextItem{
+        r, micrExpressionNamed(shownText(e)), plain, Qt::AlignRight | Qt::AlignBottom, e.color, true};
+}
+
 void addItems(const Element& e, const QRectF& r, std::vector<report::Item>& items) {
     if (e.fill.alpha() > 0 && e.kind != ElementKind::Shape) {
         items.push_back(report::ShapeItem{r, report::ShapeKind::Rectangle, e.fill, Qt::transparent, 0});
@@ -34,7 +46,11 @@ void addItems(const Element& e, const QRectF& r, std::vector<report::Item>& item
         items.push_back(report::ImageItem{r, e.image});
         break;
     default:
-        items.push_back(report::TextItem{r, shownText(e), e.font, e.align, e.color, e.wordWrap});
+        if (isMicrFont(e.font)) {
+            items.push_back(micrLineShown(e, r));
+        } else {
+            items.push_back(report::TextItem{r, shownText(e), e.font, e.align, e.color, e.wordWrap});
+        }
     }
 }
 

@@ -546,6 +546,13 @@ void DesignerModel::setReportOptions(const QString& title, const report::PageSet
     }
 }
 
+void DesignerModel::setPrintMicrLine(bool on) {
+    if (on != tmpl_.printMicrLine) {
+        remember();
+        tmpl_.printMicrLine = on;
+    }
+}
+
 void DesignerModel::setZoom(int zoom) {
     zoom = std::clamp(zoom, kZoomMin, kZoomMax);
     if (zoom != tmpl_.designerZoom) {

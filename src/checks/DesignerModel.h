@@ -125,6 +125,8 @@ public:
     void bringToFront();
     void setDatasets(const std::vector<Dataset>& datasets);
     void setReportOptions(const QString& title, const report::PageSettings& page);
+    // Off for stock that has the MICR line printed already.
+    void setPrintMicrLine(bool on);
 
     // The zoom is kept with the template: changing it is a change, but no step of undo.
     int zoom() const { return tmpl_.designerZoom; }

@@ -1,6 +1,7 @@
 #include "checks/ShippedTemplates.h"
 
 #include "checks/MicrFont.h"
+#include "checks/MicrLine.h"
 #include "checks/TemplateStore.h"
 #include "platform/db/Statement.h"
 
@@ -60,14 +61,19 @@ Element line(const QString& name, QPointF from, QPointF to) {
     return e;
 }
 
-// The check itself, 8.5 by 3.5 inches, from `top` in its band. `left` leaves a personal check's stub.
+// The check itself, 8.5 by 3.5 inches, from `top` in its band. Nothing but the MICR line prints in its
+// bottom 5/8 inch, the band the bank's reader keeps clear.
 std::vector<Element> checkFace(double top, double width, const QString& suffix) {
     const auto at = [top](double x, double y, double w, double h) { return QRectF(x, top + y, w, h); };
     const double right = width - 0.25 * kInch;
     std::vector<Element> e{
-        field(QStringLiteral("FileName"), at(36, 18, 260, 14), 10, Qt::AlignLeft | Qt::AlignVCenter, true),
+        field(kHolderName, at(36, 18, 260, 14), 10, Qt::AlignLeft | Qt::AlignVCenter, true),
+        field(kHolderAddress1, at(36, 32, 260, 11), 8),
+        field(kHolderAddress2, at(36, 43, 260, 11), 8),
+        field(kBankName, at(300, 18, 150, 14), 8, Qt::AlignHCenter | Qt::AlignVCenter),
         field(QStringLiteral("CheckNo"), at(right - 90, 18, 90, 14), 10, Qt::AlignRight | Qt::AlignVCenter,
               true),
+        field(kRoutingFraction, at(right - 90, 32, 90, 10), 7, Qt::AlignRight | Qt::AlignVCenter),
         label(QStringLiteral("DateLabel"), QStringLiteral("DATE"), at(right - 170, 50, 30, 14)),
         field(QStringLiteral("TransDate"), at(right - 136, 50, 136, 14)),
         label(QStringLiteral("PayLabel"), QStringLiteral("PAY TO THE\nORDER OF"), at(36, 84, 60, 22)),
@@ -77,14 +83,14 @@ std::vector<Element> checkFace(double top, double width, const QString& suffix) 
         field(QStringLiteral("AmountInWords"), at(36, 118, right - 36 - 52, 14), 9),
         label(QStringLiteral("DollarsLabel"), QStringLiteral("DOLLARS"), at(right - 48, 118, 48, 14), 7,
               Qt::AlignRight | Qt::AlignVCenter),
-        field(QStringLiteral("Payee2"), at(72, 146, 260, 12), 9),
-        field(QStringLiteral("Payee3"), at(72, 158, 260, 12), 9),
-        field(QStringLiteral("Payee4"), at(72, 170, 260, 12), 9),
-        label(QStringLiteral("MemoLabel"), QStringLiteral("MEMO"), at(36, 196, 30, 12)),
-        field(QStringLiteral("Memo"), at(68, 196, 220, 12), 9),
-        line(QStringLiteral("SignatureLine"), QPointF(right - 200, top + 206), QPointF(right, top + 206)),
+        field(QStringLiteral("Payee2"), at(72, 138, 260, 11), 9),
+        field(QStringLiteral("Payee3"), at(72, 149, 260, 11), 9),
+        field(QStringLiteral("Payee4"), at(72, 160, 260, 11), 9),
+        label(QStringLiteral("MemoLabel"), QStringLiteral("MEMO"), at(36, 176, 30, 12)),
+        field(QStringLiteral("Memo"), at(68, 176, 220, 12), 9),
+        line(QStringLiteral("SignatureLine"), QPointF(right - 200, top + 186), QPointF(right, top + 186)),
         label(QStringLiteral("SignatureLabel"), QStringLiteral("AUTHORIZED SIGNATURE"),
-              at(right - 200, 208, 200, 10), 6, Qt::AlignHCenter | Qt::AlignTop),
+              at(right - 200, 188, 200, 10), 6, Qt::AlignHCenter | Qt::AlignTop),
     };
     for (Element& x : e) {
         x.name += suffix;
@@ -92,13 +98,13 @@ std::vector<Element> checkFace(double top, double width, const QString& suffix) 
     return e;
 }
 
-// The bank's line in E-13B, its bottom 3/16 inch above the check's lower edge: on-us check number,
-// transit (routing) and on-us (account) fields, the numbers for the user to type in the designer.
-Element micrLine(double checkBottom, const QString& suffix) {
-    Element e = make(ElementKind::Expression, QStringLiteral("MicrLine") + suffix,
-                     QStringLiteral("'C' + CheckNo + 'C  A000000000A  0000000000C'"),
-                     QRectF(1.0 * kInch, checkBottom - 0.1875 * kInch - 14, 5.5 * kInch, 14), 12,
-                     Qt::AlignLeft | Qt::AlignBottom);
+// The bank's line in E-13B over the check's clear band, which it lays out from the band's right edge
+// and bottom: the numbers are the checkbook file's.
+Element micrLine(double checkBottom, double width, const QString& expression) {
+    const double band = kMicrClearBandInches * kInch;
+    Element e =
+        make(ElementKind::Expression, QStringLiteral("MicrLine"), expression,
+             QRectF(0, checkBottom - band, width, band), kMicrPointSize, Qt::AlignRight | Qt::AlignBottom);
     e.font = micrFont();
     return e;
 }
@@ -135,14 +141,14 @@ CheckTemplate withDetail(double height, std::vector<Element> elements) {
 
 CheckTemplate business() {
     auto e = checkFace(0, 8.5 * kInch, QString());
-    e.push_back(micrLine(3.5 * kInch, QString()));
+    e.push_back(micrLine(3.5 * kInch, 8.5 * kInch, kBusinessMicrExpression));
     return withDetail(3.5 * kInch, std::move(e));
 }
 
 // A wallet-size check at the top of its page, beside a stub of what it paid.
 CheckTemplate personal() {
     auto e = checkFace(0, 8.5 * kInch, QString());
-    e.push_back(micrLine(3.5 * kInch, QString()));
+    e.push_back(micrLine(3.5 * kInch, 8.5 * kInch, kPersonalMicrExpression));
     auto s = stub(3.5 * kInch, QStringLiteral("Stub"));
     e.insert(e.end(), s.begin(), s.end());
     return withDetail(11 * kInch - 1, std::move(e));
@@ -151,7 +157,7 @@ CheckTemplate personal() {
 // The check on top, two vouchers below it for the payee and the books.
 CheckTemplate voucher() {
     auto e = checkFace(0, 8.5 * kInch, QString());
-    e.push_back(micrLine(3.5 * kInch, QString()));
+    e.push_back(micrLine(3.5 * kInch, 8.5 * kInch, kBusinessMicrExpression));
     for (int i = 1; i <= 2; ++i) {
         auto s = stub(3.5 * kInch * i, QStringLiteral("Voucher%1").arg(i));
         e.insert(e.end(), s.begin(), s.end());
@@ -176,6 +182,8 @@ void shipTemplates(db::Database& db) {
     for (const ShippedTemplate& s : shippedTemplates()) {
         if (!present.contains(s.name, Qt::CaseInsensitive)) {
             store.ship(s.name, templateToStream(s.tmpl));
+        } else {
+            store.reship(s.name, templateToStream(s.tmpl));
         }
         if (firstTime) {
             store.add(s.name, templateToStream(s.tmpl));

@@ -19,12 +19,12 @@ struct ShippedTemplate {
 };
 
 // The templates that come with the program: three business checks a page, a personal check and a
-// voucher check, each printing the date, payee and address, amount in figures and words, memo, check
-// number and a MICR line whose bank numbers the user types in the designer.
+// voucher check, each printing the account holder and the bank, the date, payee and address, amount in
+// figures and words, memo, check number and a MICR line of the checkbook file's bank numbers.
 std::vector<ShippedTemplate> shippedTemplates();
 
-// Writes every shipped template that `checkupdate` lacks (by name); a folder that has no templates at
-// all gets them in `check` as well.
+// Writes every shipped template that `checkupdate` lacks (by name) and brings those it holds up to this
+// program's; a folder that has no templates at all gets them in `check` as well.
 void shipTemplates(db::Database& db);
 
 } // namespace tv::checks

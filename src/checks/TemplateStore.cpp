@@ -97,4 +97,13 @@ void TemplateStore::ship(const QString& name, const QByteArray& stream) {
     transaction.commit();
 }
 
+void TemplateStore::reship(const QString& name, const QByteArray& stream) {
+    db::Statement st(db_,
+                     QStringLiteral("UPDATE checkupdate SET \"Check\" = :stream "
+                                    "WHERE CheckName = :name COLLATE NOCASE AND \"Check\" IS NOT :stream"));
+    st.bind(":name", name);
+    st.bind(":stream", stream);
+    st.run();
+}
+
 } // namespace tv::checks

@@ -39,6 +39,8 @@ public:
     void remove(const QString& checkId);
     // Adds a shipped template under its name unless one of that name is there.
     void ship(const QString& name, const QByteArray& stream);
+    // Gives the shipped template of that name this stream, when it holds another (a newer program's).
+    void reship(const QString& name, const QByteArray& stream);
 
 private:
     db::Database& db_;

@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "accounts/BankDetails.h"
 #include "backup/Backup.h"
 #include "backup/Repair.h"
 #include "backup/Restore.h"
@@ -215,6 +216,37 @@ void check(CliSession& s, const Options& o, QTextStream& out) {
     }
 }
 
+// The numbers the file's MICR line prints: set when given (an empty value clears one), then shown.
+void bank(CliSession& s, const Options& o, QTextStream& out) {
+    const auto routing = o.value("--routing");
+    const auto account = o.value("--account");
+    if (routing || account) {
+        s.lockForWriting();
+    }
+    const FileRecord file = s.file(o.words[0]);
+    BankDetails details = bankDetailsOf(s.db(), file.fileId);
+    if (routing || account) {
+        details.routingNumber = routing.value_or(details.routingNumber);
+        details.accountNumber = account.value_or(details.accountNumber);
+        try {
+            storeBankDetails(s.db(), file.fileId, details);
+        } catch (const BankDetailsError& e) {
+            throw CliError{kRefused, e.message()};
+        }
+        details = bankDetailsOf(s.db(), file.fileId);
+    }
+    const auto shown = [](const QString& v) { return v.isEmpty() ? say("(not set)") : v; };
+    report(out, o.json,
+           say("%1: routing number %2, account number %3.")
+               .arg(file.fileName, shown(details.routingNumber), shown(details.accountNumber)),
+           {{QStringLiteral("file"), file.fileName},
+            {QStringLiteral("routing"), details.routingNumber},
+            {QStringLiteral("account"), details.accountNumber},
+            {QStringLiteral("holder"), details.holderName},
+            {QStringLiteral("bank"), details.bankName},
+            {QStringLiteral("fraction"), details.routingFraction}});
+}
+
 } // namespace
 
 void runCommand(const Options& o, CliSession& s, QTextStream& out) {
@@ -237,6 +269,8 @@ void runCommand(const Options& o, CliSession& s, QTextStream& out) {
         restore(s, o, out);
     } else if (c == QLatin1String("check")) {
         check(s, o, out);
+    } else if (c == QLatin1String("bank")) {
+        bank(s, o, out);
     }
 }
 

@@ -39,6 +39,7 @@ const std::vector<CommandShape>& shapes() {
         {"backup", 0, list({"--out"}), {}},
         {"restore", 1, {}, {}},
         {"check", 0, {}, list({"--repair"})},
+        {"bank", 1, list({"--routing", "--account"}), {}},
     };
     return all;
 }
@@ -244,6 +245,7 @@ QString usageText() {
         "  backup --out PATH                          a zip archive of the database\n"
         "  restore ARCHIVE                            replaces the database with a backup archive's\n"
         "  check [--repair]                           integrity and missing tables, columns and indexes\n"
+        "  bank FILE [--routing N] [--account N]      sets and shows the bank numbers FILE's checks print\n"
         "\n"
         "Global options: --data FOLDER, --user NAME, --password-fd N (a password is otherwise asked on the\n"
         "terminal), --wait SECONDS (how long a command that writes waits for another writer, 30 by "

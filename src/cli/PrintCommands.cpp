@@ -1,6 +1,7 @@
 #include "cli/PrintCommands.h"
 
 #include "checks/CheckSheet.h"
+#include "checks/MicrLine.h"
 #include "checks/NumWords.h"
 #include "checks/ShippedTemplates.h"
 #include "checks/TemplateStore.h"
@@ -231,6 +232,8 @@ void printChecks(CliSession& s, const Options& o, QTextStream& out) {
         const checks::WordsSettings words{s.settings().read(keys::wordAmountChar), QLocale()};
         doc = checks::checkDocument(tmpl, checks::checkRows(s.db(), tmpl, ids, words), 1, {});
     } catch (const checks::TemplateError& e) {
+        throw CliError{kRefused, e.message()};
+    } catch (const checks::MicrError& e) {
         throw CliError{kRefused, e.message()};
     } catch (const NumWordsError& e) {
         throw CliError{kRefused, e.message()};

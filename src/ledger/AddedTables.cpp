@@ -7,39 +7,62 @@
 
 namespace tv {
 
-namespace {
-
-constexpr const char* kTables[] = {
-    "CREATE TABLE IF NOT EXISTS reconciliation (ReconciliationID TEXT PRIMARY KEY NOT NULL, FileID TEXT, "
-    "StatementDate TEXT, EndingBalance INTEGER, FinishedAt TEXT, UserID TEXT, UserName TEXT)",
-    "CREATE INDEX IF NOT EXISTS reconciliation_FileID ON reconciliation (FileID, FinishedAt)",
-    "CREATE TABLE IF NOT EXISTS reconciliation_row (ReconciliationID TEXT NOT NULL, "
-    "RegisterID TEXT NOT NULL, PRIMARY KEY (ReconciliationID, RegisterID))",
-    "CREATE TABLE IF NOT EXISTS reconcile_draft (FileID TEXT PRIMARY KEY NOT NULL, StatementDate TEXT, "
-    "EndingBalance INTEGER)",
-    "CREATE TABLE IF NOT EXISTS reconcile_tick (FileID TEXT NOT NULL, RegisterID TEXT NOT NULL, "
-    "PRIMARY KEY (FileID, RegisterID))",
-    "CREATE TABLE IF NOT EXISTS statement_balance (FileID TEXT PRIMARY KEY NOT NULL, StatementDate TEXT, "
-    "Balance INTEGER, RecordedAt TEXT)",
-};
-
-} // namespace
+const std::vector<AddedTable>& addedTables() {
+    static const std::vector<AddedTable> tables{
+        {"reconciliation",
+         "CREATE TABLE IF NOT EXISTS reconciliation (ReconciliationID TEXT PRIMARY KEY NOT NULL, FileID "
+         "TEXT, "
+         "StatementDate TEXT, EndingBalance INTEGER, FinishedAt TEXT, UserID TEXT, UserName TEXT)",
+         {"CREATE INDEX IF NOT EXISTS reconciliation_FileID ON reconciliation (FileID, FinishedAt)"},
+         "register"},
+        {"reconciliation_row",
+         "CREATE TABLE IF NOT EXISTS reconciliation_row (ReconciliationID TEXT NOT NULL, "
+         "RegisterID TEXT NOT NULL, PRIMARY KEY (ReconciliationID, RegisterID))",
+         {},
+         "register"},
+        {"reconcile_draft",
+         "CREATE TABLE IF NOT EXISTS reconcile_draft (FileID TEXT PRIMARY KEY NOT NULL, StatementDate TEXT, "
+         "EndingBalance INTEGER)",
+         {},
+         "register"},
+        {"reconcile_tick",
+         "CREATE TABLE IF NOT EXISTS reconcile_tick (FileID TEXT NOT NULL, RegisterID TEXT NOT NULL, "
+         "PRIMARY KEY (FileID, RegisterID))",
+         {},
+         "register"},
+        {"statement_balance",
+         "CREATE TABLE IF NOT EXISTS statement_balance (FileID TEXT PRIMARY KEY NOT NULL, StatementDate "
+         "TEXT, "
+         "Balance INTEGER, RecordedAt TEXT)",
+         {},
+         "file"},
+        {"bank_details",
+         "CREATE TABLE IF NOT EXISTS bank_details (FileID TEXT PRIMARY KEY NOT NULL, HolderName TEXT, "
+         "HolderAddress1 TEXT, HolderAddress2 TEXT, BankName TEXT, RoutingNumber TEXT, AccountNumber TEXT, "
+         "RoutingFraction TEXT)",
+         {},
+         "file"},
+    };
+    return tables;
+}
 
 void createAddedTables(db::Database& db) {
-    {
-        db::Statement st(db,
-                         QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND "
-                                        "name IN ('reconciliation', 'reconciliation_row', 'reconcile_draft', "
-                                        "'reconcile_tick', 'statement_balance')"));
-        if (st.step() && st.int64(0) == 5) {
-            return;
-        }
+    bool missing = false;
+    for (const AddedTable& t : addedTables()) {
+        missing = missing || !db.tableExists(QString::fromLatin1(t.name));
+    }
+    if (!missing) {
+        return;
     }
     db::Transaction tx(db);
-    for (const char* sql : kTables) {
-        db.exec(QString::fromLatin1(sql));
+    for (const AddedTable& t : addedTables()) {
+        db.exec(QString::fromLatin1(t.create));
+        for (const char* index : t.indexes) {
+            db.exec(QString::fromLatin1(index));
+        }
     }
     db::writeUserVersion(db, QStringLiteral("reconciliation"), {1, 0});
+    db::writeUserVersion(db, QStringLiteral("bank_details"), {1, 0});
     tx.commit();
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace tv::db {
 class Database;
@@ -13,10 +14,24 @@ class Database;
 
 namespace tv {
 
-// Tables that came after the fourteen of the ledger, kept apart from them so that every place that
-// lists those (backup checks, repair, copy) stays as it was: reconciliations and the statement
-// balance of the last import. Made, when missing, by the start-up's upgrade in one transaction, and
-// by whatever uses them, should that have failed.
+// A table that came after the fourteen of the ledger, kept apart from them so that every place that
+// lists those stays as it was. Its columns named as a ledger table's key (FileID, RegisterID) hold
+// that table's keys, which is how renumbering follows them.
+struct AddedTable {
+    const char* name;
+    const char* create; // CREATE TABLE IF NOT EXISTS, then its indexes
+    std::vector<const char*> indexes;
+    // The ledger table whose rows these rows belong to: a copy of that table takes them along.
+    const char* belongsTo;
+};
+
+// Every added table: reconciliations, the statement balance of the last import and each checkbook
+// file's bank details. Upgrade, repair, Copy Data and Update Primary Keys read this list; a backup
+// and a restore carry the whole database.
+const std::vector<AddedTable>& addedTables();
+
+// Makes the added tables that are missing, in one transaction: by the start-up's upgrade, by repair,
+// and by whatever uses them, should that have failed.
 void createAddedTables(db::Database& db);
 
 // A bank statement's closing balance and the day it was struck.

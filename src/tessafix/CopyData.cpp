@@ -1,5 +1,6 @@
 #include "tessafix/CopyData.h"
 
+#include "ledger/AddedTables.h"
 #include "ledger/Folders.h"
 #include "ledger/RecordId.h"
 #include "ledger/Schema.h"
@@ -32,8 +33,16 @@ bool holdsRows(db::Database& db, const QString& table) {
     return st.step();
 }
 
+bool isAdded(const QString& table) {
+    const auto& added = addedTables();
+    return std::any_of(added.begin(), added.end(),
+                       [&](const AddedTable& t) { return table == QLatin1String(t.name); });
+}
+
 void copyTable(db::Database& source, db::Database& target, const QString& table) {
-    if (!target.tableExists(table)) {
+    if (isAdded(table)) {
+        createAddedTables(target);
+    } else if (!target.tableExists(table)) {
         schema::createTable(target, schema::table(table));
     }
     const QStringList targetColumns = columnsOf(target, table);
@@ -83,6 +92,13 @@ void CopyData::copyTables(db::Database& source, db::Database& target, const QStr
     int done = 0;
     for (const QString& table : tables) {
         copyTable(source, target, table);
+        // Rows that hang off the copied ones come along; those of the replaced rows would be orphans.
+        for (const AddedTable& added : addedTables()) {
+            const QString name = QString::fromLatin1(added.name);
+            if (table == QLatin1String(added.belongsTo) && source.tableExists(name)) {
+                copyTable(source, target, name);
+            }
+        }
         if (tableDone) {
             tableDone(++done);
         }

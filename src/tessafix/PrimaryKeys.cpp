@@ -1,5 +1,6 @@
 #include "tessafix/PrimaryKeys.h"
 
+#include "ledger/AddedTables.h"
 #include "ledger/RecordId.h"
 #include "ledger/Schema.h"
 #include "platform/db/Database.h"
@@ -107,6 +108,12 @@ void UpdatePrimaryKeys::renumber(db::Database& db, const std::function<void(int)
             }
             for (const QString& column : columnsNamed(db, other.name, t.key)) {
                 follow(db, other.name, column);
+            }
+        }
+        for (const AddedTable& added : addedTables()) {
+            const QString name = QString::fromLatin1(added.name);
+            for (const QString& column : columnsNamed(db, name, t.key)) {
+                follow(db, name, column);
             }
         }
         if (progress) {

@@ -1,6 +1,7 @@
 #include "tessafix/RepairData.h"
 
 #include "backup/Repair.h"
+#include "ledger/AddedTables.h"
 #include "ledger/Schema.h"
 #include "ledger/Upgrade.h"
 #include "platform/db/Database.h"
@@ -35,6 +36,7 @@ QStringList RepairData::createMissingTables(db::Database& db) {
             created << name;
         }
     }
+    createAddedTables(db);
     tx.commit();
     return created;
 }

@@ -1,5 +1,7 @@
+#include "accounts/BankDetails.h"
 #include "accounts/Files.h"
 #include "accounts/Users.h"
+#include "accounts/ui/TfrmBankDetails.h"
 #include "accounts/ui/TfrmFile.h"
 #include "accounts/ui/TfrmFiles.h"
 #include "accounts/ui/TfrmLogin.h"
@@ -150,6 +152,48 @@ TEST_F(AccountsUi, DeletingTheOpenFileForcesAChoice) {
     files.accept();
     EXPECT_EQ(files.outcome(), savings.fileId);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM register")), QStringLiteral("0"));
+}
+
+// Bank Details, opened from Files for the selected file: a routing number whose check digit does not
+// fit is refused with why and the window keeps what was typed; a good one is stored, and deleting the
+// file deletes them.
+TEST_F(AccountsUi, BankDetailsRefuseAWrongRoutingNumberAndStoreAGoodOne) {
+    const FileRecord savings = addFile(user.userId, "Savings");
+    TfrmFiles files(*db, user, file.fileId, prompter, settings, clock);
+    files.select(savings.fileId);
+    bool stayed = false;
+    QString title;
+    test::whenModal<TfrmBankDetails>([&](TfrmBankDetails* d) {
+        title = d->windowTitle();
+        d->box(TfrmBankDetails::Box::Holder)->setText(QStringLiteral("Pat Doe"));
+        d->box(TfrmBankDetails::Box::Routing)->setText(QStringLiteral("021000022"));
+        d->box(TfrmBankDetails::Box::Account)->setText(QStringLiteral("12-345"));
+        d->accept();
+        stayed =
+            d->isVisible() && d->box(TfrmBankDetails::Box::Routing)->text() == QStringLiteral("021000022");
+        d->box(TfrmBankDetails::Box::Routing)->setText(QStringLiteral("021000021"));
+        d->accept();
+    });
+    files.bankDetails();
+    EXPECT_EQ(title, QStringLiteral("Bank Details - Savings"));
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(prompter.texts(Kind::Error).size(), 1);
+    EXPECT_TRUE(prompter.texts(Kind::Error)[0].contains(QStringLiteral("check digit")));
+    const BankDetails stored = bankDetailsOf(*db, savings.fileId);
+    EXPECT_EQ(stored.holderName, QStringLiteral("Pat Doe"));
+    EXPECT_EQ(stored.routingNumber, QStringLiteral("021000021"));
+    EXPECT_EQ(stored.accountNumber, QStringLiteral("12-345"));
+    EXPECT_EQ(bankDetailsOf(*db, file.fileId), BankDetails{}) << "another file's are its own";
+    QString shown;
+    test::whenModal<TfrmBankDetails>([&](TfrmBankDetails* d) {
+        shown = d->box(TfrmBankDetails::Box::Routing)->text();
+        d->reject();
+    });
+    files.bankDetails();
+    EXPECT_EQ(shown, QStringLiteral("021000021"));
+    prompter.answer(true);
+    files.deleteFile();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM bank_details")), QStringLiteral("0"));
 }
 
 TEST_F(AccountsUi, DeletingTheLastFileAndCancelLeavesUntitled) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "accounts/BankDetails.h"
 #include "checks/CheckTemplate.h"
 #include "checks/MicrFont.h"
+#include "checks/MicrLine.h"
 #include "checks/TemplateStore.h"
 #include "ledger/SettingsStore.h"
 #include "platform/db/Statement.h"
@@ -40,7 +42,10 @@ inline CheckTemplate threePerPage(const QString& sql = kDataSql) {
     detail.elements = {field("Payee", 60, 80), field("TransDate", 450, 40, 100),
                        field("CheckNo", 500, 10, 80), field("AmountInCurrency", 480, 80, 100),
                        field("AmountInWords", 40, 110, 500)};
-    report::Element micr = field("CheckNo", 100, 230, 400);
+    report::Element micr = field("CheckNo", 0, 264 - kMicrClearBandInches * 72, 612);
+    micr.rect.setHeight(kMicrClearBandInches * 72);
+    micr.kind = report::ElementKind::Expression;
+    micr.text = kBusinessMicrExpression;
     micr.name = QStringLiteral("Micr");
     micr.font = micrFont();
     detail.elements.push_back(micr);
@@ -48,11 +53,21 @@ inline CheckTemplate threePerPage(const QString& sql = kDataSql) {
     return t;
 }
 
-// A file with payees and five transactions, four of them checks with numbers; one printed.
+// The bank numbers the fixture's file prints.
+inline const QString kRouting = QStringLiteral("021000021");
+inline const QString kAccount = QStringLiteral("123456789");
+
+// A file with its bank's numbers, payees and five transactions, four of them checks with numbers; one
+// printed.
 class CheckFixture : public tv::test::LedgerFixture {
 protected:
     void SetUp() override {
         LedgerFixture::SetUp();
+        BankDetails bank;
+        bank.holderName = QStringLiteral("Pat Doe");
+        bank.routingNumber = kRouting;
+        bank.accountNumber = kAccount;
+        storeBankDetails(*db, file.fileId, bank);
         db->exec(QStringLiteral("INSERT INTO payee (PayeeID, Payee) VALUES ('pAcme001', 'Acme'), "
                                 "('pLand001', 'Landlord'), ('pZed0001', 'Zed')"));
         add("zmOVc2a1", "Check", 1003, 123456, "pAcme001", 0);

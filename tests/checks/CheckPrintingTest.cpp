@@ -197,7 +197,7 @@ TEST_F(Checks, EveryShippedTemplatePrintsTheChecksFields) {
              {QStringLiteral("Acme"), QStringLiteral("**$1,234.56"), QStringLiteral("1003"),
               QStringLiteral("One Thousand, Two Hundred, Thirty Four Dollars and Fifty Six Cents") +
                   wordsFill(),
-              QStringLiteral("C1003C  A000000000A  0000000000C")}) {
+              QStringLiteral("Pat Doe")}) {
             EXPECT_TRUE(last.contains(text)) << shipped[k].name.toStdString() << ": " << text.toStdString();
         }
     }

@@ -50,7 +50,7 @@ TEST(CheckTemplate, TheDataDatasetIsFoundWhateverItsCase) {
 
 TEST(CheckTemplate, BytesThatAreNoTemplateAreRefused) {
     QByteArray newer = templateToStream(sample());
-    newer.replace("\"version\": 1", "\"version\": 2");
+    newer.replace("\"version\": 2", "\"version\": 3");
     for (const QByteArray& bytes : {QByteArray(), QByteArray("not json"), QByteArray("{\"format\": \"x\"}"),
                                     QByteArray("[1, 2]"), newer}) {
         EXPECT_THROW(templateFromStream(bytes), TemplateError) << bytes.constData();

@@ -427,3 +427,22 @@ TEST(ReportOptions, APaperSmallerThanTheChecksIsRefused) {
     }
     EXPECT_EQ(prompter.texts().size(), 3);
 }
+
+// Stock with the MICR line printed already: the Report Options switch turns the template's line off,
+// as a change that undo takes back.
+TEST_F(Designer, ReportOptionsSwitchTheMicrLineOff) {
+    ASSERT_TRUE(designer.currentTemplate().printMicrLine);
+    bool shownOn = false;
+    test::whenModal<ui::ReportOptionsDialog>([&shownOn](ui::ReportOptionsDialog* d) {
+        ASSERT_NE(d->micrLineBox(), nullptr);
+        shownOn = d->micrLineBox()->isChecked();
+        d->micrLineBox()->setChecked(false);
+        d->accept();
+    });
+    designer.action(Button::Report)->trigger();
+    EXPECT_TRUE(shownOn);
+    EXPECT_FALSE(designer.currentTemplate().printMicrLine);
+    EXPECT_TRUE(designer.changed());
+    designer.model().undo();
+    EXPECT_TRUE(designer.model().tmpl().printMicrLine);
+}

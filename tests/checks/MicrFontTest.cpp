@@ -131,14 +131,15 @@ TEST(MicrFont, EveryCharacterAdvancesAnEighthOfAnInch) {
     }
 }
 
-TEST(MicrFont, DigitsStandOnTheBaselineAndAreTheNominalHeight) {
+// A reader places each character by its right edge, so the edge ends the advance whatever the width.
+TEST(MicrFont, DigitsStandOnTheBaselineAndEndTheirAdvance) {
     const QRawFont raw = rawFontInPoints();
     for (QChar c : kDigits) {
         const QRectF ink = raw.pathForGlyph(glyphOf(raw, c)).boundingRect();
         EXPECT_NEAR(ink.height(), 0.117 * 72, 0.01) << int(c.unicode());
         EXPECT_NEAR(ink.bottom(), 0, 0.01) << int(c.unicode());
         EXPECT_GT(ink.left(), 0) << int(c.unicode()) << " keeps clear of the character before";
-        EXPECT_LT(ink.right(), kMicrPitchPoints) << int(c.unicode()) << " keeps clear of the next";
+        EXPECT_NEAR(ink.right(), kMicrPitchPoints, 0.01) << int(c.unicode()) << ": right edges on the pitch";
     }
 }
 

@@ -41,7 +41,7 @@ protected:
                 return true;
             }};
         auto w = std::make_unique<ui::TfrmPrintChecks>(
-            *db, ui::TfrmPrintChecks::Context{file.fileId, tmp.path(), {}}, prompter, settings,
+            *db, ui::TfrmPrintChecks::Context{file.fileId, tmp.path(), {}, {}}, prompter, settings,
             std::move(place));
         w->show();
         return w;
@@ -195,6 +195,50 @@ TEST_F(PrintChecks, AnAmountTooLargeForTheWordsAndATemplateWithoutDataPrintNothi
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors[1].contains(QStringLiteral("\"Data\""))) << errors[1].toStdString();
     EXPECT_EQ(printed(), QStringLiteral("zmOVc2a2"));
+}
+
+// A MICR line without the file's numbers prints nothing and says where to set them: the window's Bank
+// Details button, after which the checks print.
+TEST_F(PrintChecks, WithoutBankNumbersNothingPrintsUntilBankDetailsSetThem) {
+    storeBankDetails(*db, file.fileId, BankDetails{});
+    auto w = open();
+    tick(*w, {1003});
+    w->preview();
+    const QStringList errors = prompter.texts(ScriptedPrompter::Kind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Bank Details"))) << errors[0].toStdString();
+    EXPECT_EQ(printed(), QStringLiteral("zmOVc2a2")) << "nothing marked";
+    w.reset();
+    int opened = 0;
+    report::ui::PreviewPlace place{prompter,
+                                   {},
+                                   {},
+                                   report::renderPage,
+                                   report::writePdf,
+                                   [](QPrinter&, int, QWidget*) { return false; }};
+    ui::TfrmPrintChecks withBank(*db,
+                                 ui::TfrmPrintChecks::Context{file.fileId,
+                                                              tmp.path(),
+                                                              {},
+                                                              [&](QWidget*) {
+                                                                  ++opened;
+                                                                  BankDetails bank;
+                                                                  bank.routingNumber = kRouting;
+                                                                  bank.accountNumber = kAccount;
+                                                                  storeBankDetails(*db, file.fileId, bank);
+                                                              }},
+                                 prompter, settings, std::move(place));
+    QPushButton* button = nullptr;
+    for (QPushButton* b : withBank.findChildren<QPushButton*>()) {
+        button = b->text() == QStringLiteral("Bank Details") ? b : button;
+    }
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(opened, 1);
+    tick(withBank, {1003});
+    previewAnd(withBank, false);
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error).size(), 1) << "printed once the numbers are set";
+    EXPECT_GT(shownPages, 0);
 }
 
 TEST_F(PrintChecks, TitleClicksSortDescendingFirstThenAscending) {

@@ -179,6 +179,22 @@ if expect 0 "backup" backup --out "$work/backup.zip"; then
     [ "$(head -c 15 "$work/unzipped/tessavorn.db")" = "SQLite format 3" ] || fail "the backup's database is no SQLite file"
 fi
 
+# The bank numbers the checks' MICR line prints: none at first, so checks are refused with where to set
+# them; a routing number whose check digit does not fit is refused and changes nothing.
+refused 1 "checks without bank numbers" checks print Checking --pdf "$work/never.pdf"
+grep -q "Bank Details" "$work/err" || fail "checks without bank numbers say: $(cat "$work/err")"
+refused 1 "a wrong routing number" bank Checking --routing 021000022 --account 123456789
+grep -q "021000022" "$work/err" || fail "a wrong routing number says: $(cat "$work/err")"
+refused 1 "a bank of no file" bank Nowhere
+if expect 0 "bank numbers set" --json bank Checking --routing 021000021 --account 12-3456789; then
+    py 'd = json.load(open(sys.argv[1])); assert (d["routing"], d["account"]) == ("021000021", "12-3456789"), d' \
+        "$work/out" || fail "bank numbers set: $(cat "$work/out")"
+fi
+if expect 0 "bank numbers shown" bank Checking --account 123456789; then
+    grep -q "routing number 021000021, account number 123456789" "$work/out" ||
+        fail "bank numbers shown: $(cat "$work/out")"
+fi
+
 # Outputs that are not regular files: a FIFO is written in place and stays a FIFO, "-" is the standard
 # output, and a folder that is not there is refused as input for every command that writes a file.
 mkfifo "$work/fifo"

@@ -1,5 +1,7 @@
 #include "UtilityFixture.h"
 
+#include "accounts/BankDetails.h"
+#include "ledger/AddedTables.h"
 #include "ledger/Folders.h"
 #include "ledger/Schema.h"
 #include "tessafix/CopyData.h"
@@ -50,6 +52,25 @@ TEST_F(CopyDataTest, AFolderWithOnlySomeTablesCopiesThoseAndKeepsTheRest) {
         << "categories are never copied";
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM user")), QStringLiteral("1"));
     finishedExpected();
+}
+
+// A file's bank details belong to its row: copying the file table takes them along, and a source
+// without them leaves none behind that would name files no longer there.
+TEST_F(CopyDataTest, TheFileTableTakesItsBankDetailsAlong) {
+    makeSource({QStringLiteral("file")});
+    {
+        db::Database src(databasePath(source.path()), db::Database::Mode::OpenExisting);
+        BankDetails bank;
+        bank.routingNumber = QStringLiteral("021000021");
+        storeBankDetails(src, QStringLiteral("src-file"), bank);
+    }
+    BankDetails ours;
+    ours.routingNumber = QStringLiteral("011000015");
+    storeBankDetails(db(), scalar(QStringLiteral("SELECT FileID FROM file")), ours);
+    prompter.answer(true).answer(source.path()).answer(true);
+    CopyData(*session).run();
+    EXPECT_EQ(column(QStringLiteral("SELECT FileID || ' ' || RoutingNumber FROM bank_details")),
+              QStringList{QStringLiteral("src-file 021000021")});
 }
 
 TEST_F(CopyDataTest, NoKeepsATableThatHoldsRows) {

@@ -1,5 +1,6 @@
 #include "UtilityFixture.h"
 
+#include "ledger/AddedTables.h"
 #include "ledger/Schema.h"
 #include "platform/db/UserVersion.h"
 #include "tessafix/FixIndexes.h"
@@ -164,8 +165,20 @@ TEST_F(FixesTest, UpdatePrimaryKeysKeepsEveryReferenceAndTheOrder) {
     const QStringList before = column(joined);
     ASSERT_EQ(before.size(), 3);
     const QStringList oldIds = column(QStringLiteral("SELECT RegisterID FROM register"));
+    createAddedTables(db());
+    db().exec(QStringLiteral(
+        "INSERT INTO bank_details (FileID, RoutingNumber) SELECT FileID, '021000021' FROM file"));
+    db().exec(QStringLiteral(
+        "INSERT INTO reconciliation_row (ReconciliationID, RegisterID) VALUES ('r', 'zlQbq7B1')"));
 
     UpdatePrimaryKeys::renumber(db());
+
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RoutingNumber FROM bank_details JOIN file USING (FileID)")),
+              QStringLiteral("021000021"))
+        << "the added tables follow the keys they hold";
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT R.Amount FROM reconciliation_row JOIN register R USING (RegisterID)")),
+        QStringLiteral("2"));
 
     EXPECT_EQ(column(joined), before);
     for (const QString& id : column(QStringLiteral("SELECT RegisterID FROM register"))) {

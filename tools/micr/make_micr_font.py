@@ -133,8 +133,9 @@ def corners(path):
 
 
 def draw(rects, width_units):
-    """The glyph's outline, centred in the advance."""
-    left = (ADVANCE - width_units * GRID) / 2
+    """The glyph's outline against the right end of its advance: a reader places each character by its
+    right edge, so right edges must fall on the pitch whatever the character's width."""
+    left = ADVANCE - width_units * GRID
     pen = TTGlyphPen(None)
     for contour in trace(raster(rects)):
         points = [(round(left + x * GRID / 2), round(y * GRID / 2)) for x, y in contour]

@@ -1,6 +1,7 @@
 #include "accounts/ui/TfrmFiles.h"
 
 #include "accounts/Files.h"
+#include "accounts/ui/TfrmBankDetails.h"
 #include "accounts/ui/TfrmFile.h"
 #include "ledger/Clock.h"
 #include "ledger/DateText.h"
@@ -40,6 +41,7 @@ TfrmFiles::TfrmFiles(db::Database& db, UserRecord user, QString openFileId, Prom
         QMenu menu(this);
         menu.addAction(tr("Edit"), this, &TfrmFiles::editFile);
         menu.addAction(tr("Delete"), this, &TfrmFiles::deleteFile);
+        menu.addAction(tr("Bank Details..."), this, &TfrmFiles::bankDetails);
         menu.exec(grid_->viewport()->mapToGlobal(p));
     });
     auto* layout = new QVBoxLayout(this);
@@ -49,8 +51,12 @@ TfrmFiles::TfrmFiles(db::Database& db, UserRecord user, QString openFileId, Prom
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* edit = buttons->addButton(tr("Edit"), QDialogButtonBox::ActionRole);
     auto* remove = buttons->addButton(tr("Delete"), QDialogButtonBox::ActionRole);
+    auto* bank = buttons->addButton(tr("&Bank Details..."), QDialogButtonBox::ActionRole);
+    bank->setToolTip(tr("What the selected file's checks print about its account"));
     edit->setAutoDefault(false);
     remove->setAutoDefault(false);
+    bank->setAutoDefault(false);
+    connect(bank, &QPushButton::clicked, this, &TfrmFiles::bankDetails);
     connect(edit, &QPushButton::clicked, this, &TfrmFiles::editFile);
     connect(remove, &QPushButton::clicked, this, &TfrmFiles::deleteFile);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmFiles::accept);
@@ -129,6 +135,15 @@ void TfrmFiles::editFile() {
     }
     if (file) {
         guarded(prompter_, [&] { reload(file->fileId); });
+    }
+}
+
+void TfrmFiles::bankDetails() {
+    for (const FileRecord& f : files_) {
+        if (f.fileId == selectedFileId()) {
+            editBankDetails(db_, f.fileId, f.fileName, prompter_, this);
+            return;
+        }
     }
 }
 

@@ -36,6 +36,7 @@ public:
     QString footerText() const;
     void editFile();
     void deleteFile();
+    void bankDetails();
     void accept() override;
     void reject() override;
     void done(int result) override;

@@ -113,6 +113,14 @@ ReportOptionsDialog::ReportOptionsDialog(const report::Report& report, Prompter&
     layout->addWidget(okCancel(this));
 }
 
+void ReportOptionsDialog::addMicrLineSwitch(bool on) {
+    micrLine_ = new QCheckBox(tr("Print the &MICR line (clear it for check stock that has the line printed "
+                                 "already)"),
+                              this);
+    micrLine_->setChecked(on);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, micrLine_);
+}
+
 void ReportOptionsDialog::paperChosen() {
     const int i = paper_->currentIndex();
     for (QDoubleSpinBox* box : size_) {

@@ -30,6 +30,9 @@ public:
 
     // A paper that cannot hold one check is refused, and the dialog stays open.
     void accept() override;
+    // The template's switch of its MICR line, shown above the buttons.
+    void addMicrLineSwitch(bool on);
+    QCheckBox* micrLineBox() const { return micrLine_; }
 
 private:
     void paperChosen();
@@ -42,6 +45,7 @@ private:
     QComboBox* orientation_ = nullptr;
     QDoubleSpinBox* size_[2] = {};
     QDoubleSpinBox* margins_[4] = {};
+    QCheckBox* micrLine_ = nullptr;
 };
 
 // "View Options": the grid.

@@ -355,8 +355,10 @@ void TfrmDesigner::addBand() {
 
 void TfrmDesigner::reportOptions() {
     ReportOptionsDialog dialog(model_.report(), place_.prompter, this);
+    dialog.addMicrLineSwitch(model_.tmpl().printMicrLine);
     if (dialog.exec() == QDialog::Accepted) {
         model_.setReportOptions(dialog.title(), dialog.page());
+        model_.setPrintMicrLine(dialog.micrLineBox()->isChecked());
         showState();
     }
 }

@@ -119,6 +119,12 @@ QWidget* TfrmPrintChecks::buildButtons() {
     connect(none, &QPushButton::clicked, this, [this] { selectAll(false); });
     column->addWidget(all);
     column->addWidget(none);
+    if (context_.bankDetails) {
+        column->addSpacing(8);
+        column->addWidget(button(tr("Bank Details"),
+                                 tr("The account holder, bank and numbers the checks print"),
+                                 &TfrmPrintChecks::bankDetails));
+    }
     column->addStretch(1);
     auto* close = button(tr("&Close"), tr("Close"), nullptr);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -490,6 +496,10 @@ void TfrmPrintChecks::importTemplate() {
 
 void TfrmPrintChecks::exportTemplate() {
     guarded(prompter_, [this] { commands().exportFile(currentTemplateId()); });
+}
+
+void TfrmPrintChecks::bankDetails() {
+    guarded(prompter_, [this] { context_.bankDetails(this); });
 }
 
 void TfrmPrintChecks::done(int result) {

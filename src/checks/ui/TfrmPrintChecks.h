@@ -32,6 +32,8 @@ public:
         QString fileId;
         QString backupFolder;
         OpenDesigner designer;
+        // Opens the open file's Bank Details window; no button without it.
+        std::function<void(QWidget* parent)> bankDetails;
     };
     TfrmPrintChecks(db::Database& db, Context context, Prompter& prompter, SettingsStore& settings,
                     report::ui::PreviewPlace preview, QWidget* parent = nullptr);
@@ -55,6 +57,7 @@ public:
     void renameTemplate();
     void importTemplate();
     void exportTemplate();
+    void bankDetails();
     // The printer whose alignment the checks take.
     QString checkPrinter() const;
     Alignment alignment() const;

@@ -1,5 +1,6 @@
 #include "register/ui/CheckController.h"
 
+#include "accounts/ui/TfrmBankDetails.h"
 #include "checks/CheckPrinting.h"
 #include "checks/ui/TfrmDesigner.h"
 #include "checks/ui/TfrmPrintChecks.h"
@@ -28,8 +29,12 @@ CommandOutcome CheckController::openPrintChecks() {
         editor.exec();
         return std::optional(std::pair(editor.currentTemplate(), editor.changed()));
     };
-    checks::ui::TfrmPrintChecks window(*s.db, {s.file.fileId, c_.folders.backup, designer}, c_.prompter,
-                                       c_.store, previewPlace(c_.prompter, c_.store, &c_.window), &c_.window);
+    const auto bankDetails = [this, &db, file = s.file](QWidget* parent) {
+        editBankDetails(db, file.fileId, file.fileName, c_.prompter, parent);
+    };
+    checks::ui::TfrmPrintChecks window(*s.db, {s.file.fileId, c_.folders.backup, designer, bankDetails},
+                                       c_.prompter, c_.store, previewPlace(c_.prompter, c_.store, &c_.window),
+                                       &c_.window);
     window.exec();
     // The printed marks may have changed.
     return CommandOutcome{true, c_.host.selectedRegisterId(), {}};
