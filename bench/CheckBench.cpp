@@ -7,6 +7,8 @@
 #include "checks/CheckPrinting.h"
 #include "checks/CheckSheet.h"
 #include "checks/ui/CheckListModel.h"
+#include "ledger/SettingKeys.h"
+#include "platform/db/QueryWatch.h"
 #include "platform/report/Render.h"
 
 #include <QGuiApplication>
@@ -83,7 +85,9 @@ void BM_PrintChecksPreview(benchmark::State& state) {
     const CheckTemplate tmpl = threePerPage();
     std::size_t pages = 0;
     for (auto _ : state) {
-        const report::Document doc = checkDocument(tmpl, checkRows(*f.db, tmpl, ids, kWords), 1, {10, -5});
+        db::QueryWatch watch(keys::checkQueryTimeLimit.def);
+        const report::Document doc =
+            checkDocument(tmpl, checkRows(*f.db, tmpl, ids, kWords, watch), 1, {10, -5});
         pages = doc.pages.size();
     }
     state.counters["pages"] = double(pages);
@@ -94,7 +98,8 @@ void BM_PrintChecksPrint(benchmark::State& state) {
     bench::Fixture& f = bench::fixture(kTransactions);
     const QStringList ids = firstChecks(*f.db, f.fileId, int(state.range(0)));
     const CheckTemplate tmpl = threePerPage();
-    const report::Document doc = checkDocument(tmpl, checkRows(*f.db, tmpl, ids, kWords), 1, {});
+    db::QueryWatch watch(keys::checkQueryTimeLimit.def);
+    const report::Document doc = checkDocument(tmpl, checkRows(*f.db, tmpl, ids, kWords, watch), 1, {});
     CheckListModel model;
     for (auto _ : state) {
         state.PauseTiming();

@@ -5,6 +5,8 @@
 
 #include "checks/CheckPrinting.h"
 #include "checks/ShippedTemplates.h"
+#include "ledger/SettingKeys.h"
+#include "platform/db/QueryWatch.h"
 #include "platform/report/Prepare.h"
 
 #include <QGuiApplication>
@@ -26,7 +28,8 @@ void BM_PreviewTickedChecks(benchmark::State& state) {
     const checks::WordsSettings words{0, QLocale(QLocale::English, QLocale::UnitedStates)};
     std::size_t pages = 0;
     for (auto _ : state) {
-        const report::DataTable rows = checks::checkRows(*f.db, tmpl, ids, words);
+        db::QueryWatch watch(keys::checkQueryTimeLimit.def);
+        const report::DataTable rows = checks::checkRows(*f.db, tmpl, ids, words, watch);
         report::TableRows source(rows);
         pages = report::prepare(tmpl.report, source)->pages.size();
         benchmark::DoNotOptimize(pages);

@@ -38,6 +38,14 @@
         <source>The check template&apos;s query yields no field &quot;Amount&quot;.</source>
         <translation>La consulta de la plantilla de cheque no da ningún campo &quot;Amount&quot;.</translation>
     </message>
+    <message>
+        <source>Checks print from the register: the query of &quot;Data&quot; reads Register, with payee, paytype, memo and file joined to it.</source>
+        <translation>Los cheques se imprimen desde el registro: la consulta de &quot;Data&quot; lee Register, con payee, paytype, memo y file unidas a ella.</translation>
+    </message>
+    <message>
+        <source>Checks print from the query of &quot;Data&quot;: its first five lines select from Register (joins allowed, no WHERE of its own), Print Checks puts its WHERE after them, and two lines follow (GROUP BY and ORDER BY). Start Query writes this layout.</source>
+        <translation>Los cheques se imprimen desde la consulta de &quot;Data&quot;: sus cinco primeras líneas seleccionan de Register (se permiten uniones, sin WHERE propio), Imprimir cheques pone su WHERE tras ellas, y siguen dos líneas (GROUP BY y ORDER BY). Iniciar consulta escribe esta disposición.</translation>
+    </message>
 </context>
 <context>
     <name>tv::checks::CheckTemplate</name>
@@ -388,6 +396,14 @@ Do you want to replace it?</source>
     <message>
         <source>Choose a field or type an expression.</source>
         <translation>Elija un campo o escriba una expresión.</translation>
+    </message>
+    <message>
+        <source>The width must be at least %1 in.</source>
+        <translation>El ancho debe ser de al menos %1 pulg.</translation>
+    </message>
+    <message>
+        <source>The height must be at least %1 in.</source>
+        <translation>El alto debe ser de al menos %1 pulg.</translation>
     </message>
 </context>
 <context>

@@ -905,10 +905,6 @@
 <context>
     <name>tv::db::UserQuery</name>
     <message>
-        <source>Only one SELECT statement that reads the tables %1 may run here. Details: %2</source>
-        <translation>Aquí solo puede ejecutarse una sentencia SELECT que lea las tablas %1. Detalles: %2</translation>
-    </message>
-    <message>
         <source>the query is empty.</source>
         <translation>la consulta está vacía.</translation>
     </message>
@@ -917,8 +913,52 @@
         <translation>el texto contiene más de una sentencia.</translation>
     </message>
     <message>
-        <source>the statement would write.</source>
-        <translation>la sentencia escribiría.</translation>
+        <source>it reads the database&apos;s own description (%1).</source>
+        <translation>lee la descripción propia de la base de datos (%1).</translation>
+    </message>
+    <message>
+        <source>it reads the table %1 of the database %2.</source>
+        <translation>lee la tabla %1 de la base de datos %2.</translation>
+    </message>
+    <message>
+        <source>it reads the table %1.</source>
+        <translation>lee la tabla %1.</translation>
+    </message>
+    <message>
+        <source>it opens or closes another database file.</source>
+        <translation>abre o cierra otro archivo de base de datos.</translation>
+    </message>
+    <message>
+        <source>it runs a PRAGMA.</source>
+        <translation>ejecuta un PRAGMA.</translation>
+    </message>
+    <message>
+        <source>it begins or ends a transaction.</source>
+        <translation>inicia o termina una transacción.</translation>
+    </message>
+    <message>
+        <source>it would change the checkbook.</source>
+        <translation>cambiaría la chequera.</translation>
+    </message>
+    <message>
+        <source>The check template&apos;s query was refused: %1
+A template&apos;s query is one SELECT statement that reads only the tables %2.</source>
+        <translation>La consulta de la plantilla de cheque fue rechazada: %1
+La consulta de una plantilla es una sola sentencia SELECT que solo lee las tablas %2.</translation>
+    </message>
+    <message>
+        <source>it would write to the checkbook or to a file.</source>
+        <translation>escribiría en la chequera o en un archivo.</translation>
+    </message>
+    <message>
+        <source>The check template&apos;s query was cancelled.</source>
+        <translation>La consulta de la plantilla de cheque se canceló.</translation>
+    </message>
+    <message>
+        <source>The check template&apos;s query did not finish within %1 seconds and was stopped.
+A query that joins a table to itself several times, or a recursive WITH that never ends, can run for ever.</source>
+        <translation>La consulta de la plantilla de cheque no terminó en %1 segundos y se detuvo.
+Una consulta que une una tabla consigo misma varias veces, o un WITH recursivo que nunca termina, puede ejecutarse para siempre.</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1182,21 @@ Do you want to replace it?</source>
     <message>
         <source>Description 3</source>
         <translation>Descripción 3</translation>
+    </message>
+</context>
+<context>
+    <name>tv::ui::QueryProgress</name>
+    <message>
+        <source>Running the check template&apos;s query... %1 of at most %2 seconds</source>
+        <translation>Ejecutando la consulta de la plantilla de cheque... %1 de como máximo %2 segundos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Check Template Query</source>
+        <translation>Consulta de la plantilla de cheque</translation>
     </message>
 </context>
 <context>

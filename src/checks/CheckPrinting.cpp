@@ -3,11 +3,15 @@
 #include "accounts/BankDetails.h"
 #include "checks/NumWords.h"
 #include "ledger/Schema.h"
+#include "ledger/SettingKeys.h"
+#include "ledger/SettingsStore.h"
+#include "platform/db/Database.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UserQuery.h"
 
 #include <QCoreApplication>
+#include <sqlite3.h>
 
 namespace tv::checks {
 
@@ -148,8 +152,108 @@ FilteredQuery insertRowFilter(const QString& sql, const QStringList& registerIds
     return out;
 }
 
-QStringList queryFields(db::Database& db, const QString& sql) {
-    db::UserQuery query(db, sql, templateTables());
+int queryTimeLimit(const SettingsStore& settings) {
+    const int seconds = settings.read(keys::checkQueryTimeLimit);
+    return seconds >= 1 ? seconds : keys::checkQueryTimeLimit.def;
+}
+
+namespace {
+
+// The tables the register names, as they join it; the first is joined on the FROM line.
+struct Lookup {
+    const char* table; // as the schema names it
+    const char* shown; // as the query writes it
+    const char* key;   // the register's column and the table's key
+    const char* name;  // the column that names the entry
+};
+constexpr Lookup kLookups[] = {{"payee", "Payee", "PayeeID", "Payee"},
+                               {"paytype", "PayType", "PayTypeID", "Paytype"},
+                               {"memo", "Memo", "MemoID", "Memo"},
+                               {"file", "File", "FileID", "FileName"}};
+
+QString shownName(const QString& table) {
+    for (const Lookup& l : kLookups) {
+        if (table.compare(QLatin1String(l.table), Qt::CaseInsensitive) == 0) {
+            return QLatin1String(l.shown);
+        }
+    }
+    return table.left(1).toUpper() + table.mid(1).toLower();
+}
+
+QString column(const QString& table, const QString& name) {
+    const QByteArray utf8 = name.toUtf8();
+    const bool keyword = sqlite3_keyword_check(utf8.constData(), int(utf8.size())) != 0;
+    return table + u'.' + (keyword ? db::quotedName(name) : name);
+}
+
+// Adds the table's columns whose names the list does not hold yet.
+void addColumns(QStringList& list, QStringList& names, const QString& table, const QStringList& columns) {
+    for (const QString& c : columns) {
+        if (!names.contains(c, Qt::CaseInsensitive)) {
+            names << c;
+            list << column(shownName(table), c);
+        }
+    }
+}
+
+QStringList columnsOf(const QString& table) {
+    QStringList out;
+    for (const schema::Field& f : schema::table(table).fields) {
+        out << QLatin1String(f.name);
+    }
+    return out;
+}
+
+QString dataQuery(const QString& table) {
+    const bool lookup = std::any_of(std::begin(kLookups), std::end(kLookups), [&](const Lookup& l) {
+        return table.compare(QLatin1String(l.table), Qt::CaseInsensitive) == 0;
+    });
+    if (!lookup && table.compare(QLatin1String("register"), Qt::CaseInsensitive) != 0) {
+        throw templateError(QT_TRANSLATE_NOOP("tv::checks::CheckPrinting",
+                                              "Checks print from the register: the query of \"Data\" reads "
+                                              "Register, with payee, paytype, memo and file joined to it."));
+    }
+    QStringList list, names;
+    addColumns(list, names, QStringLiteral("register"), columnsOf(QStringLiteral("register")));
+    for (const Lookup& l : kLookups) {
+        addColumns(list, names, QLatin1String(l.table), {QLatin1String(l.name)});
+    }
+    if (lookup) {
+        addColumns(list, names, table, columnsOf(table));
+    }
+    QStringList lines{QStringLiteral("SELECT ") + list.join(QStringLiteral(", "))};
+    for (const Lookup& l : kLookups) {
+        const QString key = QLatin1String(l.key);
+        lines
+            << QStringLiteral("LEFT OUTER JOIN %1 ON (%1.%2 = Register.%2)").arg(QLatin1String(l.shown), key);
+    }
+    lines[1].prepend(QStringLiteral("FROM Register "));
+    lines << QStringLiteral("GROUP BY Register.RegisterID") << QStringLiteral("ORDER BY Register.CheckNo");
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+QString startingQuery(const QString& dataset, const QString& table) {
+    if (dataset.compare(kDataDataset, Qt::CaseInsensitive) == 0) {
+        return dataQuery(table);
+    }
+    QStringList list, names;
+    addColumns(list, names, table, columnsOf(table));
+    return QStringLiteral("SELECT ") + list.join(QStringLiteral(", ")) + QStringLiteral("\nFROM ") +
+           shownName(table);
+}
+
+QString dataLayoutText() {
+    return QCoreApplication::translate(
+        "tv::checks::CheckPrinting",
+        "Checks print from the query of \"Data\": its first five lines select from Register (joins "
+        "allowed, no WHERE of its own), Print Checks puts its WHERE after them, and two lines follow "
+        "(GROUP BY and ORDER BY). Start Query writes this layout.");
+}
+
+QStringList queryFields(db::Database& db, const QString& sql, db::QueryWatch& watch) {
+    db::UserQuery query(db, sql, templateTables(), watch);
     QStringList fields;
     for (int i = 0; i < query.statement().columnCount(); ++i) {
         fields << query.statement().columnName(i);
@@ -162,14 +266,14 @@ QString wordsFill() {
 }
 
 report::DataTable checkRows(db::Database& db, const CheckTemplate& tmpl, const QStringList& registerIds,
-                            const WordsSettings& words) {
+                            const WordsSettings& words, db::QueryWatch& watch) {
     const Dataset* data = tmpl.data();
     if (!data) {
         throw templateError(QT_TRANSLATE_NOOP("tv::checks::CheckPrinting",
                                               "The check template has no query named \"Data\"."));
     }
     const FilteredQuery filtered = insertRowFilter(data->sql, registerIds);
-    db::UserQuery query(db, filtered.sql, templateTables());
+    db::UserQuery query(db, filtered.sql, templateTables(), watch);
     db::Statement& st = query.statement();
     for (const auto& [name, id] : filtered.values) {
         st.bind(name.constData(), id);
@@ -204,7 +308,7 @@ report::DataTable checkRows(db::Database& db, const CheckTemplate& tmpl, const Q
     }
     TNumWords numWords(words.locale);
     const bool euro = isEuroLocale(words.locale);
-    while (st.step()) {
+    while (query.step()) {
         std::vector<QVariant> row;
         for (int i = 0; i < st.columnCount(); ++i) {
             row.push_back(valueOf(st, i, types[std::size_t(i)]));

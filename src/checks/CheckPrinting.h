@@ -10,9 +10,13 @@
 #include <optional>
 #include <vector>
 
+namespace tv {
+class SettingsStore;
+}
 namespace tv::db {
 class Database;
-}
+class QueryWatch;
+} // namespace tv::db
 
 namespace tv::checks {
 
@@ -49,14 +53,27 @@ struct FilteredQuery {
 };
 FilteredQuery insertRowFilter(const QString& sql, const QStringList& registerIds);
 
+// The query "Start Query" writes over `table`, every column on one line. For "Data" it is the layout
+// the row filter needs: the select list and FROM Register with its four lookup joins on five lines,
+// then a GROUP BY and an ORDER BY line; it selects the register's columns, the lookups' names and,
+// for a lookup table, its other columns too. Other datasets select the table alone. Throws
+// TemplateError for "Data" over a table that does not join a register row (due, reoccur).
+QString startingQuery(const QString& dataset, const QString& table);
+// What the query of "Data" must look like, in the user's words.
+QString dataLayoutText();
+
 struct WordsSettings {
     int wordAmountChar = 0; // 0: the words are followed by the asterisk fill
     QLocale locale;         // the amount in words and in currency follow it
 };
 
+// How long a template's query may run, in seconds (the setting).
+int queryTimeLimit(const SettingsStore& settings);
+
 // The fields a template query yields, as the designer offers them: the query is prepared read-only
-// and not run. Throws db::DbError for a query that cannot be prepared or is refused.
-QStringList queryFields(db::Database& db, const QString& sql);
+// and not run. Throws db::QueryRefused for a query that may not run, db::DbError for one that cannot
+// be prepared.
+QStringList queryFields(db::Database& db, const QString& sql, db::QueryWatch& watch);
 
 // The asterisks after the amount in words: 54, single spaces between them.
 QString wordsFill();
@@ -65,10 +82,11 @@ QString wordsFill();
 // fields (a column named as a money field of the ledger holds ten-thousandths) and the calculated
 // fields, "AmountInWords" and "AmountInCurrency" filled from `Amount`, and the bank details of the
 // checks' file (HolderName, HolderAddress1, HolderAddress2, BankName, RoutingNumber, AccountNumber,
-// RoutingFraction). The query runs read-only.
-// Throws TemplateError for a template without "Data" or `Amount`, db::DbError for a query that cannot
-// run or is refused, NumWordsError for an amount the words cannot say.
+// RoutingFraction). The query runs read-only, under the watch. Throws TemplateError for a template
+// without "Data" or `Amount`, db::QueryRefused for a query that may not run, db::QueryStopped for one
+// the watch stopped, db::DbError for one that cannot run, NumWordsError for an amount the words cannot
+// say.
 report::DataTable checkRows(db::Database& db, const CheckTemplate& tmpl, const QStringList& registerIds,
-                            const WordsSettings& words);
+                            const WordsSettings& words, db::QueryWatch& watch);
 
 } // namespace tv::checks

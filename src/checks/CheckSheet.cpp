@@ -157,9 +157,9 @@ report::Document checkDocument(const CheckTemplate& tmpl, const report::DataTabl
 }
 
 report::Document alignmentPage(db::Database& db, const CheckTemplate& tmpl, const WordsSettings& words,
-                               const Alignment& alignment) {
+                               const Alignment& alignment, db::QueryWatch& watch) {
     // No transaction has an empty identifier: the query yields its columns and no row.
-    const report::DataTable none = checkRows(db, tmpl, {QString()}, words);
+    const report::DataTable none = checkRows(db, tmpl, {QString()}, words, watch);
     report::DataTable samples(none.columns());
     std::vector<QVariant> row;
     for (const report::Column& c : none.columns()) {

@@ -31,6 +31,6 @@ report::Document checkDocument(const CheckTemplate& tmpl, const report::DataTabl
 // ruler in hundredths of an inch along the paper's top and left edges, which does not move. Runs the
 // template's query for no check, so a query that cannot run says so as printing would.
 report::Document alignmentPage(db::Database& db, const CheckTemplate& tmpl, const WordsSettings& words,
-                               const Alignment& alignment);
+                               const Alignment& alignment, db::QueryWatch& watch);
 
 } // namespace tv::checks

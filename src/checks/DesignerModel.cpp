@@ -488,9 +488,16 @@ bool DesignerModel::paste() {
         if (!nameFree(e.name)) {
             e.name = freshName(stemOf(e.kind));
         }
+        // Inside the band, as a drag keeps it; a copy shows beside what it copies until the band's
+        // corner stops it.
+        e.rect.moveTopLeft(keptInside(*to, e.rect.size(), e.rect.topLeft()));
         while (std::any_of(elements.begin(), elements.end(),
                            [&e](const Element& o) { return o.rect == e.rect; })) {
-            e.rect.translate(kGrid, kGrid); // a copy shows beside what it copies
+            const QPointF next = keptInside(*to, e.rect.size(), e.rect.topLeft() + QPointF(kGrid, kGrid));
+            if (next == e.rect.topLeft()) {
+                break;
+            }
+            e.rect.moveTopLeft(next);
         }
         elements.push_back(e);
     }

@@ -11,6 +11,7 @@
 #include "cli/OutputFile.h"
 #include "ledger/Clock.h"
 #include "ledger/SettingKeys.h"
+#include "platform/db/UserQuery.h"
 #include "platform/report/Render.h"
 #include "platform/report/Value.h"
 #include "register/MainSettings.h"
@@ -230,10 +231,15 @@ void printChecks(CliSession& s, const Options& o, QTextStream& out) {
         const checks::CheckTemplate tmpl =
             templateNamed(s, o.value("--template").value_or(s.settings().read(keys::checkTemplate)));
         const checks::WordsSettings words{s.settings().read(keys::wordAmountChar), QLocale()};
-        doc = checks::checkDocument(tmpl, checks::checkRows(s.db(), tmpl, ids, words), 1, {});
+        db::QueryWatch watch(checks::queryTimeLimit(s.settings()));
+        doc = checks::checkDocument(tmpl, checks::checkRows(s.db(), tmpl, ids, words, watch), 1, {});
     } catch (const checks::TemplateError& e) {
         throw CliError{kRefused, e.message()};
     } catch (const checks::MicrError& e) {
+        throw CliError{kRefused, e.message()};
+    } catch (const db::QueryRefused& e) {
+        throw CliError{kRefused, e.message()};
+    } catch (const db::QueryStopped& e) {
         throw CliError{kRefused, e.message()};
     } catch (const NumWordsError& e) {
         throw CliError{kRefused, e.message()};

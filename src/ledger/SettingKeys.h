@@ -95,6 +95,9 @@ inline constexpr std::array<BoolKey, 5> newEntryPrompt{{{kGeneral, "New PayType"
                                                         {kGeneral, "New Subcategory", false}}};
 
 inline constexpr ChoiceKey wordAmountChar{"Checks", "WordAmountChar", 0, 2};
+// How long a check template's query may run, in seconds, before it is stopped; below 1 reads as
+// the default.
+inline constexpr IntKey checkQueryTimeLimit{"Checks", "QueryTimeLimit", 30};
 // Print Checks: the template used last (by name) and the list's filter (0 All, 1 Unprinted, 2 Printed).
 inline constexpr WindowKeys printChecksWindow{{"PrintChecks", "Width", 700}, {"PrintChecks", "Height", 500}};
 inline constexpr TextKey checkTemplate{kGeneral, "Template", "Business 3 Per Pg Laser"};

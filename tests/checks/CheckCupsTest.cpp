@@ -3,6 +3,7 @@
 // re-encodes the fonts, so the file is read back by its page count and title, not its text.
 #include "checks/CheckPrinting.h"
 #include "checks/ShippedTemplates.h"
+#include "platform/db/QueryWatch.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/report/Prepare.h"
 #include "platform/report/ui/TfrmPreview.h"
@@ -61,8 +62,10 @@ TEST_F(CupsPrint, ACheckPrintedFromThePreviewLeavesTheQueueAsAPdf) {
                         "tools/bootstrap.sh test); the check was not sent to a printer";
     }
     const checks::CheckTemplate tmpl = checks::shippedTemplates().front().tmpl;
-    const report::DataTable rows = checks::checkRows(*db, tmpl, {QStringLiteral("zmOVc2a1")},
-                                                     {0, QLocale(QLocale::English, QLocale::UnitedStates)});
+    db::QueryWatch watch(30);
+    const report::DataTable rows =
+        checks::checkRows(*db, tmpl, {QStringLiteral("zmOVc2a1")},
+                          {0, QLocale(QLocale::English, QLocale::UnitedStates)}, watch);
     report::TableRows source(rows);
     auto doc = report::prepare(tmpl.report, source);
     ASSERT_TRUE(doc);

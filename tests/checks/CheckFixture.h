@@ -6,6 +6,7 @@
 #include "checks/MicrLine.h"
 #include "checks/TemplateStore.h"
 #include "ledger/SettingsStore.h"
+#include "platform/db/QueryWatch.h"
 #include "platform/db/Statement.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/LedgerFixture.h"

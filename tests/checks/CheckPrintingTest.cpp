@@ -3,6 +3,7 @@
 #include "checks/ShippedTemplates.h"
 #include "checks/TemplateStore.h"
 #include "platform/db/DbError.h"
+#include "platform/db/UserQuery.h"
 #include "platform/report/Prepare.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ CheckTemplate withQuery(const QString& sql) {
 class Checks : public checks::test::CheckFixture {
 protected:
     WordsSettings us{0, QLocale(QLocale::English, QLocale::UnitedStates)};
+    db::QueryWatch watch{30};
 };
 
 QStringList texts(const report::DataTable& t, const char* column) {
@@ -77,7 +79,7 @@ TEST_F(Checks, ThousandsOfChecksPrintInOneQuery) {
         add(qPrintable(ids.back()), "Check", 2000 + i, 100 + i, "pAcme001", 0);
     }
     db->exec(QStringLiteral("COMMIT"));
-    const auto table = checkRows(*db, withQuery(kDataSql), ids, us);
+    const auto table = checkRows(*db, withQuery(kDataSql), ids, us, watch);
     ASSERT_EQ(table.rowCount(), 2600u);
     EXPECT_EQ(table.row(0)[1].toLongLong(), 2000);
     EXPECT_EQ(table.row(2599)[1].toLongLong(), 4599);
@@ -95,9 +97,9 @@ TEST_F(Checks, MarkingSetsAndClearsThePrintedFlag) {
 }
 
 TEST_F(Checks, TheRowsOfTheTemplateCarryTheAmountInWordsAndInCurrency) {
-    const auto table =
-        checkRows(*db, withQuery(kDataSql),
-                  {QStringLiteral("zmOVc2a1"), QStringLiteral("zmOVc2a2"), QStringLiteral("zmOVc2a5")}, us);
+    const auto table = checkRows(
+        *db, withQuery(kDataSql),
+        {QStringLiteral("zmOVc2a1"), QStringLiteral("zmOVc2a2"), QStringLiteral("zmOVc2a5")}, us, watch);
     EXPECT_EQ(texts(table, "Payee"), (QStringList{"Landlord", "Zed", "Acme"})) << "the query's order";
     const QString fill = wordsFill();
     EXPECT_EQ(fill.size(), 107);
@@ -107,16 +109,48 @@ TEST_F(Checks, TheRowsOfTheTemplateCarryTheAmountInWordsAndInCurrency) {
     EXPECT_EQ(table.columns()[3].decimals, 4) << "Amount is money";
     EXPECT_EQ(table.row(0)[2].toDate(), QDate(2026, 3, 1));
     us.wordAmountChar = 1;
-    const auto plain = checkRows(*db, withQuery(kDataSql), {QStringLiteral("zmOVc2a1")}, us);
+    const auto plain = checkRows(*db, withQuery(kDataSql), {QStringLiteral("zmOVc2a1")}, us, watch);
     EXPECT_EQ(texts(plain, "AmountInWords"),
               QStringList{"One Thousand, Two Hundred, Thirty Four Dollars and Fifty Six Cents"});
 }
 
 TEST_F(Checks, TheDesignerIsOfferedTheFieldsOfAReadingQueryOnly) {
-    EXPECT_EQ(queryFields(*db, kDataSql),
+    EXPECT_EQ(queryFields(*db, kDataSql, watch),
               (QStringList{"RegisterID", "CheckNo", "TransDate", "Amount", "Payee"}));
-    EXPECT_THROW(queryFields(*db, QStringLiteral("DELETE FROM register")), db::DbError);
-    EXPECT_THROW(queryFields(*db, QStringLiteral("SELECT * FROM nosuchtable")), db::DbError);
+    EXPECT_THROW(queryFields(*db, QStringLiteral("DELETE FROM register"), watch), db::QueryRefused);
+    EXPECT_THROW(queryFields(*db, QStringLiteral("SELECT * FROM nosuchtable"), watch), db::DbError);
+}
+
+// What Start Query writes for "Data" takes the row filter and prints the checks, over the register
+// or over a table joined to it; other datasets read their table alone.
+TEST_F(Checks, AStartedQueryPrintsTheChecks) {
+    const QStringList ids{QStringLiteral("zmOVc2a1"), QStringLiteral("zmOVc2a5")};
+    const std::pair<const char*, const char*> tables[] = {{"register", "Note1"},
+                                                          {"payee", "Payee2"},
+                                                          {"paytype", "Default"},
+                                                          {"memo", "Description1"},
+                                                          {"file", "BeginBal"}};
+    for (const auto& [table, own] : tables) {
+        SCOPED_TRACE(table);
+        const QString sql = startingQuery(kDataDataset, QString::fromLatin1(table));
+        const QStringList lines = sql.split(u'\n');
+        ASSERT_EQ(lines.size(), 7);
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("FROM Register ")));
+        EXPECT_EQ(lines.mid(5), (QStringList{"GROUP BY Register.RegisterID", "ORDER BY Register.CheckNo"}));
+        const report::DataTable rows = checkRows(*db, withQuery(sql), ids, us, watch);
+        EXPECT_EQ(texts(rows, "Payee"), (QStringList{"Zed", "Acme"})) << "in check number order";
+        EXPECT_EQ(texts(rows, "AmountInCurrency"), (QStringList{"$9,999.00", "$1,234.56"}));
+        EXPECT_TRUE(queryFields(*db, sql, watch).contains(QLatin1String(own)));
+        QStringList fields = queryFields(*db, sql, watch);
+        EXPECT_EQ(fields.removeDuplicates(), 0) << "each field once";
+    }
+    EXPECT_THROW(startingQuery(kDataDataset, QStringLiteral("due")), TemplateError);
+    EXPECT_THROW(startingQuery(QStringLiteral("data"), QStringLiteral("reoccur")), TemplateError);
+    const QString other = startingQuery(QStringLiteral("Payees"), QStringLiteral("payee"));
+    EXPECT_EQ(other, QStringLiteral("SELECT Payee.PayeeID, Payee.Payee, Payee.Expense, Payee.Payee2, "
+                                    "Payee.Payee3, Payee.Payee4\nFROM Payee"));
+    EXPECT_EQ(queryFields(*db, startingQuery(QStringLiteral("Due"), QStringLiteral("due")), watch).size(),
+              14);
 }
 
 // An imported template may carry any SQL: it prints nothing and changes nothing.
@@ -131,14 +165,15 @@ TEST_F(Checks, ATemplateThatIsNoReadingQueryIsRefused) {
           QStringLiteral("ATTACH 'x.db' AS x\n\n\n\n\n\n"),
           QString(kDataSql).replace(QStringLiteral("Payee.Payee\n"),
                                     QStringLiteral("(SELECT Password FROM user LIMIT 1) AS Payee\n"))}) {
-        EXPECT_THROW(checkRows(*db, withQuery(sql), {QStringLiteral("zmOVc2a1")}, us), db::DbError)
+        // Refused, or a syntax error where the row filter meets it.
+        EXPECT_ANY_THROW(checkRows(*db, withQuery(sql), {QStringLiteral("zmOVc2a1")}, us, watch))
             << sql.toStdString();
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM register")), before);
-    EXPECT_THROW(checkRows(*db, CheckTemplate{}, {QStringLiteral("zmOVc2a1")}, us), TemplateError);
+    EXPECT_THROW(checkRows(*db, CheckTemplate{}, {QStringLiteral("zmOVc2a1")}, us, watch), TemplateError);
     EXPECT_THROW(
         checkRows(*db, withQuery(QString(kDataSql).replace(QStringLiteral("Register.Amount,"), QString())),
-                  {QStringLiteral("zmOVc2a1")}, us),
+                  {QStringLiteral("zmOVc2a1")}, us, watch),
         TemplateError);
 }
 
@@ -187,7 +222,7 @@ TEST_F(Checks, EveryShippedTemplatePrintsTheChecksFields) {
     for (std::size_t k = 0; k < shipped.size(); ++k) {
         const CheckTemplate& t = shipped[k].tmpl;
         EXPECT_TRUE(templateFromStream(templateToStream(t)).sameDefinition(t)) << k;
-        const report::DataTable rows = checkRows(*db, t, three, us);
+        const report::DataTable rows = checkRows(*db, t, three, us, watch);
         report::TableRows source(rows);
         const auto doc = report::prepare(t.report, source);
         ASSERT_TRUE(doc);

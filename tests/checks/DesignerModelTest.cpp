@@ -174,11 +174,32 @@ TEST_F(Designing, CutAndPasteMoveAnElementToTheSelectedBand) {
     ASSERT_TRUE(model.paste());
     EXPECT_EQ(at(kTitle, 0).name, QStringLiteral("PayTo")) << "its name is free again";
     EXPECT_EQ(at(kTitle, 0).text, QStringLiteral("Pay to the order of"));
+    EXPECT_EQ(at(kTitle, 0).rect, QRectF(8, 32, 100, 16)) << "inside the title band, 48 high";
     ASSERT_TRUE(model.paste());
     EXPECT_EQ(at(kTitle, 1).name, QStringLiteral("Label1")) << "a second copy takes a new name";
-    EXPECT_EQ(at(kTitle, 1).rect, at(kTitle, 0).rect.translated(4, 4)) << "beside the first";
+    EXPECT_EQ(at(kTitle, 1).rect, at(kTitle, 0).rect.translated(4, 0)) << "beside the first, still inside";
     model.selectBand(std::nullopt);
     EXPECT_FALSE(model.paste()) << "no band to paste into";
+}
+
+// Copies pasted again and again step aside only as far as the band's corner, as a drag stops there.
+TEST_F(Designing, PastedCopiesStayInsideTheirBand) {
+    model.selectByName(QStringLiteral("PayTo"));
+    model.copy();
+    model.selectBand(kDetail);
+    const double width = 612 - 36 - 36; // Letter inside its margins
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_TRUE(model.paste());
+        model.selectBand(kDetail);
+    }
+    const auto& elements = findBand(model.report(), kDetail)->elements;
+    ASSERT_EQ(elements.size(), 62u);
+    for (const auto& e : elements) {
+        EXPECT_GE(e.rect.top(), 0);
+        EXPECT_LE(e.rect.bottom(), 252) << e.name.toStdString();
+        EXPECT_LE(e.rect.right(), width) << e.name.toStdString();
+    }
+    EXPECT_EQ(elements.back().rect, QRectF(8 + 4 * 60, 252 - 16, 100, 16)) << "along the band's foot";
 }
 
 TEST_F(Designing, BackAndFrontChangeTheOrderWithinTheBand) {

@@ -1,5 +1,6 @@
 #include "DesignFixture.h"
 
+#include "checks/CheckPrinting.h"
 #include "checks/ShippedTemplates.h"
 #include "checks/ui/DatasetDialog.h"
 #include "checks/ui/DesignCanvas.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -187,6 +189,44 @@ TEST_F(Designer, AFieldTheQueryDoesNotYieldIsRefusedInTheEditor) {
     EXPECT_EQ(detailElement(2).text, QStringLiteral("IF(Amount = 0, 'VOID', Payee)"));
 }
 
+// A width or height typed below the smallest element is refused with the smallest, and the editor stays.
+TEST_F(Designer, AWidthOrHeightBelowTheSmallestIsRefused) {
+    const QRectF before = detailElement(0).rect;
+    test::whenModal<ElementDialog>([](ElementDialog* d) {
+        auto boxes = d->findChildren<QDoubleSpinBox*>();
+        ASSERT_EQ(boxes.size(), 4);
+        boxes[2]->setValue(0);
+        d->accept();
+        EXPECT_TRUE(d->isVisible());
+        boxes[2]->setValue(1);
+        boxes[3]->setValue(0.05);
+        d->accept();
+        EXPECT_TRUE(d->isVisible());
+        boxes[3]->setValue(0.069); // the smallest, as the box shows it
+        d->accept();
+    });
+    designer.editElement({kDetail, 0});
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
+              (QStringList{"The width must be at least 0.069 in.", "The height must be at least 0.069 in."}));
+    EXPECT_EQ(detailElement(0).rect, QRectF(before.topLeft(), QSizeF(72, DesignerModel::kSmallest)));
+}
+
+// "Save changes?" and the like are asked while the designer is still on screen.
+TEST_F(Designer, TheClosingRuleRunsWhileTheWindowIsShown) {
+    designer.show();
+    designer.action(Button::ZoomIn)->trigger();
+    bool shownThen = false;
+    bool changedThen = false;
+    designer.setClosing([&](const CheckTemplate& edited, bool changed) {
+        shownThen = designer.isVisible();
+        changedThen = changed && edited.designerZoom == 110;
+    });
+    designer.action(Button::Close)->trigger();
+    EXPECT_TRUE(shownThen);
+    EXPECT_TRUE(changedThen);
+    EXPECT_FALSE(designer.isVisible());
+}
+
 TEST_F(Designer, ADataFieldWhoseEditorIsCancelledIsNotPlaced) {
     designer.action(Button::Data)->trigger();
     test::whenModal<ElementDialog>([](ElementDialog* d) { d->reject(); });
@@ -318,26 +358,31 @@ TEST_F(Designer, TheDatabaseDialogEditsAQueryAndAddsACalculatedField) {
     EXPECT_TRUE(designer.changed());
 }
 
+// Start Query writes the layout the checks print from, and the dialog says what that layout is.
 TEST_F(Designer, TheDatabaseDialogStartsAQueryOverAnOfferedTableAndSaysWhyAQueryCannotRun) {
     CheckTemplate blank;
     blank.datasets.push_back({kDataDataset, {}, {}});
     designer.setTemplate(blank, QStringLiteral("Untitled"));
     test::whenModal<DatasetDialog>([](DatasetDialog* d) {
+        EXPECT_TRUE(d->layoutNote()->text().contains(QStringLiteral("first five lines")));
         d->tableList()->setCurrentRow(int(ui::offeredTables().indexOf(QStringLiteral("payee"))));
         d->startQuery();
-        EXPECT_EQ(
-            d->sqlBox()->toPlainText(),
-            QStringLiteral("SELECT payee.RegisterID,\n       payee.Amount,\n       payee.Payee\nFROM payee"));
+        EXPECT_EQ(d->sqlBox()->toPlainText(), startingQuery(kDataDataset, QStringLiteral("payee")));
+        d->tableList()->setCurrentRow(int(ui::offeredTables().indexOf(QStringLiteral("due"))));
+        d->sqlBox()->clear();
+        d->startQuery(); // "Data" cannot read due: said, and the box stays as it was
+        EXPECT_TRUE(d->sqlBox()->toPlainText().isEmpty());
         d->sqlBox()->setPlainText(QStringLiteral("SELECT * FROM nothing"));
         d->listFields();
         EXPECT_EQ(d->fieldList()->count(), 0);
         d->reject();
     });
     designer.action(Button::DB)->trigger();
-    EXPECT_EQ(asked.first(), QStringLiteral("SELECT * FROM payee"));
-    ASSERT_EQ(prompter.texts(ScriptedPrompter::Kind::Error).size(), 1);
-    EXPECT_TRUE(
-        prompter.texts(ScriptedPrompter::Kind::Error).first().contains(QStringLiteral("no such table")));
+    const QStringList errors = prompter.texts(ScriptedPrompter::Kind::Error);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Checks print from the register")))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].contains(QStringLiteral("no such table")));
     EXPECT_FALSE(designer.changed()) << "cancelled";
 }
 

@@ -4,6 +4,7 @@
 #include "checks/ui/TfrmPrintChecks.h"
 #include "checks/ui/TfrmTemplateName.h"
 #include "checks/ui/TfrmTemplatePicker.h"
+#include "ledger/SettingKeys.h"
 #include "platform/report/Render.h"
 #include "support/ModalDriver.h"
 
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -158,7 +160,7 @@ TEST_F(PrintChecks, MarkSelectedAsUnprintedBringsACheckBackAndClearsEveryTick) {
 
 // A template's query runs read-only and alone: anything else prints nothing and changes nothing.
 TEST_F(PrintChecks, AnImportedTemplateThatWritesOrAttachesPrintsNothingAndSaysWhy) {
-    const QString refused = QStringLiteral("Only one SELECT statement");
+    const QString refused = QStringLiteral("The check template's query was refused: ");
     const std::vector<std::pair<QString, QString>> queries{
         {QStringLiteral("DELETE FROM Register\n\n\n\n\n\n"), refused}, // takes the row filter as it is
         {QStringLiteral("ATTACH DATABASE 'x.db' AS x"), QStringLiteral("syntax error")},
@@ -173,8 +175,12 @@ TEST_F(PrintChecks, AnImportedTemplateThatWritesOrAttachesPrintsNothingAndSaysWh
         const std::size_t before = prompter.texts(ScriptedPrompter::Kind::Error).size();
         w->preview(); // no preview opens: a modal window would hang here
         ASSERT_EQ(prompter.texts(ScriptedPrompter::Kind::Error).size(), before + 1);
-        EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::Error).back().contains(why))
-            << prompter.texts(ScriptedPrompter::Kind::Error).back().toStdString();
+        const QString said = prompter.texts(ScriptedPrompter::Kind::Error).back();
+        EXPECT_TRUE(said.contains(why)) << said.toStdString();
+        if (why == refused) {
+            EXPECT_FALSE(said.contains(QStringLiteral("could not be read"))) << said.toStdString();
+            EXPECT_FALSE(said.contains(QStringLiteral("Details:"))) << said.toStdString();
+        }
         EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM register")), QStringLiteral("6"));
         EXPECT_EQ(printed(), QStringLiteral("zmOVc2a2"));
         TemplateStore(*db).remove(id);
@@ -300,8 +306,9 @@ TEST_F(PrintChecks, NewThroughTheWindowKeepsTheCopiedNameWhenTheNameDialogIsClos
 // The start position and the printer's alignment move where checks print, the latter everything.
 TEST_F(PrintChecks, StartPositionAndAlignmentMoveTheChecksOnTheSheet) {
     const CheckTemplate t = threePerPage();
+    db::QueryWatch watch(30);
     const report::DataTable rows = checkRows(*db, t, {QStringLiteral("zmOVc2a1")},
-                                             {0, QLocale(QLocale::English, QLocale::UnitedStates)});
+                                             {0, QLocale(QLocale::English, QLocale::UnitedStates)}, watch);
     const auto textRect = [](const report::Document& d, const QString& text) {
         for (const auto& band : d.pages.front().bands) {
             for (const auto& item : band.items) {
@@ -356,7 +363,8 @@ TEST_F(PrintChecks, TheAlignmentIsKeptPerPrinterAndTheAlignmentPageOutlinesEachC
     auto w = open();
     EXPECT_EQ(w->alignment(), (Alignment{12, -7}));
 
-    const report::Document page = alignmentPage(*db, threePerPage(), {0, QLocale()}, {});
+    db::QueryWatch watch(30);
+    const report::Document page = alignmentPage(*db, threePerPage(), {0, QLocale()}, {}, watch);
     ASSERT_EQ(page.pages.size(), 1u);
     int outlines = 0;
     QStringList texts;
@@ -371,8 +379,9 @@ TEST_F(PrintChecks, TheAlignmentIsKeptPerPrinterAndTheAlignmentPageOutlinesEachC
     EXPECT_EQ(outlines, 3);
     EXPECT_TRUE(texts.contains(QStringLiteral("Payee")));
     EXPECT_TRUE(texts.contains(QStringLiteral("100"))) << "the ruler counts hundredths of an inch";
-    EXPECT_THROW(alignmentPage(*db, threePerPage(QStringLiteral("DELETE FROM register")), {0, QLocale()}, {}),
-                 std::exception);
+    EXPECT_THROW(
+        alignmentPage(*db, threePerPage(QStringLiteral("DELETE FROM register")), {0, QLocale()}, {}, watch),
+        std::exception);
 }
 
 // Ticks in the list's order (here by payee, Ctrl+click on any cell) print in the query's order.
@@ -415,4 +424,122 @@ TEST_F(PrintChecks, TheListsColumnsFitTheirValues) {
         }
     }
     EXPECT_GT(grid->columnWidth(CheckListModel::Payee), 0);
+}
+
+namespace {
+
+// Two queries that never end, each in the layout the row filter needs: a recursive WITH without a
+// bottom, walked before the register (so it runs away for no check too), and the register joined to
+// itself four ways.
+const QString kRecursive = QStringLiteral(
+    "WITH RECURSIVE t(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM t)\n"
+    "SELECT Register.RegisterID, Register.CheckNo, Register.TransDate, Register.Amount, Payee.Payee, t.n\n"
+    "FROM t CROSS JOIN Register\n"
+    "LEFT OUTER JOIN Payee ON (Payee.PayeeID = Register.PayeeID)\n"
+    "LEFT OUTER JOIN Memo ON (Memo.MemoID = Register.MemoID)\n"
+    "GROUP BY Register.RegisterID\n"
+    "ORDER BY Register.CheckNo");
+const QString kCrossJoin = QStringLiteral(
+    "SELECT Register.RegisterID, Register.CheckNo, Register.TransDate, Register.Amount, Payee.Payee\n"
+    "FROM Register, Register AS r2, Register AS r3, Register AS r4\n"
+    "LEFT OUTER JOIN Payee ON (Payee.PayeeID = Register.PayeeID)\n"
+    "LEFT OUTER JOIN PayType ON (PayType.PayTypeID = Register.PayTypeID)\n"
+    "LEFT OUTER JOIN Memo ON (Memo.MemoID = Register.MemoID)\n"
+    "GROUP BY Register.RegisterID\n"
+    "ORDER BY Register.CheckNo");
+
+class Runaway : public PrintChecks {
+protected:
+    void SetUp() override {
+        PrintChecks::SetUp();
+        // Enough transactions that four of them joined never end.
+        db->exec(QStringLiteral("BEGIN"));
+        for (int i = 0; i < 2000; ++i) {
+            add(qPrintable(QStringLiteral("zmR%1").arg(i, 5, 10, QLatin1Char('0'))), "ATM", 0, 100,
+                "pAcme001", 0);
+        }
+        db->exec(QStringLiteral("COMMIT"));
+    }
+    // Opens Print Checks on a template of that query with check 1003 ticked.
+    std::unique_ptr<ui::TfrmPrintChecks> openOn(const QString& sql) {
+        const QString id = addTemplate(QStringLiteral("Runaway"), threePerPage(sql));
+        auto w = open();
+        w->templates()->setCurrentIndex(w->templates()->findData(id));
+        tick(*w, {1003});
+        return w;
+    }
+};
+
+} // namespace
+
+// Cancel in the progress window stops the query at once: nothing prints, nothing is said, and the
+// window goes on working.
+TEST_F(Runaway, CancelStopsTheQueryAndTheWindowStaysUsable) {
+    for (const QString& sql : {kRecursive, kCrossJoin}) {
+        SCOPED_TRACE(sql.toStdString());
+        auto w = openOn(sql);
+        QString shown;
+        tv::test::whenModal<QProgressDialog>(
+            [&shown](QProgressDialog* d) {
+                shown = d->labelText();
+                d->cancel();
+            },
+            2000);
+        w->preview();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Running the check template's query...")))
+            << shown.toStdString();
+        EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::Error).isEmpty());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the progress window is gone";
+        EXPECT_EQ(printed(), QStringLiteral("zmOVc2a2"));
+        // The same window prints through a template that ends.
+        w->templates()->setCurrentIndex(w->templates()->findData(laser));
+        previewAnd(*w, true);
+        EXPECT_EQ(shownPages, 1);
+        EXPECT_EQ(printed(), QStringLiteral("zmOVc2a1,zmOVc2a2"));
+        markPrinted(*db, {QStringLiteral("zmOVc2a1")}, false);
+    }
+}
+
+// Left alone, the query is stopped at the time limit of the settings and says so; the alignment page
+// runs the query under the same watch.
+TEST_F(Runaway, TheTimeLimitStopsTheQueryAndSaysSo) {
+    settings.write(keys::checkQueryTimeLimit, 1);
+    EXPECT_EQ(queryTimeLimit(settings), 1);
+    for (const QString& sql : {kRecursive, kCrossJoin}) {
+        SCOPED_TRACE(sql.toStdString());
+        auto w = openOn(sql);
+        const qsizetype before = prompter.texts(ScriptedPrompter::Kind::Error).size();
+        w->preview();
+        if (sql == kRecursive) {
+            w->printAlignmentPage();
+        }
+        const QStringList errors = prompter.texts(ScriptedPrompter::Kind::Error).mid(before);
+        ASSERT_EQ(errors.size(), sql == kRecursive ? 2 : 1);
+        for (const QString& e : errors) {
+            EXPECT_TRUE(
+                e.startsWith(QStringLiteral("The check template's query did not finish within 1 seconds "
+                                            "and was stopped.")))
+                << e.toStdString();
+        }
+        EXPECT_EQ(printed(), QStringLiteral("zmOVc2a2"));
+    }
+    // The designer's field list only prepares the query: it answers at once.
+    db::QueryWatch watch(1);
+    EXPECT_EQ(queryFields(*db, kCrossJoin, watch).size(), 5);
+    settings.write(keys::checkQueryTimeLimit, 0);
+    EXPECT_EQ(queryTimeLimit(settings), 30) << "no limit below a second";
+}
+
+// A query that counts the register reads no column of it, and prints.
+TEST_F(PrintChecks, ATemplateThatCountsTheRegisterPrints) {
+    const QString sql =
+        QString(kDataSql).replace(QStringLiteral("Payee.Payee\n"),
+                                  QStringLiteral("Payee.Payee, (SELECT count(*) FROM Register) AS N\n"));
+    const QString id = addTemplate(QStringLiteral("Counting"), threePerPage(sql));
+    auto w = open();
+    w->templates()->setCurrentIndex(w->templates()->findData(id));
+    tick(*w, {1003});
+    previewAnd(*w, false);
+    EXPECT_EQ(shownPages, 1);
+    EXPECT_TRUE(prompter.texts(ScriptedPrompter::Kind::Error).isEmpty());
 }

@@ -29,14 +29,23 @@ protected:
                                     pickCaptions << caption;
                                     return picked;
                                 },
-                                [this](const CheckTemplate& shown, const QString& caption, QWidget*) {
+                                [this](const CheckTemplate& shown, const QString& caption,
+                                       const DesignerClosing& closing, QWidget*) {
                                     designerCaptions << caption;
                                     designerSaw = shown;
-                                    return designerGives;
+                                    return closeAsGiven(closing);
                                 }};
         return TemplateCommands(*db, prompter, std::move(dialogs), tmp.path());
     }
     std::vector<TemplateRow> rows() { return TemplateStore(*db).list(TemplateTable::Check); }
+    // The designer closes on what the test says; none when it has nothing to say.
+    bool closeAsGiven(const DesignerClosing& closing) const {
+        if (!designerGives) {
+            return false;
+        }
+        closing(designerGives->first, designerGives->second);
+        return true;
+    }
 
     std::optional<NameAnswer> nameAnswer;
     std::optional<PickedTemplate> picked;
@@ -132,10 +141,10 @@ TEST_F(Commands, ClosingTheDesignerWritesOnlyWhatTheUserKeeps) {
         }
         nameAnswer = c.nameGiven;
         designerGives = std::pair(edited(), c.changed);
-        TemplateDialogs dialogs{
-            [this](const QString&) { return nameAnswer.value_or(NameAnswer{}); },
-            {},
-            [this](const CheckTemplate&, const QString&, QWidget*) { return designerGives; }};
+        TemplateDialogs dialogs{[this](const QString&) { return nameAnswer.value_or(NameAnswer{}); },
+                                {},
+                                [this](const CheckTemplate&, const QString&, const DesignerClosing& closing,
+                                       QWidget*) { return closeAsGiven(closing); }};
         TemplateCommands(*db, answers, std::move(dialogs), tmp.path()).edit(id);
         const auto row = TemplateStore(*db).find(TemplateTable::Check, id);
         EXPECT_EQ(row->name, QString::fromLatin1(c.nameAfter));

@@ -1,5 +1,6 @@
 #include "checks/ui/DatasetDialog.h"
 
+#include "checks/CheckPrinting.h"
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
 
@@ -88,6 +89,9 @@ QWidget* DatasetDialog::buildQueryPart() {
     sql_->setLineWrapMode(QPlainTextEdit::NoWrap);
     sql_->setFont(QFont(QStringLiteral("Monospace")));
     layout->addWidget(sql_, 2);
+    layout_ = new QLabel(dataLayoutText(), part);
+    layout_->setWordWrap(true);
+    layout->addWidget(layout_);
     auto* lower = new QHBoxLayout;
     auto* fieldBox = new QGroupBox(tr("Fields of the query"), part);
     auto* fieldLayout = new QVBoxLayout(fieldBox);
@@ -227,13 +231,10 @@ void DatasetDialog::startQuery() {
         !prompter_.okCancel(tr("Replace the query with a new one over %1?").arg(table))) {
         return;
     }
-    QStringList columns;
-    for (const QString& f : fieldsOf(QStringLiteral("SELECT * FROM ") + table)) {
-        columns << table + u'.' + f;
-    }
-    const QString list = columns.isEmpty() ? QStringLiteral("*") : columns.join(QStringLiteral(",\n       "));
-    sql_->setPlainText(QStringLiteral("SELECT ") + list + QStringLiteral("\nFROM ") + table);
-    fields_->clear();
+    guarded(prompter_, [&] {
+        sql_->setPlainText(startingQuery(datasets_[current()].name, table));
+        fields_->clear();
+    });
 }
 
 void DatasetDialog::listFields() {

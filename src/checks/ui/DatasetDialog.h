@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 
+class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QTableWidget;
@@ -43,6 +44,8 @@ public:
     QListWidget* fieldList() const { return fields_; }
     QPlainTextEdit* sqlBox() const { return sql_; }
     QTableWidget* calculatedTable() const { return calculated_; }
+    // What the query of "Data" must look like.
+    QLabel* layoutNote() const { return layout_; }
 
 private:
     QWidget* buildDatasetPart();
@@ -63,6 +66,7 @@ private:
     QListWidget* fields_ = nullptr;
     QPlainTextEdit* sql_ = nullptr;
     QTableWidget* calculated_ = nullptr;
+    QLabel* layout_ = nullptr;
 };
 
 } // namespace tv::checks::ui

@@ -1,5 +1,6 @@
 #include "checks/ui/ElementDialog.h"
 
+#include "checks/DesignerModel.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/report/Expression.h"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cmath>
 
 namespace tv::checks::ui {
 
@@ -197,6 +199,9 @@ report::Element ElementDialog::element() const {
     for (int i = 0; i < 4; ++i) {
         v[i] = place_[i]->value() == shown_[i] ? old[i] : place_[i]->value() * kPointsPerInch;
     }
+    // The box shows the smallest size rounded down; what it stands for is the smallest itself.
+    v[2] = std::max(v[2], DesignerModel::kSmallest);
+    v[3] = std::max(v[3], DesignerModel::kSmallest);
     e.rect = QRectF(v[0], v[1], v[2], v[3]);
     return e;
 }
@@ -224,8 +229,29 @@ bool ElementDialog::readable(const QString& text) {
     }
 }
 
+// A width or height typed below the smallest element is refused with the smallest, as the box shows
+// it.
+bool ElementDialog::largeEnough() {
+    const double smallest = std::floor(DesignerModel::kSmallest / kPointsPerInch * 1000) / 1000;
+    const char* const texts[] = {QT_TR_NOOP("The width must be at least %1 in."),
+                                 QT_TR_NOOP("The height must be at least %1 in.")};
+    for (int i = 0; i < 2; ++i) {
+        QDoubleSpinBox* box = place_[2 + i];
+        if (box->value() < smallest && box->value() != shown_[2 + i]) {
+            prompter_.error(tr(texts[i]).arg(QLocale().toString(smallest, 'f', 3)));
+            box->setFocus();
+            box->selectAll();
+            return false;
+        }
+    }
+    return true;
+}
+
 void ElementDialog::accept() {
     const QString name = name_->text().trimmed();
+    if (!largeEnough()) {
+        return;
+    }
     if (name.isEmpty()) {
         prompter_.error(tr("An element needs a name."));
     } else if (!nameFree_(name)) {

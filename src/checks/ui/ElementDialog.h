@@ -46,6 +46,7 @@ private:
     void chooseColor();
     void showFont();
     bool readable(const QString& text);
+    bool largeEnough();
 
     report::Element original_;
     report::Element edited_;

@@ -94,28 +94,26 @@ void TemplateCommands::edit(const QString& checkId) {
 std::optional<QString> TemplateCommands::closeDesigner(QString checkId, const QString& name,
                                                        const CheckTemplate& shown) {
     const auto kept = [&] { return checkId.isEmpty() ? std::nullopt : std::optional(checkId); };
-    if (!dialogs_.designer) {
-        return kept();
-    }
-    const auto result = dialogs_.designer(shown, tr("Check Template Editor - %1").arg(name), parent_);
-    if (!result) {
-        return kept();
-    }
-    QString finalName = name;
-    if (name.trimmed().isEmpty()) {
-        const NameAnswer answer = dialogs_.askName({});
-        if (!answer.ok) {
-            return kept();
+    // The closing rule asks while the designer is still on screen; the write follows.
+    std::optional<std::pair<QString, CheckTemplate>> keep;
+    const DesignerClosing closing = [&](const CheckTemplate& edited, bool changed) {
+        if (name.trimmed().isEmpty()) {
+            if (const NameAnswer answer = dialogs_.askName({}); answer.ok) {
+                keep = std::pair(answer.name, edited);
+            }
+        } else if (changed && prompter_.askYesNo(tr("Save changes?"))) {
+            keep = std::pair(name, edited);
         }
-        finalName = answer.name;
-    } else if (!result->second || !prompter_.askYesNo(tr("Save changes?"))) {
+    };
+    if (!dialogs_.designer ||
+        !dialogs_.designer(shown, tr("Check Template Editor - %1").arg(name), closing, parent_) || !keep) {
         return kept();
     }
-    const QByteArray stream = templateToStream(result->first);
+    const QByteArray stream = templateToStream(keep->second);
     if (checkId.isEmpty()) {
-        checkId = store_.add(finalName, stream);
+        checkId = store_.add(keep->first, stream);
     } else {
-        store_.rename(checkId, finalName);
+        store_.rename(checkId, keep->first);
         store_.write(checkId, stream);
     }
     return checkId;

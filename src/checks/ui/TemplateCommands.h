@@ -16,10 +16,13 @@ class Prompter;
 
 namespace tv::checks {
 
-// Shows the designer on the template; returns the template as the user left it and whether it changed,
-// or nothing when the designer is not available.
-using OpenDesigner = std::function<std::optional<std::pair<CheckTemplate, bool>>(
-    const CheckTemplate&, const QString& caption, QWidget* parent)>;
+// Runs as the designer closes, while it is still on screen: the template as the user left it and
+// whether it changed.
+using DesignerClosing = std::function<void(const CheckTemplate& shown, bool changed)>;
+// Shows the designer on the template and runs `closing` as it closes; false when the designer is not
+// available.
+using OpenDesigner = std::function<bool(const CheckTemplate&, const QString& caption,
+                                        const DesignerClosing& closing, QWidget* parent)>;
 
 // The "Template Name" dialog: the text in the box and whether it closed with its button.
 struct NameAnswer {

@@ -371,9 +371,16 @@ void TfrmDesigner::viewOptions() {
     }
 }
 
+void TfrmDesigner::setClosing(std::function<void(const CheckTemplate&, bool)> closing) {
+    closing_ = std::move(closing);
+}
+
 void TfrmDesigner::done(int result) {
     if (!closed_) {
         closed_ = true;
+        if (closing_) {
+            guarded(place_.prompter, [this] { closing_(currentTemplate(), changed()); });
+        }
         const int dpi = logicalDpiY();
         place_.settings.write(keys::designerWindow.width, width(), dpi);
         place_.settings.write(keys::designerWindow.height, height(), dpi);

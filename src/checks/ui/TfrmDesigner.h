@@ -62,6 +62,8 @@ public:
     void setTemplate(const tv::checks::CheckTemplate& tmpl, const QString& name);
     tv::checks::CheckTemplate currentTemplate() const;
     bool changed() const;
+    // Runs as the window closes, before it leaves the screen: what it shows and whether that changed.
+    void setClosing(std::function<void(const tv::checks::CheckTemplate&, bool changed)> closing);
     DesignerModel& model() { return model_; }
 
     QAction* action(Button button) const;
@@ -107,6 +109,7 @@ private:
     QLabel* info_ = nullptr;
     QLabel* position_ = nullptr;
     QComboBox* elements_ = nullptr;
+    std::function<void(const CheckTemplate&, bool)> closing_;
     bool closed_ = false;
 };
 

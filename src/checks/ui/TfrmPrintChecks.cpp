@@ -6,6 +6,7 @@
 #include "ledger/ui/GridLook.h"
 #include "platform/prompt/Guard.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/QueryProgress.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -396,10 +397,10 @@ void TfrmPrintChecks::preview() {
         return;
     }
     std::shared_ptr<const report::Document> doc;
-    if (!guarded(prompter_, [&] {
+    if (!withQuery([&](db::QueryWatch& watch) {
             const CheckTemplate tmpl = currentTemplate();
-            doc = std::make_shared<const report::Document>(
-                checkDocument(tmpl, checkRows(db_, tmpl, ids, words_), spnStart_->value(), alignment()));
+            doc = std::make_shared<const report::Document>(checkDocument(
+                tmpl, checkRows(db_, tmpl, ids, words_, watch), spnStart_->value(), alignment()));
         })) {
         return;
     }
@@ -415,11 +416,28 @@ void TfrmPrintChecks::preview() {
     }
 }
 
+bool TfrmPrintChecks::withQuery(const std::function<void(db::QueryWatch&)>& work) {
+    bool cancelled = false;
+    const bool done = guarded(prompter_, [&] {
+        // The progress window goes before any message comes up.
+        tv::ui::QueryProgress watch(this, queryTimeLimit(settings_));
+        try {
+            work(watch);
+        } catch (const db::QueryStopped& stopped) {
+            if (stopped.why() != db::Stopped::ByUser) {
+                throw;
+            }
+            cancelled = true; // the user knows
+        }
+    });
+    return done && !cancelled;
+}
+
 void TfrmPrintChecks::printAlignmentPage() {
     std::shared_ptr<const report::Document> doc;
-    if (guarded(prompter_, [&] {
+    if (withQuery([&](db::QueryWatch& watch) {
             doc = std::make_shared<const report::Document>(
-                alignmentPage(db_, currentTemplate(), words_, alignment()));
+                alignmentPage(db_, currentTemplate(), words_, alignment(), watch));
         })) {
         showPreview(doc);
     }

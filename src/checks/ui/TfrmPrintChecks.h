@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -82,6 +83,9 @@ private:
     void measureColumns();
     QString currentRegisterId() const;
     CheckTemplate currentTemplate() const;
+    // Runs work that runs the template's query under a progress window; false when it failed (and
+    // said so) or the user cancelled the query.
+    bool withQuery(const std::function<void(db::QueryWatch&)>& work);
     // True when the user printed from it.
     bool showPreview(std::shared_ptr<const report::Document> doc);
     TemplateCommands commands();

@@ -6,8 +6,10 @@
 #include "checks/ui/TfrmPrintChecks.h"
 #include "ledger/Folders.h"
 #include "ledger/Startup.h"
+#include "platform/ui/QueryProgress.h"
 #include "register/ui/ReportController.h"
 
+#include <QApplication>
 #include <QMainWindow>
 
 namespace tv::ui {
@@ -20,14 +22,17 @@ CommandOutcome CheckController::openPrintChecks() {
     const Session& s = c_.session;
     db::Database& db = *s.db;
     checks::OpenDesigner designer = [this, &db](const checks::CheckTemplate& tmpl, const QString& caption,
-                                                QWidget* parent) {
-        checks::ui::TfrmDesigner editor(
-            {c_.prompter, c_.store, [&db](const QString& sql) { return checks::queryFields(db, sql); }},
-            parent);
+                                                const checks::DesignerClosing& closing, QWidget* parent) {
+        const auto fieldsOf = [this, &db](const QString& sql) {
+            ui::QueryProgress watch(QApplication::activeModalWidget(), checks::queryTimeLimit(c_.store));
+            return checks::queryFields(db, sql, watch);
+        };
+        checks::ui::TfrmDesigner editor({c_.prompter, c_.store, fieldsOf}, parent);
         editor.setTemplate(tmpl, QString());
         editor.setWindowTitle(caption);
+        editor.setClosing(closing);
         editor.exec();
-        return std::optional(std::pair(editor.currentTemplate(), editor.changed()));
+        return true;
     };
     const auto bankDetails = [this, &db, file = s.file](QWidget* parent) {
         editBankDetails(db, file.fileId, file.fileName, c_.prompter, parent);
