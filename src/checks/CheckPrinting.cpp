@@ -261,6 +261,10 @@ QStringList queryFields(db::Database& db, const QString& sql, db::QueryWatch& wa
     return fields;
 }
 
+QLocale checkLocale(const QLocale& locale) {
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
 QString wordsFill() {
     return QStringList(54, QStringLiteral("*")).join(u' ');
 }
@@ -306,8 +310,9 @@ report::DataTable checkRows(db::Database& db, const CheckTemplate& tmpl, const Q
     for (const QString& name : calculated) {
         table.addColumn({name, 0});
     }
-    TNumWords numWords(words.locale);
-    const bool euro = isEuroLocale(words.locale);
+    const QLocale locale = checkLocale(words.locale);
+    TNumWords numWords(locale);
+    const bool euro = isEuroLocale(locale);
     while (query.step()) {
         std::vector<QVariant> row;
         for (int i = 0; i < st.columnCount(); ++i) {
@@ -319,7 +324,7 @@ report::DataTable checkRows(db::Database& db, const CheckTemplate& tmpl, const Q
             inWords += wordsFill();
         }
         row.push_back(inWords);
-        row.push_back(value.toCurrency(words.locale));
+        row.push_back(value.toCurrency(locale));
         for (const auto& [name, text] : bank) {
             row.push_back(text);
         }

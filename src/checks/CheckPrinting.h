@@ -67,6 +67,11 @@ struct WordsSettings {
     QLocale locale;         // the amount in words and in currency follow it
 };
 
+// The locale a check's amounts are written in: the given one, except that the C locale (a program started
+// with no LANG, as cron starts it) names no language or currency, and checks then read as in the
+// United States.
+QLocale checkLocale(const QLocale& locale);
+
 // How long a template's query may run, in seconds (the setting).
 int queryTimeLimit(const SettingsStore& settings);
 

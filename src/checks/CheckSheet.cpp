@@ -37,11 +37,12 @@ report::Report printable(const CheckTemplate& tmpl) {
 QVariant sampleValue(const report::Column& column, const WordsSettings& words) {
     const QString& name = column.name;
     if (name.compare(kAmountInWords, Qt::CaseInsensitive) == 0) {
-        const QString text = TNumWords(words.locale).EMoney(kSampleAmount, isEuroLocale(words.locale));
+        const QLocale locale = checkLocale(words.locale);
+        const QString text = TNumWords(locale).EMoney(kSampleAmount, isEuroLocale(locale));
         return words.wordAmountChar == 0 ? text + wordsFill() : text;
     }
     if (name.compare(kAmountInCurrency, Qt::CaseInsensitive) == 0) {
-        return kSampleAmount.toCurrency(words.locale);
+        return kSampleAmount.toCurrency(checkLocale(words.locale));
     }
     if (column.decimals == 4) {
         return kSampleAmount.raw();

@@ -39,8 +39,10 @@ class CupsPrint : public test::LedgerFixture {
 protected:
     std::shared_ptr<const report::Document> checkDocument() {
         const checks::CheckTemplate tmpl = checks::shippedTemplates().front().tmpl;
-        const report::DataTable rows = checks::checkRows(
-            *db, tmpl, {QStringLiteral("zmOVc2a1")}, {0, QLocale(QLocale::English, QLocale::UnitedStates)});
+        db::QueryWatch watch(30);
+        const report::DataTable rows =
+            checks::checkRows(*db, tmpl, {QStringLiteral("zmOVc2a1")},
+                              {0, QLocale(QLocale::English, QLocale::UnitedStates)}, watch);
         report::TableRows source(rows);
         return std::make_shared<const report::Document>(std::move(*report::prepare(tmpl.report, source)));
     }

@@ -114,6 +114,16 @@ TEST_F(Checks, TheRowsOfTheTemplateCarryTheAmountInWordsAndInCurrency) {
               QStringList{"One Thousand, Two Hundred, Thirty Four Dollars and Fifty Six Cents"});
 }
 
+// A program started with no LANG (cron) has the C locale, which names no language: its checks read as in
+// the United States instead of being refused.
+TEST_F(Checks, TheCLocaleWritesChecksAsInTheUnitedStates) {
+    const auto table =
+        checkRows(*db, withQuery(kDataSql), {QStringLiteral("zmOVc2a1")}, {1, QLocale::c()}, watch);
+    EXPECT_EQ(texts(table, "AmountInWords"),
+              QStringList{"One Thousand, Two Hundred, Thirty Four Dollars and Fifty Six Cents"});
+    EXPECT_EQ(texts(table, "AmountInCurrency"), QStringList{"$1,234.56"});
+}
+
 TEST_F(Checks, TheDesignerIsOfferedTheFieldsOfAReadingQueryOnly) {
     EXPECT_EQ(queryFields(*db, kDataSql, watch),
               (QStringList{"RegisterID", "CheckNo", "TransDate", "Amount", "Payee"}));

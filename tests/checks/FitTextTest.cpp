@@ -93,11 +93,12 @@ TEST_F(FitChecks, TheLongestWordsAndPayeesPrintWhole) {
         db->exec(QStringLiteral("UPDATE register SET Amount = %1 WHERE RegisterID = 'zmOVc2a1'")
                      .arg(amount.raw()));
         const WordsSettings words{0, locale};
+        db::QueryWatch watch(30);
         const QString inWords = TNumWords(locale).EMoney(amount, isEuroLocale(locale));
         for (const ShippedTemplate& shipped : shippedTemplates()) {
-            const report::Document doc =
-                checkDocument(shipped.tmpl, checkRows(*db, shipped.tmpl, {QStringLiteral("zmOVc2a1")}, words),
-                              1, Alignment{});
+            const report::Document doc = checkDocument(
+                shipped.tmpl, checkRows(*db, shipped.tmpl, {QStringLiteral("zmOVc2a1")}, words, watch), 1,
+                Alignment{});
             const QString pdf = tmp.file(QStringLiteral("check.pdf"));
             report::writePdf(doc, pdf);
             const auto pages = report::test::pdfPageTexts(pdf);
