@@ -472,6 +472,14 @@ Do you want to replace it?</source>
         <source>&amp;Bottom margin (in)</source>
         <translation>Margen in&amp;ferior (pulg.)</translation>
     </message>
+    <message>
+        <source>Print the &amp;MICR line (clear it for check stock that has the line printed already)</source>
+        <translation>Imprimir la línea &amp;MICR (desmárquela para cheques que ya traen la línea impresa)</translation>
+    </message>
+    <message>
+        <source>The paper is smaller than the template&apos;s checks: inside its margins it must be at least %1 in wide and %2 in high.</source>
+        <translation>El papel es más pequeño que los cheques de la plantilla: dentro de sus márgenes debe medir al menos %1 pulg. de ancho y %2 pulg. de alto.</translation>
+    </message>
 </context>
 <context>
     <name>tv::checks::ui::TfrmDesigner</name>
@@ -821,6 +829,14 @@ Do you want to replace it?</source>
     <message>
         <source>No checks selected.  Click at least one Select checkbox.</source>
         <translation>No hay cheques seleccionados.  Marque al menos una casilla Seleccionar.</translation>
+    </message>
+    <message>
+        <source>Bank Details</source>
+        <translation>Datos bancarios</translation>
+    </message>
+    <message>
+        <source>The account holder, bank and numbers the checks print</source>
+        <translation>El titular, el banco y los números que imprimen los cheques</translation>
     </message>
 </context>
 <context>

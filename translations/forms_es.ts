@@ -65,6 +65,13 @@
     </message>
 </context>
 <context>
+    <name>FileDates</name>
+    <message>
+        <source>the date &apos;%1&apos; and the date &apos;%2&apos; on line %3 cannot both be read in one order of day, month and year</source>
+        <translation>la fecha &apos;%1&apos; y la fecha &apos;%2&apos; de la línea %3 no pueden leerse ambas en un mismo orden de día, mes y año</translation>
+    </message>
+</context>
+<context>
     <name>Guard</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -127,6 +134,14 @@
     <message>
         <source>Tessavorn is already running!</source>
         <translation>¡Tessavorn ya se está ejecutando!</translation>
+    </message>
+    <message>
+        <source>Tessavorn is running with the data open; close it and try again.</source>
+        <translation>Tessavorn se está ejecutando con los datos abiertos; ciérrelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Another command (%1, process %2 on %3) is writing to the data folder; try again when it has finished.</source>
+        <translation>Otro comando (%1, proceso %2 en %3) está escribiendo en la carpeta de datos; inténtelo de nuevo cuando haya terminado.</translation>
     </message>
 </context>
 <context>
@@ -410,6 +425,10 @@
         <source>Incorrect Password.  Try again.</source>
         <translation>Contraseña incorrecta.  Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>No line of the file could be read; the first is line %1: &apos;%2&apos;</source>
+        <translation>No se pudo leer ninguna línea del archivo; la primera es la línea %1: &apos;%2&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Passwords</name>
@@ -438,6 +457,29 @@
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <source>The printer is stopped.</source>
+        <translation>La impresora está detenida.</translation>
+    </message>
+    <message>
+        <source>The print system stopped the job.</source>
+        <translation>El sistema de impresión detuvo el trabajo.</translation>
+    </message>
+    <message>
+        <source>The job was cancelled.</source>
+        <translation>El trabajo se canceló.</translation>
+    </message>
+    <message>
+        <source>The print system could not print the job.</source>
+        <translation>El sistema de impresión no pudo imprimir el trabajo.</translation>
+    </message>
+    <message>
+        <source>The print system took no job.</source>
+        <translation>El sistema de impresión no recibió ningún trabajo.</translation>
+    </message>
+</context>
+<context>
     <name>QifReader</name>
     <message>
         <source>The file holds no bank, cash or credit card transactions.</source>
@@ -454,6 +496,10 @@
     <message>
         <source>Description: %1</source>
         <translation>Descripción: %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside the amount &apos;%1&apos; of a transaction that has no closing &apos;^&apos;; it seems to have been cut off</source>
+        <translation>el archivo termina dentro del importe &apos;%1&apos; de una transacción sin &apos;^&apos; de cierre; parece que se cortó</translation>
     </message>
 </context>
 <context>
@@ -484,6 +530,26 @@
     <message>
         <source>This file is UTF-16 text without a byte-order mark. Save it as UTF-8, or as UTF-16 with a byte-order mark, and import it again.</source>
         <translation>Este archivo es texto UTF-16 sin marca de orden de bytes. Guárdelo como UTF-8, o como UTF-16 con marca de orden de bytes, e impórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>line %1 &apos;%2&apos;</source>
+        <translation>línea %1 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>1 line could not be read and was left out: %1.</source>
+        <translation>No se pudo leer 1 línea y se omitió: %1.</translation>
+    </message>
+    <message>
+        <source>%1 lines could not be read and were left out: %2.</source>
+        <translation>No se pudieron leer %1 líneas y se omitieron: %2.</translation>
+    </message>
+    <message>
+        <source>Dates read as %1 (every date of the file reads both ways).</source>
+        <translation>Fechas leídas como %1 (todas las fechas del archivo se leen de las dos maneras).</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1080,10 @@ Una consulta que une una tabla consigo misma varias veces, o un WITH recursivo q
         <source>The report could not be written to %1.</source>
         <translation>No se pudo escribir el informe en %1.</translation>
     </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation>No se pudo escribir el informe.</translation>
+    </message>
 </context>
 <context>
     <name>tv::report::ReportJson</name>
@@ -1137,6 +1207,10 @@ Do you want to replace it?</source>
         <source>Exporting the report...</source>
         <translation>Exportando el informe...</translation>
     </message>
+    <message>
+        <source>The printer did not print the report. %1</source>
+        <translation>La impresora no imprimió el informe. %1</translation>
+    </message>
 </context>
 <context>
     <name>tv::ui::DateBox</name>
@@ -1200,6 +1274,49 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>tv::ui::TfrmBankDetails</name>
+    <message>
+        <source>Bank Details - %1</source>
+        <translation>Datos bancarios - %1</translation>
+    </message>
+    <message>
+        <source>Account &amp;holder:</source>
+        <translation>&amp;Titular de la cuenta:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>&amp;Bank name:</source>
+        <translation>Nombre del &amp;banco:</translation>
+    </message>
+    <message>
+        <source>&amp;Routing number:</source>
+        <translation>Número de &amp;ruta:</translation>
+    </message>
+    <message>
+        <source>A&amp;ccount number:</source>
+        <translation>Número de &amp;cuenta:</translation>
+    </message>
+    <message>
+        <source>&amp;Fraction form:</source>
+        <translation>Forma de &amp;fracción:</translation>
+    </message>
+    <message>
+        <source>The nine digits between the transit symbols of the bank&apos;s checks</source>
+        <translation>Los nueve dígitos entre los símbolos de tránsito de los cheques del banco</translation>
+    </message>
+    <message>
+        <source>The routing number as a fraction, printed by the check number</source>
+        <translation>El número de ruta en forma de fracción, impreso junto al número de cheque</translation>
+    </message>
+    <message>
+        <source>The routing and account numbers print in the MICR line that the bank&apos;s reader reads; the holder, address, bank and fraction print on the check.</source>
+        <translation>Los números de ruta y de cuenta se imprimen en la línea MICR que lee el lector del banco; el titular, la dirección, el banco y la fracción se imprimen en el cheque.</translation>
+    </message>
+</context>
+<context>
     <name>tv::ui::TfrmFile</name>
     <message>
         <source>File</source>
@@ -1259,6 +1376,18 @@ Do you want to replace it?</source>
     <message>
         <source>You deleted the open file. Choose another File and click OK.</source>
         <translation>Ha eliminado el archivo abierto. Elija otro archivo y haga clic en Aceptar.</translation>
+    </message>
+    <message>
+        <source>Bank Details...</source>
+        <translation>Datos bancarios...</translation>
+    </message>
+    <message>
+        <source>&amp;Bank Details...</source>
+        <translation>&amp;Datos bancarios...</translation>
+    </message>
+    <message>
+        <source>What the selected file&apos;s checks print about its account</source>
+        <translation>Lo que los cheques del archivo seleccionado imprimen sobre su cuenta</translation>
     </message>
 </context>
 <context>
