@@ -1,6 +1,7 @@
 #include "backup/Restore.h"
 
 #include "backup/Backup.h"
+#include "ledger/DataVersion.h"
 #include "ledger/Folders.h"
 #include "ledger/InstanceLock.h"
 #include "platform/prompt/ErrorLog.h"
@@ -51,6 +52,12 @@ QString databaseProblem(const QString& path) {
                 problem = QCoreApplication::translate("tv::backup::Restore", "it holds no register");
             }
             sqlite3_finalize(st);
+        }
+        if (problem.isEmpty()) {
+            if (const QString version = newerDataVersion(db); !version.isEmpty()) {
+                sqlite3_close(db);
+                throw RestoreRefused(newerBackupMessage(version));
+            }
         }
     } else {
         problem = QString::fromUtf8(sqlite3_errmsg(db));

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -151,4 +152,36 @@ TEST_F(Restore, ALeftOverStagingFolderIsRemoved) {
     backup::removeStaleStaging(tmp.path());
     EXPECT_FALSE(QFileInfo::exists(staging));
     EXPECT_TRUE(QFileInfo::exists(databasePath(tmp.path())));
+}
+
+TEST_F(Restore, ABackupOfANewerVersionIsRefusedBeforeAnythingIsReplaced) {
+    const struct {
+        const char* mark;
+        const char* version;
+    } cases[] = {
+        {"UPDATE tv_user_version SET Major = 5, Minor = 99 WHERE TableName = 'register'", "5.99"},
+        {"PRAGMA user_version = 99", "99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark);
+        const QString archive = other.file(QStringLiteral("newer.zip"));
+        {
+            // The archive's database marked as a later version's.
+            const QString copy = other.file(QStringLiteral("newer/") + backup::kDatabaseEntry);
+            QDir().mkpath(QFileInfo(copy).path());
+            backup::snapshotDatabase(*db, copy);
+            db::Database marked(copy, db::Database::Mode::OpenExisting);
+            marked.exec(QString::fromLatin1(c.mark));
+        }
+        zip::writeArchive(archive, {other.file(QStringLiteral("newer/") + backup::kDatabaseEntry)});
+        try {
+            backup::StagedRestore::fromArchive(archive, tmp.path());
+            ADD_FAILURE() << "a newer database was staged";
+        } catch (const backup::RestoreRefused& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("The backup was made by a newer version of Tessavorn (%1); "
+                                                  "this version cannot read it. Nothing was restored.")
+                                       .arg(QString::fromLatin1(c.version)));
+        }
+        EXPECT_EQ(folderEntries(tmp.path()).filter(QStringLiteral(".tessavorn-restore-")), QStringList());
+    }
 }
