@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 
 namespace tv::backup {
@@ -50,7 +51,14 @@ private:
     QStringList files_;
 };
 
-// Removes staging folders left by a restore that was killed; the data they held never replaced anything.
+// Removes staging folders left by a restore that was killed (no live process owns them); the data
+// they held never replaced anything.
 void removeStaleStaging(const QString& dataFolder);
+
+// True for the staging folder's own bookkeeping, which never goes into the data folder.
+bool isStagingOwnFile(const QString& name);
+
+// Told each folder a restore syncs to disk (tests count them).
+void setSyncObserver(std::function<void(const QString&)> observer);
 
 } // namespace tv::backup

@@ -66,7 +66,7 @@ void RestoreData::commit(StagingGuard& staging, const QStringList& kept) {
     }
     // The database stays: the other files go in one by one.
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (name == InstanceLock::fileName()) {
+        if (name == InstanceLock::fileName() || backup::isStagingOwnFile(name)) {
             continue; // the live folder's own
         }
         const QString to = QDir(s_.folders().data).filePath(name);
