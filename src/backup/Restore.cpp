@@ -203,6 +203,12 @@ void StagedRestore::check() {
     files_.append(kDatabaseEntry);
 }
 
+void StagedRestore::keepOld(const QStringList& names) {
+    for (const QString& name : names) {
+        files_.removeAll(name);
+    }
+}
+
 void StagedRestore::commit() {
     QDir data(dataFolder_);
     flushToDisk(staging_, true);

@@ -37,6 +37,8 @@ public:
 
     // The bare names of the files that will go into the data folder.
     const QStringList& files() const { return files_; }
+    // Leaves the data folder's own files of these names as they are.
+    void keepOld(const QStringList& names);
     // Moves the files into the data folder, the database last, each by one rename. The caller has
     // closed every connection to the data folder's database. Throws RestoreRefused when a file cannot
     // be moved (the database then is still the old one).
