@@ -146,13 +146,30 @@ TEST_F(RestoreRepairTest, RepairDataStopsWhenNoBackupIsMade) {
 
 TEST_F(RestoreRepairTest, UpdatePrimaryKeysRepairsThenRenumbers) {
     const QString before = scalar(QStringLiteral("SELECT group_concat(UserID) FROM user"));
+    prompter.answer(true).answer(backups.path());
     UpdatePrimaryKeys(*session).run();
+    EXPECT_EQ(QDir(backups.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).size(), 1)
+        << "a backup first, as the end says";
     EXPECT_EQ(prompter.texts(Kind::Information).last(),
               QStringLiteral("Finished backing up, repairing, fixing primary keys."));
     EXPECT_NE(scalar(QStringLiteral("SELECT group_concat(UserID) FROM user")), before);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM user JOIN file USING (FileID)")),
               QStringLiteral("1"));
     EXPECT_TRUE(QFile::exists(folders.data + QStringLiteral("tessavorn-before-repair.db")));
+}
+
+TEST_F(RestoreRepairTest, UpdatePrimaryKeysAsksAndNeedsItsBackup) {
+    const QString before = scalar(QStringLiteral("SELECT group_concat(UserID) FROM user"));
+    prompter.answer(false);
+    UpdatePrimaryKeys(*session).run();
+    prompter.answer(true).answer(std::optional<QString>());
+    UpdatePrimaryKeys(*session).run();
+    EXPECT_EQ(prompter.texts(Kind::YesNo).size(), 2);
+    EXPECT_EQ(
+        prompter.texts(Kind::Error),
+        QStringList{QStringLiteral("Error creating backup! Backup required before fixing primary keys")});
+    EXPECT_TRUE(prompter.texts(Kind::Information).isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(UserID) FROM user")), before);
 }
 
 } // namespace
