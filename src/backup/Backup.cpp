@@ -61,6 +61,15 @@ void backupDatabase(db::Database& db, const QString& archive, const zip::ZipProg
     try {
         snapshotDatabase(db, snapshot);
     } catch (const db::DbError& e) {
+        const int code = e.code() & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+            // Nothing was changed, so this is no unsaved change: the copy could not be taken.
+            throw zip::ZipError(QCoreApplication::translate("tv::backup::Backup",
+                                                            "The backup could not be made: another program "
+                                                            "is using the checkbook; close it or try "
+                                                            "again.\n\nDetails: %1")
+                                    .arg(e.message()));
+        }
         // The copy is made beside the archive: a full or read-only disk there is the usual cause.
         throw zip::ZipError(
             QCoreApplication::translate("tv::backup::Backup", "The backup %1 could not be written: %2")

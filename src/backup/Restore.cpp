@@ -1,6 +1,7 @@
 #include "backup/Restore.h"
 
 #include "backup/Backup.h"
+#include "ledger/DataVersion.h"
 #include "ledger/Folders.h"
 #include "ledger/InstanceLock.h"
 #include "platform/prompt/ErrorLog.h"
@@ -10,8 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -20,6 +24,28 @@ namespace tv::backup {
 namespace {
 
 const QString kStagingPrefix = QStringLiteral(".tessavorn-restore-");
+// Inside a staging folder: the process id of the restore that fills it.
+const QString kOwnerFile = QStringLiteral(".tessavorn-owner");
+
+std::function<void(const QString&)>& syncObserver() {
+    static std::function<void(const QString&)> observer;
+    return observer;
+}
+
+bool processAlive(qint64 pid) {
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// A staging folder whose restore still runs; one without an owner was left by a kill.
+bool ownedByLiveProcess(const QString& staging) {
+    QFile owner(QDir(staging).filePath(kOwnerFile));
+    if (!owner.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    bool ok = false;
+    const qint64 pid = owner.readAll().trimmed().toLongLong(&ok);
+    return ok && processAlive(pid);
+}
 
 // A journal beside a staged database belongs to another file: applied to this one it would damage it.
 const QStringList kSideFiles = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
@@ -52,6 +78,12 @@ QString databaseProblem(const QString& path) {
             }
             sqlite3_finalize(st);
         }
+        if (problem.isEmpty()) {
+            if (const QString version = newerDataVersion(db); !version.isEmpty()) {
+                sqlite3_close(db);
+                throw RestoreRefused(newerBackupMessage(version));
+            }
+        }
     } else {
         problem = QString::fromUtf8(sqlite3_errmsg(db));
     }
@@ -59,11 +91,15 @@ QString databaseProblem(const QString& path) {
     return problem;
 }
 
-// Writes the file's bytes to the disk before it replaces anything.
-void flushToDisk(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+// One call for a whole folder: of a staging folder it writes every file's bytes (the file system's,
+// which the folder shares with the data folder), of the data folder its renames.
+void flushToDisk(const QString& folder, bool wholeFileSystem) {
+    if (syncObserver()) {
+        syncObserver()(folder);
+    }
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        wholeFileSystem ? ::syncfs(fd) : ::fsync(fd);
         ::close(fd);
     }
 }
@@ -114,6 +150,10 @@ QString StagedRestore::makeStagingFolder(const QString& dataFolder) {
                 .arg(QDir::toNativeSeparators(dataFolder)));
     }
     dir.setAutoRemove(false);
+    QFile owner(QDir(dir.path()).filePath(kOwnerFile));
+    if (owner.open(QIODevice::WriteOnly)) {
+        owner.write(QByteArray::number(QCoreApplication::applicationPid()));
+    }
     return dir.path();
 }
 
@@ -139,6 +179,7 @@ void StagedRestore::check() {
     // A lock file in an archive would replace the one its holder has open, and let a second writer in.
     dir.remove(InstanceLock::fileName());
     files_ = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files_.removeAll(kOwnerFile);
     if (!files_.contains(kDatabaseEntry)) {
         if (std::any_of(files_.cbegin(), files_.cend(), isOlderTableFile)) {
             throw RestoreRefused(QCoreApplication::translate(
@@ -162,12 +203,18 @@ void StagedRestore::check() {
     files_.append(kDatabaseEntry);
 }
 
+void StagedRestore::keepOld(const QStringList& names) {
+    for (const QString& name : names) {
+        files_.removeAll(name);
+    }
+}
+
 void StagedRestore::commit() {
     QDir data(dataFolder_);
+    flushToDisk(staging_, true);
     for (const QString& name : std::as_const(files_)) {
         const QString from = QDir(staging_).filePath(name);
         const QString to = data.filePath(name);
-        flushToDisk(from);
         if (name == kDatabaseEntry) {
             settleOldDatabase(to);
         }
@@ -178,15 +225,25 @@ void StagedRestore::commit() {
                     .arg(QDir::toNativeSeparators(to), QString::fromLocal8Bit(strerror(errno))));
         }
     }
-    flushToDisk(dataFolder_);
+    flushToDisk(dataFolder_, false);
 }
 
 void removeStaleStaging(const QString& dataFolder) {
     const QDir data(dataFolder);
     for (const QString& name :
          data.entryList({kStagingPrefix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        QDir(data.filePath(name)).removeRecursively();
+        if (!ownedByLiveProcess(data.filePath(name))) {
+            QDir(data.filePath(name)).removeRecursively();
+        }
     }
+}
+
+bool isStagingOwnFile(const QString& name) {
+    return name == kOwnerFile;
+}
+
+void setSyncObserver(std::function<void(const QString&)> observer) {
+    syncObserver() = std::move(observer);
 }
 
 } // namespace tv::backup

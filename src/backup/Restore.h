@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 
 namespace tv::backup {
@@ -36,6 +37,8 @@ public:
 
     // The bare names of the files that will go into the data folder.
     const QStringList& files() const { return files_; }
+    // Leaves the data folder's own files of these names as they are.
+    void keepOld(const QStringList& names);
     // Moves the files into the data folder, the database last, each by one rename. The caller has
     // closed every connection to the data folder's database. Throws RestoreRefused when a file cannot
     // be moved (the database then is still the old one).
@@ -50,7 +53,14 @@ private:
     QStringList files_;
 };
 
-// Removes staging folders left by a restore that was killed; the data they held never replaced anything.
+// Removes staging folders left by a restore that was killed (no live process owns them); the data
+// they held never replaced anything.
 void removeStaleStaging(const QString& dataFolder);
+
+// True for the staging folder's own bookkeeping, which never goes into the data folder.
+bool isStagingOwnFile(const QString& name);
+
+// Told each folder a restore syncs to disk (tests count them).
+void setSyncObserver(std::function<void(const QString&)> observer);
 
 } // namespace tv::backup

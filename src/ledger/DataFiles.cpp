@@ -1,6 +1,7 @@
 #include "ledger/DataFiles.h"
 
 #include "ledger/Clock.h"
+#include "ledger/DataVersion.h"
 #include "ledger/Folders.h"
 #include "ledger/RecordId.h"
 #include "ledger/Schema.h"
@@ -61,6 +62,8 @@ bool registerDataPresent(const QString& dataFolder) {
 
 std::unique_ptr<db::Database> openDataFolder(const QString& dataFolder) {
     auto db = std::make_unique<db::Database>(databasePath(dataFolder), db::Database::Mode::OpenExisting);
+    // Before anything is written to it: a later version's layout is not ours to change.
+    refuseNewerData(db->handle());
     // Identifiers handed out ahead of the clock before this start must not come again.
     recordIds().resume(*db);
     return db;

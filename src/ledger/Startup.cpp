@@ -2,6 +2,7 @@
 
 #include "ledger/Clock.h"
 #include "ledger/DataFiles.h"
+#include "ledger/DataVersion.h"
 #include "ledger/SchemaGaps.h"
 #include "ledger/Upgrade.h"
 #include "platform/db/Database.h"
@@ -46,7 +47,12 @@ LoadOutcome Loader::run(Session& session) {
     if (!QFileInfo::exists(databasePath(folders_.data))) {
         return offerNewData();
     }
-    session.db = openDataFolder(folders_.data);
+    try {
+        session.db = openDataFolder(folders_.data);
+    } catch (const NewerDataError& e) {
+        prompter_.error(e.message());
+        return LoadOutcome::EndProgram;
+    }
     upgradeTables(*session.db);
     cleanUpTables(*session.db);
     if (!offerRepair(session)) {

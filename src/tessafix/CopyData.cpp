@@ -108,21 +108,26 @@ void CopyData::copyTables(db::Database& source, db::Database& target, const QStr
     tx.commit();
 }
 
-QStringList CopyData::chooseTables(db::Database& source, db::Database& target) {
-    QStringList chosen;
+std::optional<QStringList> CopyData::chooseTables(db::Database& source, db::Database& target) {
+    QStringList present, holdingData;
     for (const QString& table : copiedTables()) {
-        if (!source.tableExists(table)) {
-            continue;
+        if (source.tableExists(table)) {
+            present << table;
+            if (target.tableExists(table) && holdsRows(target, table)) {
+                holdingData << table;
+            }
         }
-        if (target.tableExists(table) && holdsRows(target, table) &&
-            !s_.prompter().askYesNo(tr("The table \"%1\" in the data folder already holds data. Replace it "
-                                       "with the table from the folder you chose?")
-                                        .arg(table))) {
-            continue;
-        }
-        chosen << table;
     }
-    return chosen;
+    // One question for all: the copy is one transaction, so it is all of these tables or none.
+    if (!holdingData.isEmpty() &&
+        !s_.prompter().askYesNo(
+            tr("These tables of the data folder hold data, which the tables of the folder "
+               "you chose will replace:") +
+            QStringLiteral("\n\n") + holdingData.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
+            tr("Replace them?"))) {
+        return std::nullopt;
+    }
+    return present;
 }
 
 void CopyData::run() {
@@ -136,6 +141,7 @@ void CopyData::run() {
     if (!folder || folder->isEmpty()) {
         return;
     }
+    std::optional<QStringList> chosen = QStringList();
     guarded(s_.prompter(), [&] {
         db::Database& target = s_.openOrCreate();
         const QString sourcePath = databasePath(*folder);
@@ -147,11 +153,18 @@ void CopyData::run() {
             return;
         }
         db::Database source(sourcePath, db::Database::Mode::ReadOnly);
-        const QStringList tables = chooseTables(source, target);
-        copyTables(source, target, tables, [&](int done) { s_.progress(done * 100 / int(tables.size())); });
+        chosen = chooseTables(source, target);
+        if (chosen) {
+            copyTables(source, target, *chosen,
+                       [&](int done) { s_.progress(done * 100 / int(chosen->size())); });
+        }
     });
+    if (!chosen) {
+        s_.prompter().information(tr("Nothing was copied."));
+        return;
+    }
     s_.progress(100);
-    s_.prompter().information(tr("Finished copying files from ") + QStringLiteral("\n\n") +
+    s_.prompter().information(tr("Finished copying tables from ") + QStringLiteral("\n\n") +
                               QDir::toNativeSeparators(*folder) + QStringLiteral("\n\n") + tr(" to ") +
                               QStringLiteral("\n\n") + s_.dataFolderText());
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tv::db {
 class Database;
@@ -28,8 +29,9 @@ public:
                            const std::function<void(int done)>& tableDone = {});
 
 private:
-    // The tables to copy: those the source holds, less those whose rows the user keeps.
-    QStringList chooseTables(db::Database& source, db::Database& target);
+    // The tables to copy: those the source holds, once the user agreed to replace those that hold
+    // data; nothing when not.
+    std::optional<QStringList> chooseTables(db::Database& source, db::Database& target);
 
     UtilitySession& s_;
 };

@@ -7,6 +7,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/prompt/Prompter.h"
+#include "tessafix/BackupData.h"
 #include "tessafix/RepairData.h"
 #include "tessafix/UtilitySession.h"
 
@@ -130,6 +131,16 @@ void UpdatePrimaryKeys::renumber(db::Database& db, const std::function<void(int)
 
 void UpdatePrimaryKeys::run() {
     if (s_.tables().isEmpty()) {
+        return;
+    }
+    Prompter& p = s_.prompter();
+    if (!p.askYesNo(tr("This gives every row of every table a new identifier. A backup will be made first. "
+                       "Make sure Tessavorn is closed. Do you want to continue?"))) {
+        return;
+    }
+    // The message at the end says a backup was made: without one nothing changes.
+    if (BackupData(s_).make().isEmpty()) {
+        p.error(tr("Error creating backup! Backup required before fixing primary keys"));
         return;
     }
     RepairData::repairTables(s_);

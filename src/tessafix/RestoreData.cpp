@@ -2,7 +2,6 @@
 
 #include "backup/Backup.h"
 #include "backup/Restore.h"
-#include "ledger/InstanceLock.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/zip/Zip.h"
 #include "tessafix/BackupData.h"
@@ -10,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cstdio>
 #include <utility>
 
 namespace tv::tessafix {
@@ -25,22 +23,6 @@ struct StagingGuard {
     }
 };
 
-namespace {
-
-// The names the archive's entries are extracted under, each once.
-QStringList bareNames(const QString& archive) {
-    QStringList names;
-    for (const QString& stored : zip::entryNames(archive)) {
-        const QString bare = zip::bareName(stored);
-        if (!bare.isEmpty() && !names.contains(bare)) {
-            names << bare;
-        }
-    }
-    return names;
-}
-
-} // namespace
-
 QStringList RestoreData::askKept(const QStringList& names) {
     QStringList kept;
     for (const QString& name : names) {
@@ -52,49 +34,29 @@ QStringList RestoreData::askKept(const QStringList& names) {
     return kept;
 }
 
-void RestoreData::commit(StagingGuard& staging, const QStringList& kept) {
-    QDir dir(staging.path);
-    for (const QString& name : kept) {
-        dir.remove(name);
-    }
-    if (!kept.contains(backup::kDatabaseEntry)) {
-        // Checked there, and moved in with the database last.
-        backup::StagedRestore staged =
-            backup::StagedRestore::fromFolder(std::exchange(staging.path, QString()), s_.folders().data);
-        s_.withConnectionClosed([&] { staged.commit(); });
-        return;
-    }
-    // The database stays: the other files go in one by one.
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (name == InstanceLock::fileName()) {
-            continue; // the live folder's own
-        }
-        const QString to = QDir(s_.folders().data).filePath(name);
-        if (std::rename(QFile::encodeName(dir.filePath(name)).constData(),
-                        QFile::encodeName(to).constData()) != 0) {
-            throw backup::RestoreRefused(tr("%1 cannot be replaced.").arg(QDir::toNativeSeparators(to)));
-        }
-    }
-}
-
 void RestoreData::restore(const QString& archive) {
-    const QStringList kept = askKept(bareNames(archive));
+    // Read and checked whole before any question: a damaged archive is told first, and changes nothing.
     StagingGuard staging{backup::StagedRestore::makeStagingFolder(s_.folders().data)};
     zip::extractArchive(archive, staging.path, [this](double done) {
         s_.progress(int(done * 100));
         return true;
     });
-    commit(staging, kept);
+    backup::StagedRestore staged =
+        backup::StagedRestore::fromFolder(std::exchange(staging.path, QString()), s_.folders().data);
+    if (!s_.prompter().confirm(
+            tr("Restoring will overwrite your entire database with your backup Database.  Continue?"))) {
+        s_.progress(0);
+        s_.prompter().information(tr("Nothing was restored."));
+        return;
+    }
+    staged.keepOld(askKept(staged.files()));
+    s_.withConnectionClosed([&] { staged.commit(); });
     BackupData::rememberFolder(s_, archive);
     s_.progress(100);
     s_.prompter().information(tr("Finished restoring to ") + s_.dataFolderText());
 }
 
 void RestoreData::run() {
-    if (!s_.prompter().confirm(
-            tr("Restoring will overwrite your entire database with your backup Database.  Continue?"))) {
-        return;
-    }
     const auto archive = s_.prompter().openFile(tr("Restore Data"), BackupData::startFolder(s_),
                                                 tr("Zip files (*.zip);;All files (*)"));
     if (!archive || !QFileInfo(*archive).isFile()) {

@@ -15,13 +15,12 @@ class RestoreData {
 public:
     explicit RestoreData(UtilitySession& session) : s_(session) {}
     void run();
-    // The restore of a chosen archive, without the first question and the file dialog.
+    // The restore of a chosen archive, without the file dialog: read and checked, then asked.
     void restore(const QString& archive);
 
 private:
     // Asks once for each file of the data folder the archive would replace; the names kept.
     QStringList askKept(const QStringList& names);
-    void commit(StagingGuard& staging, const QStringList& kept);
 
     UtilitySession& s_;
 };

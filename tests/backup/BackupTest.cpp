@@ -1,5 +1,7 @@
 #include "backup/Backup.h"
 #include "ledger/DataFiles.h"
+#include "ledger/Folders.h"
+#include "platform/prompt/Guard.h"
 #include "support/LedgerFixture.h"
 
 #include <QDir>
@@ -81,4 +83,21 @@ TEST_F(Backup, ADiskThatFillsUpIsToldAsABackupThatCouldNotBeWritten) {
         << message.toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
+}
+
+// Another program holding the database exclusively: the backup changed nothing, and says it was not made.
+TEST_F(Backup, ABackupWhileAnotherProgramHoldsTheDatabaseSaysWhyItWasNotMade) {
+    db::Database holder(databasePath(tmp.path()), db::Database::Mode::OpenExisting);
+    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    const QString archive = tmp.file(QStringLiteral("locked.zip"));
+    QString said;
+    try {
+        backup::backupDatabase(*db, archive);
+    } catch (const std::exception& e) {
+        said = errorMessage(e);
+    }
+    holder.exec(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(said, QStringLiteral("The backup could not be made: another program is using the checkbook; "
+                                   "close it or try again.\n\nDetails: database is locked"));
+    EXPECT_FALSE(QFile::exists(archive));
 }

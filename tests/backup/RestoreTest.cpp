@@ -5,9 +5,13 @@
 #include "ledger/InstanceLock.h"
 #include "support/LedgerFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 using namespace tv;
@@ -145,10 +149,88 @@ TEST_F(Restore, AStaleJournalOfTheOldDatabaseIsSettledFirst) {
     EXPECT_EQ(payees(*openDataFolder(tmp.path())), QStringLiteral("Acme"));
 }
 
-TEST_F(Restore, ALeftOverStagingFolderIsRemoved) {
-    const QString staging = backup::StagedRestore::makeStagingFolder(tmp.path());
-    test::writeFile(staging + QStringLiteral("/tessavorn.db"), "half");
-    backup::removeStaleStaging(tmp.path());
-    EXPECT_FALSE(QFileInfo::exists(staging));
-    EXPECT_TRUE(QFileInfo::exists(databasePath(tmp.path())));
+TEST_F(Restore, OnlyAStagingFolderNoLiveProcessOwnsIsRemoved) {
+    const pid_t dead = fork();
+    if (dead == 0) {
+        _exit(0);
+    }
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const struct {
+        const char* owner;
+        QByteArray pid; // empty: no owner file
+        bool kept;
+    } cases[] = {
+        {"this live process", QByteArray::number(QCoreApplication::applicationPid()), true},
+        {"a process that ended", QByteArray::number(dead), false},
+        {"no owner written", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.owner);
+        const QString staging = backup::StagedRestore::makeStagingFolder(tmp.path());
+        test::writeFile(staging + QStringLiteral("/tessavorn.db"), "half");
+        QFile::remove(staging + QStringLiteral("/.tessavorn-owner"));
+        if (!c.pid.isEmpty()) {
+            test::writeFile(staging + QStringLiteral("/.tessavorn-owner"), c.pid);
+        }
+        backup::removeStaleStaging(tmp.path());
+        EXPECT_EQ(QFileInfo::exists(staging), c.kept);
+        EXPECT_TRUE(QFileInfo::exists(databasePath(tmp.path())));
+        QDir(staging).removeRecursively();
+    }
+}
+
+TEST_F(Restore, ManyFilesAreSyncedOncePerFolder) {
+    QStringList files;
+    for (int i = 0; i < 300; ++i) {
+        files << other.file(QStringLiteral("extra%1.txt").arg(i));
+        test::writeFile(files.last(), QByteArray::number(i));
+    }
+    files << other.file(backup::kDatabaseEntry);
+    backup::snapshotDatabase(*db, files.last());
+    const QString archive = other.file(QStringLiteral("many.zip"));
+    zip::writeArchive(archive, files);
+    auto staged = backup::StagedRestore::fromArchive(archive, tmp.path());
+    db.reset();
+    QStringList synced;
+    backup::setSyncObserver([&](const QString& folder) { synced << folder; });
+    staged.commit();
+    backup::setSyncObserver({});
+    ASSERT_EQ(synced.size(), 2) << synced.join(u',').toStdString();
+    EXPECT_TRUE(synced[0].contains(QStringLiteral(".tessavorn-restore-"))) << "the staged files, whole";
+    EXPECT_EQ(QDir(synced[1]).canonicalPath(), QDir(tmp.path()).canonicalPath()) << "the renames";
+    EXPECT_EQ(read(tmp.file(QStringLiteral("extra299.txt"))), QByteArray("299"));
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral(".tessavorn-owner"))));
+}
+
+TEST_F(Restore, ABackupOfANewerVersionIsRefusedBeforeAnythingIsReplaced) {
+    const struct {
+        const char* mark;
+        const char* version;
+    } cases[] = {
+        {"UPDATE tv_user_version SET Major = 5, Minor = 99 WHERE TableName = 'register'", "5.99"},
+        {"PRAGMA user_version = 99", "99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark);
+        const QString archive = other.file(QStringLiteral("newer.zip"));
+        {
+            // The archive's database marked as a later version's.
+            const QString copy = other.file(QStringLiteral("newer/") + backup::kDatabaseEntry);
+            QDir().mkpath(QFileInfo(copy).path());
+            backup::snapshotDatabase(*db, copy);
+            db::Database marked(copy, db::Database::Mode::OpenExisting);
+            marked.exec(QString::fromLatin1(c.mark));
+        }
+        zip::writeArchive(archive, {other.file(QStringLiteral("newer/") + backup::kDatabaseEntry)});
+        try {
+            backup::StagedRestore::fromArchive(archive, tmp.path());
+            ADD_FAILURE() << "a newer database was staged";
+        } catch (const backup::RestoreRefused& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("The backup was made by a newer version of Tessavorn (%1); "
+                                                  "this version cannot read it. Nothing was restored.")
+                                       .arg(QString::fromLatin1(c.version)));
+        }
+        EXPECT_EQ(folderEntries(tmp.path()).filter(QStringLiteral(".tessavorn-restore-")), QStringList());
+    }
 }

@@ -261,3 +261,36 @@ TEST_F(LoaderTest, StartingOverOlderLayoutsUpgradesThemOnceAndForAll) {
     second.db.reset();
     EXPECT_EQ(layout(), once) << "a second start changes nothing";
 }
+
+// A later version's marks, each alone: the data must be left exactly as it is.
+TEST_F(LoaderTest, ADatabaseOfANewerVersionIsRefusedUntouched) {
+    const struct {
+        const char* mark;
+        const char* version;
+    } cases[] = {
+        {"UPDATE tv_user_version SET Major = 5, Minor = 99 WHERE TableName = 'register'", "5.99"},
+        {"PRAGMA user_version = 99", "99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark);
+        QDir(folders().data).removeRecursively();
+        createData();
+        open()->exec(QString::fromLatin1(c.mark));
+        const QByteArray before = [&] {
+            QFile f(databasePath(folders().data));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        prompter = ScriptedPrompter();
+        Session s;
+        EXPECT_EQ(load(s), LoadOutcome::EndProgram);
+        EXPECT_EQ(
+            prompter.texts(Kind::Error),
+            QStringList{QStringLiteral("The checkbook database was made by a newer version of Tessavorn "
+                                       "(%1); this version cannot read it.")
+                            .arg(QString::fromLatin1(c.version))});
+        EXPECT_EQ(s.db, nullptr);
+        QFile f(databasePath(folders().data));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before) << "nothing was upgraded or written";
+    }
+}

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zip.h>
 
 using namespace tv::zip;
@@ -122,4 +124,83 @@ TEST(Zip, AStoppedBackupLeavesTheOldArchive) {
     EXPECT_EQ(files(work.path()), (QStringList{"backup.zip", "tessavorn.db"}));
     EXPECT_THROW(writeArchive(archive, {work.file(QStringLiteral("missing.db"))}), ZipError);
     EXPECT_EQ(read(archive), QByteArray("yesterday's backup"));
+}
+
+namespace {
+
+// Rewrites the uncompressed size an archive of one entry declares, in both of its headers.
+void declareSize(const QString& archive, quint32 size) {
+    QByteArray bytes = read(archive);
+    const auto put = [&](qsizetype at) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[at + i] = char((size >> (8 * i)) & 0xff);
+        }
+    };
+    ASSERT_TRUE(bytes.startsWith("PK\x03\x04"));
+    put(22);
+    const qsizetype central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GT(central, 0);
+    put(central + 24);
+    tv::test::writeFile(archive, bytes);
+}
+
+QString refusal(const QString& archive, const QString& folder, const ExtractLimits& limits = {}) {
+    try {
+        extractArchive(archive, folder, {}, limits);
+    } catch (const ZipError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(Zip, AnArchiveThatCannotFitOrInflatesBeyondABackupIsStopped) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qint64 declared; // -1: as written
+        qint64 freeBytes;
+        const char* says;
+    } cases[] = {
+        {"declared sizes beyond the free space", noise(1 << 20), -1, 100000,
+         "The archive's files need 1.0 MB, but the disk of the data folder has 0.1 MB free; nothing was "
+         "restored."},
+        {"an honest bomb, refused from its header", QByteArray(16 << 20, '\0'), -1, -1,
+         "The entry \"tessavorn.db\" of the archive grows far beyond its size (it is no backup); nothing was "
+         "restored."},
+        {"a bomb that declares a small size, stopped as it grows", QByteArray(16 << 20, '\0'), 50000, -1,
+         "The entry \"tessavorn.db\" of the archive grows far beyond its size (it is no backup); nothing was "
+         "restored."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder src, dst;
+        const QString archive = src.file(QStringLiteral("bomb.zip"));
+        rawArchive(archive, {{"tessavorn.db", c.bytes}});
+        if (c.declared >= 0) {
+            declareSize(archive, quint32(c.declared));
+        }
+        EXPECT_EQ(refusal(archive, dst.path(), {c.freeBytes, 200}), QString::fromUtf8(c.says));
+        EXPECT_EQ(files(dst.path()), QStringList()) << "nothing is left in the folder";
+    }
+}
+
+TEST(Zip, AFullDiskSaysSoAndWritesNothing) {
+    TestFolder src, dst;
+    const QString archive = src.file(QStringLiteral("backup.zip"));
+    rawArchive(archive, {{"notes.txt", QByteArray(1000, 'n')}, {"tessavorn.db", noise(1 << 20)}});
+    // The file size limit stands in for a full disk: writes past it fail as they would there.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 256 << 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString said = refusal(archive, dst.path());
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(said, QStringLiteral("The disk of the data folder is full: the entry \"tessavorn.db\" of the "
+                                   "archive cannot be written; nothing was restored."));
+    EXPECT_EQ(files(dst.path()), QStringList());
 }

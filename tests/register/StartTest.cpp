@@ -188,3 +188,25 @@ TEST_F(StartTest, UnsavedSettingsAndAnUnreadableActiveFilterAreToldOnce) {
     EXPECT_TRUE(errors[1].startsWith(QStringLiteral("The settings could not be saved")))
         << errors[1].toStdString();
 }
+
+TEST_F(StartTest, AStagingFolderLeftByAKilledRestoreIsRemovedAtStart) {
+    ASSERT_EQ(CreateDataFilesFromResources(dataFolder(), QStringLiteral("Ann")), QString());
+    const QString staging = dataFolder() + QStringLiteral(".tessavorn-restore-Ab12Cd");
+    ASSERT_TRUE(QDir().mkpath(staging));
+    test::writeFile(staging + QStringLiteral("/tessavorn.db"), QByteArray(4096, 'h'));
+    ui::TessavornStart start(env(), settings, prompter);
+    ASSERT_NE(start.start(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(staging));
+}
+
+TEST_F(StartTest, ADatabaseOfANewerVersionEndsTheStartWithWhy) {
+    ASSERT_EQ(CreateDataFilesFromResources(dataFolder(), QStringLiteral("Ann")), QString());
+    openDataFolder(dataFolder())
+        ->exec(
+            QStringLiteral("UPDATE tv_user_version SET Major = 5, Minor = 99 WHERE TableName = 'register'"));
+    ui::TessavornStart start(env(), settings, prompter);
+    EXPECT_EQ(start.start(), nullptr);
+    EXPECT_EQ(prompter.texts(Kind::Error),
+              QStringList{QStringLiteral("The checkbook database was made by a newer version of "
+                                         "Tessavorn (5.99); this version cannot read it.")});
+}

@@ -27,7 +27,7 @@ protected:
     }
     void finishedExpected() {
         EXPECT_EQ(prompter.texts(Kind::Information).value(0),
-                  QStringLiteral("Finished copying files from \n\n") +
+                  QStringLiteral("Finished copying tables from \n\n") +
                       QDir::toNativeSeparators(source.path()) + QStringLiteral("\n\n to \n\n") +
                       QDir::toNativeSeparators(folders.data));
     }
@@ -40,11 +40,10 @@ TEST_F(CopyDataTest, AFolderWithOnlySomeTablesCopiesThoseAndKeepsTheRest) {
     const QString categories = scalar(QStringLiteral("SELECT count(*) FROM category"));
     prompter.answer(true).answer(source.path()).answer(true);
     CopyData(*session).run();
-    EXPECT_EQ(
-        prompter.texts(Kind::YesNo),
-        QStringList{QStringLiteral("The table \"payee\" in the data folder already holds data. Replace it "
-                                   "with the table from the folder you chose?")})
-        << "the empty register is replaced without a question";
+    EXPECT_EQ(prompter.texts(Kind::YesNo),
+              QStringList{QStringLiteral("These tables of the data folder hold data, which the tables of the "
+                                         "folder you chose will replace:\n\npayee\n\nReplace them?")})
+        << "the empty register is named in no question";
     EXPECT_EQ(column(QStringLiteral("SELECT PayeeID FROM payee")), QStringList{QStringLiteral("src-payee")});
     EXPECT_EQ(column(QStringLiteral("SELECT RegisterID FROM register")),
               QStringList{QStringLiteral("src-register")});
@@ -73,15 +72,31 @@ TEST_F(CopyDataTest, TheFileTableTakesItsBankDetailsAlong) {
               QStringList{QStringLiteral("src-file 021000021")});
 }
 
-TEST_F(CopyDataTest, NoKeepsATableThatHoldsRows) {
-    makeSource({QStringLiteral("user"), QStringLiteral("paytype")});
+// Nine tables with data are one question that names them; No copies none of them.
+TEST_F(CopyDataTest, OneQuestionNamesTheTablesWithDataAndNoCopiesNothing) {
+    makeSource(CopyData::copiedTables());
+    for (const QString& table :
+         {QStringLiteral("check"), QStringLiteral("due"), QStringLiteral("lookup"), QStringLiteral("memo"),
+          QStringLiteral("payee"), QStringLiteral("register"), QStringLiteral("reoccur")}) {
+        const QString key = QString::fromLatin1(schema::table(table).fields.front().name);
+        db().exec(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES ('mine')").arg(table, key));
+    }
     const QStringList users = column(QStringLiteral("SELECT UserID FROM user"));
-    prompter.answer(true).answer(source.path()).answer(true).answer(false);
+    prompter.answer(true).answer(source.path()).answer(false);
     CopyData(*session).run();
-    EXPECT_EQ(prompter.texts(Kind::YesNo).size(), 2);
-    EXPECT_EQ(column(QStringLiteral("SELECT PaytypeID FROM paytype")),
-              QStringList{QStringLiteral("src-paytype")});
+    EXPECT_EQ(prompter.texts(Kind::YesNo),
+              QStringList{QStringLiteral("These tables of the data folder hold data, which the tables of the "
+                                         "folder you chose will replace:\n\ncheck, due, file, lookup, memo, "
+                                         "payee, paytype, register, reoccur, user\n\nReplace them?")});
+    EXPECT_EQ(prompter.texts(Kind::Information), QStringList{QStringLiteral("Nothing was copied.")});
+    EXPECT_EQ(column(QStringLiteral("SELECT PayeeID FROM payee")), QStringList{QStringLiteral("mine")});
     EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM user")), users);
+
+    prompter.answer(true).answer(source.path()).answer(true);
+    CopyData(*session).run();
+    EXPECT_EQ(prompter.texts(Kind::YesNo).size(), 2) << "one question a run";
+    EXPECT_EQ(column(QStringLiteral("SELECT PayeeID FROM payee")), QStringList{QStringLiteral("src-payee")});
+    EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM user")), QStringList{QStringLiteral("src-user")});
 }
 
 // A source row the target cannot take stops the copy: every table keeps its old rows, and the end
@@ -96,7 +111,7 @@ TEST_F(CopyDataTest, AFailedCopyLeavesEveryTableAsItWas) {
     }
     db().exec(QStringLiteral("INSERT INTO payee (PayeeID, Payee) VALUES ('old', 'Old Payee')"));
     const QStringList users = column(QStringLiteral("SELECT UserID FROM user"));
-    prompter.answer(true).answer(source.path()).answer(true).answer(true);
+    prompter.answer(true).answer(source.path()).answer(true);
     CopyData(*session).run();
     EXPECT_EQ(prompter.texts(Kind::Error).size(), 1);
     EXPECT_EQ(column(QStringLiteral("SELECT PayeeID FROM payee")), QStringList{QStringLiteral("old")});

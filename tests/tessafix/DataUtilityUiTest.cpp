@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace tv;
@@ -37,6 +38,15 @@ TEST_F(DataUtilityUi, ShowsTheCaptionButtonsAndMenu) {
         EXPECT_NE(w->menuAction(QString::fromLatin1(text)), nullptr) << text;
     }
     EXPECT_EQ(w->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QPushButton* more = w->button(QStringLiteral("More Commands"));
+    ASSERT_NE(more, nullptr) << "the right-click commands are found on the window too";
+    ASSERT_NE(more->menu(), nullptr);
+    QStringList onTheButton;
+    for (const QAction* a : more->menu()->actions()) {
+        onTheButton << a->text();
+    }
+    EXPECT_EQ(onTheButton, (QStringList{QStringLiteral("Update Primary Keys"), QStringLiteral("Fix indexes"),
+                                        QStringLiteral("Fix Lookup"), QStringLiteral("Delete Sorting")}));
     EXPECT_FALSE(w->findChildren<QLabel*>().isEmpty());
 }
 

@@ -192,6 +192,49 @@ TEST_F(FixesTest, UpdatePrimaryKeysKeepsEveryReferenceAndTheOrder) {
         QStringLiteral("0"));
 }
 
+// Every column of an added table named as a ledger table's key must name a row of it afterwards, so
+// a table added later is checked without a line here.
+TEST_F(FixesTest, AfterUpdatePrimaryKeysEveryReferenceOfTheAddedTablesResolves) {
+    addPayee(QStringLiteral("p1"), QStringLiteral("Acme"));
+    addTransaction(QStringLiteral("r1"), fileId(), QStringLiteral("p1"), QStringLiteral("2026-01-05"), 1);
+    createAddedTables(db());
+    const QString f = fileId();
+    for (const char* sql : {
+             "INSERT INTO reconciliation (ReconciliationID, FileID) VALUES ('rc1', :f)",
+             "INSERT INTO reconciliation_row (ReconciliationID, RegisterID) VALUES ('rc1', 'r1')",
+             "INSERT INTO reconcile_draft (FileID) VALUES (:f)",
+             "INSERT INTO reconcile_tick (FileID, RegisterID) VALUES (:f, 'r1')",
+             "INSERT INTO statement_balance (FileID) VALUES (:f)",
+             "INSERT INTO bank_details (FileID) VALUES (:f)",
+         }) {
+        db::Statement st(db(), QString::fromLatin1(sql));
+        if (QByteArray(sql).contains(":f")) {
+            st.bind(":f", f);
+        }
+        st.run();
+    }
+    UpdatePrimaryKeys::renumber(db());
+    int references = 0;
+    for (const AddedTable& added : addedTables()) {
+        const QString table = QString::fromLatin1(added.name);
+        for (const QString& ledger : schema::tableNames()) {
+            const QString key = QString::fromLatin1(schema::table(ledger).fields.front().name);
+            if (!db().columnExists(table, key)) {
+                continue;
+            }
+            SCOPED_TRACE(QStringLiteral("%1.%2").arg(table, key).toStdString());
+            EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"%2\" NOT IN (SELECT \"%2\" "
+                                            "FROM \"%3\")")
+                                 .arg(table, key, ledger)),
+                      QStringLiteral("0"));
+            EXPECT_NE(scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)), QStringLiteral("0"))
+                << "every added table held a row to follow";
+            ++references;
+        }
+    }
+    EXPECT_GE(references, 8) << "FileID of five tables and RegisterID of two at least";
+}
+
 TEST_F(FixesTest, ClearPositionAndDeleteSortingWriteTheMainProgramsSettings) {
     mainSettings.write(keys::mainLeft, 500);
     mainSettings.write(keys::sort, QStringLiteral("Register.Amount= DESC"));

@@ -45,7 +45,7 @@ TEST_F(RestoreRepairTest, RestoreDataBringsBackTheArchivedDatabase) {
     addPayee("Before");
     const QString archive = backupNow();
     addPayee("After");
-    prompter.answer(true).answer(archive).answer(true);
+    prompter.answer(archive).answer(true).answer(true);
     RestoreData(*session).run();
     EXPECT_EQ(prompter.texts(Kind::YesNo),
               QStringList{QStringLiteral("The data folder already holds tessavorn.db. Replace it?")});
@@ -68,7 +68,7 @@ TEST_F(RestoreRepairTest, NoKeepsTheFileTheArchiveWouldReplace) {
         zip::writeArchive(archive, {snapshot, backups.file(QStringLiteral("notes.txt"))});
     }
     addPayee("After");
-    prompter.answer(true).answer(false); // notes.txt, then tessavorn.db
+    prompter.answer(true).answer(false).answer(true); // the overwrite, notes.txt, then tessavorn.db
     RestoreData(*session).restore(archive);
     EXPECT_EQ(payees(), QStringLiteral("Before"));
     QFile notes(folders.data + QStringLiteral("notes.txt"));
@@ -83,14 +83,32 @@ TEST_F(RestoreRepairTest, ARefusedArchiveChangesNothingAndIsNotFinished) {
     zip::writeArchive(archive, {backups.file(QStringLiteral("register.dat"))});
     test::writeFile(backups.file(QStringLiteral("broken.zip")), "not a zip");
     for (const QString& file : {archive, backups.file(QStringLiteral("broken.zip"))}) {
-        prompter.answer(true).answer(file);
+        prompter.answer(file);
         EXPECT_FALSE(guarded(prompter, [&] { RestoreData(*session).run(); }));
     }
     ASSERT_EQ(prompter.texts(Kind::Error).size(), 2);
     EXPECT_TRUE(prompter.texts(Kind::Error)[0].contains(QStringLiteral("older version")));
     EXPECT_TRUE(prompter.texts(Kind::Information).isEmpty());
+    EXPECT_TRUE(prompter.texts(Kind::Confirm).isEmpty()) << "no question about an archive that is refused";
     EXPECT_EQ(payees(), QStringLiteral("Mine"));
     EXPECT_FALSE(QFile::exists(folders.data + QStringLiteral("register.dat")));
+}
+
+TEST_F(RestoreRepairTest, NoToTheOverwriteSaysNothingWasRestored) {
+    addPayee("Before");
+    const QString archive = backupNow();
+    addPayee("After");
+    prompter.answer(archive).answer(false);
+    RestoreData(*session).run();
+    EXPECT_EQ(prompter.texts(Kind::Confirm),
+              QStringList{QStringLiteral(
+                  "Restoring will overwrite your entire database with your backup Database.  Continue?")});
+    EXPECT_EQ(prompter.texts(Kind::Information), QStringList{QStringLiteral("Nothing was restored.")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM payee WHERE Payee IN ('Before', 'After')")),
+              QStringLiteral("2"));
+    EXPECT_EQ(QDir(folders.data)
+                  .entryList({QStringLiteral(".tessavorn-restore*")}, QDir::AllEntries | QDir::Hidden),
+              QStringList());
 }
 
 // A folder without the split table gets it before the backup; the upgrade then takes an old
@@ -128,13 +146,30 @@ TEST_F(RestoreRepairTest, RepairDataStopsWhenNoBackupIsMade) {
 
 TEST_F(RestoreRepairTest, UpdatePrimaryKeysRepairsThenRenumbers) {
     const QString before = scalar(QStringLiteral("SELECT group_concat(UserID) FROM user"));
+    prompter.answer(true).answer(backups.path());
     UpdatePrimaryKeys(*session).run();
+    EXPECT_EQ(QDir(backups.path()).entryList({QStringLiteral("*.zip")}, QDir::Files).size(), 1)
+        << "a backup first, as the end says";
     EXPECT_EQ(prompter.texts(Kind::Information).last(),
               QStringLiteral("Finished backing up, repairing, fixing primary keys."));
     EXPECT_NE(scalar(QStringLiteral("SELECT group_concat(UserID) FROM user")), before);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM user JOIN file USING (FileID)")),
               QStringLiteral("1"));
     EXPECT_TRUE(QFile::exists(folders.data + QStringLiteral("tessavorn-before-repair.db")));
+}
+
+TEST_F(RestoreRepairTest, UpdatePrimaryKeysAsksAndNeedsItsBackup) {
+    const QString before = scalar(QStringLiteral("SELECT group_concat(UserID) FROM user"));
+    prompter.answer(false);
+    UpdatePrimaryKeys(*session).run();
+    prompter.answer(true).answer(std::optional<QString>());
+    UpdatePrimaryKeys(*session).run();
+    EXPECT_EQ(prompter.texts(Kind::YesNo).size(), 2);
+    EXPECT_EQ(
+        prompter.texts(Kind::Error),
+        QStringList{QStringLiteral("Error creating backup! Backup required before fixing primary keys")});
+    EXPECT_TRUE(prompter.texts(Kind::Information).isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(UserID) FROM user")), before);
 }
 
 } // namespace

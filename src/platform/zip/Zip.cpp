@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <zip.h>
 
@@ -68,24 +71,49 @@ void addFile(zip_t* za, const QString& file) {
     zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
 }
 
-// Reads the entry into a new file beside its place; false when the entry cannot be read whole.
-bool readEntry(zip_t* za, zip_uint64_t index, const QString& part, zip_uint64_t& done, zip_uint64_t total,
-               Progress& progress) {
+enum class EntryRead { Whole, Damaged, DiskFull, Inflated, Stopped };
+
+// Small entries compress unevenly; the ratio is judged past this size only.
+constexpr zip_uint64_t kRatioFloor = 1 << 20;
+
+zip_uint64_t inflationLimit(const zip_stat_t& stat, int ratio) {
+    return std::max<zip_uint64_t>(stat.comp_size * zip_uint64_t(ratio), kRatioFloor);
+}
+
+struct EntryTarget {
+    zip_uint64_t index;
+    QString part;
+    int ratio;
+};
+
+// Reads the entry into a new file beside its place, stopping at once when it grows past its
+// declared size or the ratio.
+EntryRead readEntry(zip_t* za, const EntryTarget& target, zip_uint64_t& done, zip_uint64_t total,
+                    Progress& progress) {
     zip_stat_t stat;
-    zip_file_t* entry = zip_stat_index(za, index, 0, &stat) == 0 ? zip_fopen_index(za, index, 0) : nullptr;
-    QFile out(part);
+    zip_file_t* entry =
+        zip_stat_index(za, target.index, 0, &stat) == 0 ? zip_fopen_index(za, target.index, 0) : nullptr;
+    QFile out(target.part);
     if (!entry || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (entry) {
             zip_fclose(entry);
         }
-        return false;
+        return entry ? EntryRead::DiskFull : EntryRead::Damaged;
     }
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const zip_uint64_t limit = std::min(stat.size, inflationLimit(stat, target.ratio));
     char buffer[1 << 16];
     zip_int64_t n = 0;
     zip_uint64_t written = 0;
+    EntryRead failure = EntryRead::Damaged;
     while ((n = zip_fread(entry, buffer, sizeof buffer)) > 0) {
-        if (out.write(buffer, n) != n) {
+        if (written + zip_uint64_t(n) > limit) {
+            failure = EntryRead::Inflated;
+            n = -1;
+            break;
+        }
+        if (out.write(buffer, n) != n || !out.flush()) {
+            failure = EntryRead::DiskFull;
             n = -1;
             break;
         }
@@ -97,11 +125,45 @@ bool readEntry(zip_t* za, zip_uint64_t index, const QString& part, zip_uint64_t&
         }
     }
     // A checksum that does not match shows only as a failed read.
-    const bool whole = n == 0 && zip_fclose(entry) == 0 && written == stat.size && out.flush();
+    const bool whole = n == 0 && zip_fclose(entry) == 0 && written == stat.size;
     if (n != 0) {
         zip_fclose(entry);
     }
-    return whole && !progress.stopped;
+    if (progress.stopped) {
+        return EntryRead::Stopped;
+    }
+    return whole ? EntryRead::Whole : failure;
+}
+
+ZipError entryError(EntryRead read, const QString& name) {
+    if (read == EntryRead::DiskFull) {
+        return ZipError(message(QT_TRANSLATE_NOOP("tv::zip::Zip",
+                                                  "The disk of the data folder is full: the entry \"%1\" of "
+                                                  "the archive cannot be written; nothing was restored."))
+                            .arg(name));
+    }
+    if (read == EntryRead::Inflated) {
+        return ZipError(message(QT_TRANSLATE_NOOP("tv::zip::Zip",
+                                                  "The entry \"%1\" of the archive grows far beyond its size "
+                                                  "(it is no backup); nothing was restored."))
+                            .arg(name));
+    }
+    return ZipError(
+        message(QT_TRANSLATE_NOOP("tv::zip::Zip", "The entry \"%1\" of the archive cannot be read whole (the "
+                                                  "archive is damaged); nothing was restored."))
+            .arg(name));
+}
+
+qint64 freeSpace(const QString& folder, const ExtractLimits& limits) {
+    if (limits.freeBytes >= 0) {
+        return limits.freeBytes;
+    }
+    const QStorageInfo storage(folder);
+    return storage.isValid() ? storage.bytesAvailable() : std::numeric_limits<qint64>::max();
+}
+
+QString megabytes(zip_uint64_t bytes) {
+    return QString::number(double(bytes) / (1 << 20), 'f', 1);
 }
 
 } // namespace
@@ -147,7 +209,8 @@ QString bareName(const QString& stored) {
     return parts.last();
 }
 
-QStringList extractArchive(const QString& archive, const QString& folder, const ZipProgress& progress) {
+QStringList extractArchive(const QString& archive, const QString& folder, const ZipProgress& progress,
+                           const ExtractLimits& limits) {
     Archive za = open(archive, ZIP_RDONLY | ZIP_CHECKCONS);
     const auto count = zip_uint64_t(std::max<zip_int64_t>(0, zip_get_num_entries(za.get(), 0)));
     std::vector<std::pair<zip_uint64_t, QString>> entries;
@@ -167,8 +230,19 @@ QStringList extractArchive(const QString& archive, const QString& folder, const 
                     .arg(stored));
         }
         zip_stat_t stat;
-        total += zip_stat_index(za.get(), i, 0, &stat) == 0 ? stat.size : 0;
+        if (zip_stat_index(za.get(), i, 0, &stat) == 0) {
+            if (stat.size > inflationLimit(stat, limits.maxRatio)) {
+                throw entryError(EntryRead::Inflated, name);
+            }
+            total += stat.size;
+        }
         entries.emplace_back(i, name);
+    }
+    if (const qint64 free = freeSpace(folder, limits); total > zip_uint64_t(free)) {
+        throw ZipError(message(QT_TRANSLATE_NOOP("tv::zip::Zip",
+                                                 "The archive's files need %1 MB, but the disk of the data "
+                                                 "folder has %2 MB free; nothing was restored."))
+                           .arg(megabytes(total), megabytes(zip_uint64_t(free))));
     }
     Progress p{progress};
     QStringList parts, names;
@@ -180,17 +254,13 @@ QStringList extractArchive(const QString& archive, const QString& folder, const 
     zip_uint64_t done = 0;
     for (const auto& [index, name] : entries) {
         parts << QDir(folder).filePath(QStringLiteral(".%1.part").arg(name));
-        if (!readEntry(za.get(), index, parts.last(), done, total, p)) {
+        const EntryRead read = readEntry(za.get(), {index, parts.last(), limits.maxRatio}, done, total, p);
+        if (read != EntryRead::Whole) {
             removeParts();
-            if (p.stopped) {
+            if (read == EntryRead::Stopped) {
                 throw ZipCancelled{};
             }
-            throw ZipError(
-                message(QT_TRANSLATE_NOOP(
-                            "tv::zip::Zip",
-                            "The entry \"%1\" of the archive cannot be read whole (the archive is damaged); "
-                            "nothing was restored."))
-                    .arg(name));
+            throw entryError(read, name);
         }
         names << name;
     }

@@ -34,9 +34,18 @@ QStringList entryNames(const QString& archive);
 // "tessavorn.db"). Empty for a name that must not be extracted: absolute, with "..", or a folder.
 QString bareName(const QString& stored);
 
+// What an extraction may take. No real backup inflates beyond `maxRatio` times its compressed size.
+struct ExtractLimits {
+    qint64 freeBytes = -1; // -1: what the folder's file system has free
+    int maxRatio = 200;
+};
+
 // Extracts every entry into `folder` under its bare name, replacing files of that name. The whole
-// archive is checked first (names, and every entry read in full with its checksum), so a refused or
-// damaged archive writes nothing. Returns the names written. Throws ZipError or ZipCancelled.
-QStringList extractArchive(const QString& archive, const QString& folder, const ZipProgress& progress = {});
+// archive is checked first (names, declared sizes against the free space, and every entry read in
+// full with its checksum), so a refused or damaged archive writes nothing. An entry is stopped the
+// moment it inflates past its declared size or the ratio. Returns the names written. Throws ZipError
+// or ZipCancelled.
+QStringList extractArchive(const QString& archive, const QString& folder, const ZipProgress& progress = {},
+                           const ExtractLimits& limits = {});
 
 } // namespace tv::zip

@@ -1,5 +1,6 @@
 #include "register/ui/TessavornApp.h"
 
+#include "backup/Restore.h"
 #include "checks/MicrFont.h"
 #include "ledger/Folders.h"
 #include "ledger/InstanceLock.h"
@@ -32,6 +33,8 @@ TfrmMain* TessavornStart::start() {
     if (!lockDataFolder(folders.data)) {
         return nullptr;
     }
+    // What a killed restore staged never replaced anything; now that the folder is ours it can go.
+    backup::removeStaleStaging(folders.data);
     watchSettingsWrites();
     // The engine keeps its working files in the temp folder.
     qputenv("SQLITE_TMPDIR", folders.temp.toLocal8Bit());

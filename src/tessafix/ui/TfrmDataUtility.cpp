@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -88,11 +89,19 @@ void TfrmDataUtility::addMenu() {
         {QT_TR_NOOP("Fix Lookup"), [&s] { FixLookup(s).run(); }},
         {QT_TR_NOOP("Delete Sorting"), [&s] { SmallCommands::deleteSorting(s); }},
     };
+    // A right-click menu nobody knows of: its commands are also behind a button on the window.
+    auto* more = new QPushButton(tr("More Commands"), this);
+    more->setAutoDefault(false);
+    auto* menu = new QMenu(more);
     for (const auto& item : items) {
         auto* action = new QAction(tr(item.text), this);
         connect(action, &QAction::triggered, this, [this, command = item.command] { run(command); });
         addAction(action);
+        menu->addAction(action);
     }
+    more->setMenu(menu);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->count() - 2, more);
+    buttons_ << more;
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
