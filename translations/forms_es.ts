@@ -50,6 +50,17 @@
     </message>
 </context>
 <context>
+    <name>DataVersion</name>
+    <message>
+        <source>The checkbook database was made by a newer version of Tessavorn (%1); this version cannot read it.</source>
+        <translation>La base de datos de la chequera se creó con una versión más reciente de Tessavorn (%1); esta versión no puede leerla.</translation>
+    </message>
+    <message>
+        <source>The backup was made by a newer version of Tessavorn (%1); this version cannot read it. Nothing was restored.</source>
+        <translation>La copia de seguridad se creó con una versión más reciente de Tessavorn (%1); esta versión no puede leerla. No se restauró nada.</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>Include Beginning Balance?</source>
@@ -873,6 +884,14 @@
     <message>
         <source>The backup %1 could not be written: %2</source>
         <translation>No se pudo escribir la copia de seguridad %1: %2</translation>
+    </message>
+    <message>
+        <source>The backup could not be made: another program is using the checkbook; close it or try again.
+
+Details: %1</source>
+        <translation>No se pudo hacer la copia de seguridad: otro programa está usando la chequera; ciérrelo o inténtelo de nuevo.
+
+Detalles: %1</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1808,18 @@ Do you want to replace it?</source>
     <message>
         <source>%1 cannot be written.</source>
         <translation>No se puede escribir %1.</translation>
+    </message>
+    <message>
+        <source>The disk of the data folder is full: the entry &quot;%1&quot; of the archive cannot be written; nothing was restored.</source>
+        <translation>El disco de la carpeta de datos está lleno: no se puede escribir la entrada &quot;%1&quot; del archivo comprimido; no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The entry &quot;%1&quot; of the archive grows far beyond its size (it is no backup); nothing was restored.</source>
+        <translation>La entrada &quot;%1&quot; del archivo comprimido crece mucho más allá de su tamaño (no es una copia de seguridad); no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s files need %1 MB, but the disk of the data folder has %2 MB free; nothing was restored.</source>
+        <translation>Los archivos del archivo comprimido necesitan %1 MB, pero el disco de la carpeta de datos tiene %2 MB libres; no se restauró nada.</translation>
     </message>
 </context>
 </TS>

@@ -27,10 +27,6 @@
 <context>
     <name>CopyData</name>
     <message>
-        <source>The table &quot;%1&quot; in the data folder already holds data. Replace it with the table from the folder you chose?</source>
-        <translation>La tabla &quot;%1&quot; de la carpeta de datos ya contiene datos. ¿Reemplazarla por la tabla de la carpeta elegida?</translation>
-    </message>
-    <message>
         <source>This copies files from the directory that you select</source>
         <translation>Esto copia archivos del directorio que seleccione</translation>
     </message>
@@ -51,12 +47,24 @@
         <translation>La carpeta elegida es la propia carpeta de datos.</translation>
     </message>
     <message>
-        <source>Finished copying files from </source>
-        <translation>Copia de archivos terminada desde </translation>
-    </message>
-    <message>
         <source> to </source>
         <translation> a </translation>
+    </message>
+    <message>
+        <source>These tables of the data folder hold data, which the tables of the folder you chose will replace:</source>
+        <translation>Estas tablas de la carpeta de datos contienen datos, que las tablas de la carpeta elegida reemplazarán:</translation>
+    </message>
+    <message>
+        <source>Replace them?</source>
+        <translation>¿Reemplazarlas?</translation>
+    </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>No se copió nada.</translation>
+    </message>
+    <message>
+        <source>Finished copying tables from </source>
+        <translation>Se terminó de copiar las tablas desde </translation>
     </message>
 </context>
 <context>
@@ -135,10 +143,6 @@
         <translation>La carpeta de datos ya contiene %1. ¿Reemplazarlo?</translation>
     </message>
     <message>
-        <source>%1 cannot be replaced.</source>
-        <translation>%1 no se puede reemplazar.</translation>
-    </message>
-    <message>
         <source>Finished restoring to </source>
         <translation>Restauración terminada en </translation>
     </message>
@@ -153,6 +157,10 @@
     <message>
         <source>Zip files (*.zip);;All files (*)</source>
         <translation>Archivos zip (*.zip);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>No se restauró nada.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +195,14 @@
     <message>
         <source>Finished backing up, repairing, fixing primary keys.</source>
         <translation>Copia de seguridad, reparación y corrección de claves primarias terminadas.</translation>
+    </message>
+    <message>
+        <source>This gives every row of every table a new identifier. A backup will be made first. Make sure Tessavorn is closed. Do you want to continue?</source>
+        <translation>Esto da un identificador nuevo a cada fila de cada tabla. Primero se hará una copia de seguridad. Asegúrese de que Tessavorn esté cerrado. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Error creating backup! Backup required before fixing primary keys</source>
+        <translation>¡Error al crear la copia de seguridad! Se necesita una copia de seguridad antes de corregir las claves primarias</translation>
     </message>
 </context>
 <context>
@@ -260,6 +276,10 @@
     <message>
         <source>Delete Sorting</source>
         <translation>Borrar ordenación</translation>
+    </message>
+    <message>
+        <source>More Commands</source>
+        <translation>Más comandos</translation>
     </message>
 </context>
 </TS>
