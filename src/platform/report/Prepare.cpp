@@ -1,6 +1,7 @@
 #include "platform/report/Prepare.h"
 
 #include "platform/report/Expression.h"
+#include "platform/report/PrintFont.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -37,7 +38,7 @@ const QImage& pointDevice() {
 }
 
 double textHeight(const Element& e, const QString& text) {
-    QFontMetricsF metrics(e.font, &pointDevice());
+    QFontMetricsF metrics(printFont(e.font), &pointDevice());
     if (e.wordWrap) {
         const QRectF r(0, 0, e.rect.width(), 1e9);
         return metrics.boundingRect(r, int(e.align) | Qt::TextWordWrap, text).height();
