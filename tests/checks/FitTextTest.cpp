@@ -51,7 +51,10 @@ QStringList wordsOf(const QString& text) {
     return letters.split(u' ', Qt::SkipEmptyParts);
 }
 
-class FitChecks : public checks::test::CheckFixture {};
+class FitChecks : public checks::test::CheckFixture {
+protected:
+    db::QueryWatch watch{30};
+};
 
 } // namespace
 
@@ -95,9 +98,9 @@ TEST_F(FitChecks, TheLongestWordsAndPayeesPrintWhole) {
         const WordsSettings words{0, locale};
         const QString inWords = TNumWords(locale).EMoney(amount, isEuroLocale(locale));
         for (const ShippedTemplate& shipped : shippedTemplates()) {
-            const report::Document doc =
-                checkDocument(shipped.tmpl, checkRows(*db, shipped.tmpl, {QStringLiteral("zmOVc2a1")}, words),
-                              1, Alignment{});
+            const report::Document doc = checkDocument(
+                shipped.tmpl, checkRows(*db, shipped.tmpl, {QStringLiteral("zmOVc2a1")}, words, watch), 1,
+                Alignment{});
             const QString pdf = tmp.file(QStringLiteral("check.pdf"));
             report::writePdf(doc, pdf);
             const auto pages = report::test::pdfPageTexts(pdf);
