@@ -327,6 +327,15 @@ void Preparer::finishPage(bool last) {
 }
 
 void Preparer::startGroups(std::size_t from) {
+    if (from < headers_.size()) {
+        // Headers keep with their first row: none is left alone at the foot of a page.
+        double together = detail_.band ? heightOf(detail_) : 0;
+        for (std::size_t k = from; k < headers_.size(); ++k) {
+            together += headers_[k].band ? heightOf(headers_[k]) : 0;
+        }
+        open_ = from;
+        makeRoom(together);
+    }
     for (std::size_t k = from; k < headers_.size(); ++k) {
         sums_.reset(headers_[k].sumFrom, headers_[k].sumTo);
         sums_.reset(footers_[k].sumFrom, footers_[k].sumTo);

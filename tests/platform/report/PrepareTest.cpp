@@ -276,6 +276,11 @@ TEST(Prepare, AGroupRunningOnToANewPageIsNamedAgainAtItsTop) {
          1,
          true,
          {"groupHeader: Expenses (continued)", "groupHeader: Rent", "detail: Landlord|0.0100"}},
+        {"a header that keeps with its first row",
+         55,
+         1,
+         true,
+         {"groupHeader: Expenses (continued)", "groupHeader: Rent", "detail: Landlord|0.0100"}},
         {"not asked", 60, 0, false, {"detail: Deli|0.0100", "detail: Deli|0.0100", "detail: Deli|0.0100"}},
     };
     for (const auto& c : cases) {
@@ -292,6 +297,7 @@ TEST(Prepare, AGroupRunningOnToANewPageIsNamedAgainAtItsTop) {
         ASSERT_EQ(doc.pages.size(), 2u) << c.name;
         EXPECT_EQ(outline(doc.pages[1]).mid(0, 3), c.secondPage) << c.name;
         EXPECT_EQ(outline(doc.pages[0]).filter(QStringLiteral("continued")), QStringList()) << c.name;
+        EXPECT_FALSE(outline(doc.pages[0]).back().startsWith(QStringLiteral("groupHeader"))) << c.name;
     }
 }
 
