@@ -105,7 +105,9 @@ TEST_F(FitChecks, TheLongestWordsAndPayeesPrintWhole) {
             report::writePdf(doc, pdf);
             const auto pages = report::test::pdfPageTexts(pdf);
             ASSERT_TRUE(pages) << "pdftotext (poppler-utils) reads the PDF back";
-            const QStringList printed = wordsOf(pages->join(u' '));
+            const QString raw = pages->join(u' ');
+            EXPECT_TRUE(raw.contains(QStringLiteral("Springfield"))) << "no ligature stands for \"fi\"";
+            const QStringList printed = wordsOf(raw);
             for (const QString& word : wordsOf(inWords) + wordsOf(payee)) {
                 EXPECT_TRUE(printed.contains(word))
                     << shipped.name.toStdString() << " " << locale.name().toStdString() << ": "
