@@ -2,6 +2,7 @@
 
 #include "checks/CheckPrinting.h"
 #include "checks/MicrFont.h"
+#include "platform/report/PrintFont.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -73,7 +74,7 @@ bool fits(const report::TextItem& t) {
     if (t.text.endsWith(wordsFill())) {
         return false;
     }
-    const QFontMetricsF m(t.font, &pointDevice());
+    const QFontMetricsF m(report::printFont(t.font), &pointDevice());
     for (const QString& line : t.text.split(u'\n')) {
         if (m.horizontalAdvance(line) > t.rect.width()) {
             return false;
@@ -91,7 +92,7 @@ FittedText fitText(const QString& text, const QFont& font, QSizeF place) {
     const double start = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
     double size = start;
     for (;;) {
-        const QFontMetricsF m(sized(font, size), &pointDevice());
+        const QFontMetricsF m(report::printFont(sized(font, size)), &pointDevice());
         QStringList lines = wrap(body, m, place.width());
         const bool last = size - kStep < std::min(kSmallest, start);
         if (qsizetype(linesHeld(m, place.height())) >= lines.size() || last) {

@@ -24,6 +24,7 @@ namespace {
 
 constexpr double kWidth = 540; // 7.5 inches between half-inch margins
 constexpr double kLine = 12;
+constexpr double kLineTop = 1.5; // a stretching text's first line on a level with its centred neighbours
 const QColor kShade(240, 240, 240);
 
 QString tr(const char* text) {
@@ -126,13 +127,34 @@ Report frame(const LayoutTexts& texts) {
     return r;
 }
 
+// A group's name printed again at the top of a page says so; an address under it is not repeated.
+Element continuedName(Element e) {
+    e.beforePrint = [hook = std::move(e.beforePrint)](ElementState& s) {
+        if (hook) {
+            hook(s);
+        }
+        if (s.continued) {
+            s.text =
+                tr(QT_TRANSLATE_NOOP("ReportLayouts", "%1 (continued)")).arg(s.text.section(u'\n', 0, 0));
+        }
+    };
+    return e;
+}
+
+// A group named in its header, and named again on each page it runs on to.
+Group namedGroup(const QString& expression, std::optional<Band> header, std::optional<Band> footer) {
+    Group g{expression, std::move(header), std::move(footer)};
+    g.repeatHeader = true;
+    return g;
+}
+
 // The direction group: "Income" or "Expenses" over the rows, `footer` under them.
 Group directionGroup(Band header, Band footer) {
-    Element name =
-        expr(QStringLiteral("IF(Expense, 'Expenses', 'Income')"), QRectF(0, 0, 300, 14), Qt::AlignLeft, true);
+    Element name = continuedName(expr(QStringLiteral("IF(Expense, 'Expenses', 'Income')"),
+                                      QRectF(0, 0, 300, 14), Qt::AlignLeft, true));
     header.elements.insert(header.elements.begin(), name);
     header.height = std::max(header.height, 16.0);
-    return Group{QStringLiteral("Expense"), header, footer};
+    return namedGroup(QStringLiteral("Expense"), header, footer);
 }
 
 } // namespace
@@ -144,11 +166,13 @@ QString asMoney(const QString& plain) {
 
 namespace {
 
-// Joins lines separated by '|' without the empty ones, so an address or notes leave no gap.
+// Joins lines separated by '|' without the empty ones, so an address or notes leave no gap; the band
+// grows by the lines there are, and an empty one takes no room.
 Element packedLines(const QStringList& fields, QRectF rect, bool bold = false) {
     Element e = expr(fields.join(QStringLiteral(" + '|' + ")), rect, Qt::AlignLeft, bold);
     e.align = Qt::AlignLeft | Qt::AlignTop;
     e.wordWrap = true;
+    e.autoStretch = true;
     e.beforePrint = [](ElementState& s) {
         QStringList lines = s.text.split(QLatin1Char('|'));
         lines.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
@@ -177,14 +201,15 @@ Report byCategory(const QString& list, int level, const LayoutTexts& texts) {
     }
     Band header;
     header.height = 16;
-    header.elements = {expr(list, QRectF(10, 0, 400, kLine), Qt::AlignLeft, true), line(14, 10)};
+    header.elements = {continuedName(expr(list, QRectF(10, 0, 400, kLine), Qt::AlignLeft, true)),
+                       line(14, 10)};
     Band listFooter;
     listFooter.height = 18;
     listFooter.elements = {
         line(2, 300),
         expr(list + QStringLiteral(" + ' Total:'"), QRectF(150, 4, 230, kLine), Qt::AlignRight, true),
         money(QStringLiteral("SUM(Amount)"), QRectF(390, 4, 150, kLine), true)};
-    r.groups.push_back(Group{list, header, listFooter});
+    r.groups.push_back(namedGroup(list, header, listFooter));
     detail.elements = {expr(QStringLiteral("Payee"), QRectF(30, 0, 220, kLine)),
                        money(QStringLiteral("Amount"), QRectF(390, 0, 150, kLine))};
     if (level == 2) {
@@ -224,7 +249,7 @@ Report byPayee(const QString& list, const QStringList& extras, int level, const 
     }
     r.groups.push_back(directionGroup(header, footer));
 
-    Group byName{list, std::nullopt, std::nullopt};
+    Group byName = namedGroup(list, std::nullopt, std::nullopt);
     Band nameFooter;
     nameFooter.height = kLine;
     if (level == 0) {
@@ -234,15 +259,12 @@ Report byPayee(const QString& list, const QStringList& extras, int level, const 
         r.detail = Band{};
     } else {
         Band nameHeader;
-        if (level == 1) {
-            nameHeader.height = 15;
-            nameHeader.elements = {expr(list, QRectF(10, 0, 370, kLine), Qt::AlignLeft, true)};
-        } else {
-            nameHeader.height = 4 * kLine + 3;
-            nameHeader.elements = {
-                packedLines(QStringList{list} + extras, QRectF(10, 0, 370, 4 * kLine), true)};
-        }
+        nameHeader.height = 15;
+        nameHeader.elements = {continuedName(
+            level == 1 ? expr(list, QRectF(10, 0, 370, kLine), Qt::AlignLeft, true)
+                       : packedLines(QStringList{list} + extras, QRectF(10, kLineTop, 370, kLine), true))};
         nameHeader.elements.push_back(line(nameHeader.height - 2, 10));
+        nameHeader.elements.back().fromBottom = true;
         byName.header = nameHeader;
         nameFooter.height = 16;
         nameFooter.elements = {expr(list + QStringLiteral(" + ' ' + '") +
@@ -252,13 +274,13 @@ Report byPayee(const QString& list, const QStringList& extras, int level, const 
                                     QRectF(150, 2, 230, kLine), Qt::AlignRight, true),
                                money(QStringLiteral("SUM(Amount)"), QRectF(390, 2, 150, kLine), true)};
         Band detail;
-        detail.height = level == 1 ? kLine : 3 * kLine;
+        detail.height = kLine; // notes, when a row has them, stretch it a line each
         detail.elements = {expr(QStringLiteral("TransDate"), QRectF(260, 0, 100, kLine)),
                            money(QStringLiteral("Amount"), QRectF(390, 0, 150, kLine))};
         if (level == 2) {
             detail.elements.push_back(
                 packedLines({QStringLiteral("Note1"), QStringLiteral("Note2"), QStringLiteral("Note3")},
-                            QRectF(30, 0, 220, 3 * kLine)));
+                            QRectF(30, kLineTop, 220, kLine - kLineTop)));
         }
         detail.beforePrint = alternateShading();
         r.detail = detail;
@@ -303,13 +325,14 @@ Report checkbookRegister(const LayoutTexts& texts) {
     Band title = titleBand(texts.lines, tr(QT_TRANSLATE_NOOP("ReportLayouts", "Checkbook Register Report")));
     Band detail;
     detail.height = 10;
+    // The headings head every page, under the title lines on the first.
+    Band headings;
     double x = 0;
-    const double headingTop = title.height;
     for (const RegisterColumn& c : registerColumns(texts)) {
         const QString heading = c.heading ? tr(c.heading) : texts.noteHeading;
-        Element h = label(heading, QRectF(x, headingTop, c.width - 2, 10), c.align, true);
+        Element h = label(heading, QRectF(x, 0, c.width - 2, 10), c.align, true);
         h.font.setPointSizeF(6.5);
-        title.elements.push_back(h);
+        headings.elements.push_back(h);
         Element cell = c.isMoney ? money(c.expression, QRectF(x, 0, c.width - 2, 10))
                                  : expr(c.expression, QRectF(x, 0, c.width - 2, 10), c.align);
         if (c.expression == QLatin1String("Tax")) {
@@ -320,10 +343,11 @@ Report checkbookRegister(const LayoutTexts& texts) {
         detail.elements.push_back(cell);
         x += c.width;
     }
-    title.elements.push_back(line(headingTop + 11));
-    title.height = headingTop + 14;
+    headings.elements.push_back(line(11));
+    headings.height = 14;
     detail.beforePrint = alternateShading();
     r.titleBand = title;
+    r.columnHeader = headings;
     r.detail = detail;
     Band summary;
     summary.height = 3 * kLine + 8;

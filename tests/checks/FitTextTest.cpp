@@ -51,7 +51,10 @@ QStringList wordsOf(const QString& text) {
     return letters.split(u' ', Qt::SkipEmptyParts);
 }
 
-class FitChecks : public checks::test::CheckFixture {};
+class FitChecks : public checks::test::CheckFixture {
+protected:
+    db::QueryWatch watch{30};
+};
 
 } // namespace
 
@@ -103,7 +106,9 @@ TEST_F(FitChecks, TheLongestWordsAndPayeesPrintWhole) {
             report::writePdf(doc, pdf);
             const auto pages = report::test::pdfPageTexts(pdf);
             ASSERT_TRUE(pages) << "pdftotext (poppler-utils) reads the PDF back";
-            const QStringList printed = wordsOf(pages->join(u' '));
+            const QString raw = pages->join(u' ');
+            EXPECT_TRUE(raw.contains(QStringLiteral("Springfield"))) << "no ligature stands for \"fi\"";
+            const QStringList printed = wordsOf(raw);
             for (const QString& word : wordsOf(inWords) + wordsOf(payee)) {
                 EXPECT_TRUE(printed.contains(word))
                     << shipped.name.toStdString() << " " << locale.name().toStdString() << ": "

@@ -101,11 +101,11 @@ protected:
         st.bind(":no", checkNo);
         st.run();
         const QStringList one{QStringLiteral("zmOVc2a1")};
-        db::QueryWatch watch(30);
         return checkDocument(
             t, checkRows(*db, t, one, {0, QLocale(QLocale::English, QLocale::UnitedStates)}, watch), 1, {});
     }
     tv::test::TestFolder folder;
+    db::QueryWatch watch{30};
 };
 
 struct Bounds {

@@ -53,7 +53,147 @@ DataTable categoryRows() {
     return t;
 }
 
+// The texts of one page, in print order.
+QStringList pageTexts(const report::Document& d, std::size_t page) {
+    report::Document one;
+    one.pages = {d.pages.at(page)};
+    return texts(one);
+}
+
+// The payee and memo layouts' columns, `count` rows of one payee (or memo) with the notes given.
+DataTable listRows(const char* list, int count, const QStringList& notes = {},
+                   const QStringList& address = {}) {
+    const QString name = QString::fromLatin1(list);
+    const QStringList extras = name == u"Payee" ? QStringList{"Payee2", "Payee3", "Payee4"}
+                                                : QStringList{"Description1", "Description2", "Description3"};
+    std::vector<report::Column> columns{{name}};
+    for (const QString& e : extras) {
+        columns.push_back({e});
+    }
+    for (const char* c : {"Note1", "Note2", "Note3", "Expense", "TransDate"}) {
+        columns.push_back({QString::fromLatin1(c)});
+    }
+    columns.push_back({QStringLiteral("Amount"), 4});
+    DataTable t(columns);
+    for (int i = 0; i < count; ++i) {
+        std::vector<QVariant> row{QStringLiteral("Springfield Water")};
+        for (int k = 0; k < 3; ++k) {
+            row.push_back(address.value(k));
+        }
+        for (int k = 0; k < 3; ++k) {
+            row.push_back(notes.value(k));
+        }
+        row.insert(row.end(), {true, QDate(2024, 1, 1).addDays(i), cents(100)});
+        t.addRow(row);
+    }
+    return t;
+}
+
 } // namespace
+
+// A page break inside a group names the group again, with its column headings, at the new page's top.
+TEST(Layouts, AGroupRunningOnToANewPageIsNamedAgainWithItsHeadings) {
+    DataTable categories({{"Category"}, {"Payee"}, {"Expense"}, {"Amount", 4}, {"TransDate"}});
+    for (int i = 0; i < 80; ++i) {
+        categories.addRow({"Food", "Grocer", true, cents(100), QDate(2024, 1, 1)});
+    }
+    const struct {
+        Layout layout;
+        DataTable rows;
+        QStringList top; // the second page's first texts
+    } cases[] = {
+        {Layout::CategorySummary, categories, {"Expenses (continued)", "Food (continued)", "Grocer"}},
+        {Layout::CategoryDetail, categories, {"Expenses (continued)", "Food (continued)", "Grocer"}},
+        {Layout::PayeeSummary,
+         listRows("Payee", 80),
+         {"Expenses (continued)", "Payee", "Date", "Amount", "Springfield Water (continued)"}},
+        {Layout::PayeeDetail,
+         listRows("Payee", 80, {}, {"1 Main St"}),
+         {"Expenses (continued)", "Payee", "Date", "Amount", "Springfield Water (continued)"}},
+        {Layout::MemoSummary,
+         listRows("Memo", 80),
+         {"Expenses (continued)", "Memo", "Date", "Amount", "Springfield Water (continued)"}},
+    };
+    for (const auto& c : cases) {
+        const report::Document d = prepared(c.layout, c.rows);
+        ASSERT_GE(d.pages.size(), 2u) << int(c.layout);
+        EXPECT_EQ(pageTexts(d, 1).mid(0, int(c.top.size())), c.top) << int(c.layout);
+        EXPECT_EQ(pageTexts(d, 0).filter(QStringLiteral("continued")), QStringList()) << int(c.layout);
+    }
+}
+
+TEST(Layouts, RegisterHeadingsTopEveryPage) {
+    DataTable rows({{"TransDate"},
+                    {"PayType"},
+                    {"CheckNo"},
+                    {"Payee"},
+                    {"Memo"},
+                    {"Note1"},
+                    {"IncomeCalc", 4},
+                    {"ExpenseCalc", 4},
+                    {"Balance", 4},
+                    {"Bank", 4},
+                    {"ClearDate"},
+                    {"Tax"}});
+    for (int i = 0; i < 150; ++i) {
+        rows.addRow({QDate(2024, 1, 1), "Deposit", QVariant(), "Acme", "", "", cents(1), QVariant(), cents(i),
+                     cents(i), QVariant(), false});
+    }
+    const report::Document d = prepared(Layout::Register, rows);
+    ASSERT_GE(d.pages.size(), 2u);
+    for (std::size_t p = 0; p < d.pages.size(); ++p) {
+        const QStringList page = pageTexts(d, p);
+        const qsizetype date = page.indexOf(QStringLiteral("Date"));
+        EXPECT_GE(date, 0) << p;
+        EXPECT_EQ(page.mid(date, 3), (QStringList{"Date", "Pay Type", "Payee"})) << p;
+        EXPECT_LT(date, page.indexOf(QStringLiteral("Deposit"))) << p;
+    }
+}
+
+// A payee or memo detail row takes one line unless it has notes to show, and its header one line
+// unless it has address lines: it pages like the summary.
+TEST(Layouts, DetailRowsTakeALineEachUnlessTheyHaveNotes) {
+    const auto heights = [](const report::Document& d, const char* kind) {
+        std::vector<double> out;
+        for (const report::Page& p : d.pages) {
+            for (const report::BandPrint& b : p.bands) {
+                if (b.kind == QLatin1String(kind)) {
+                    out.push_back(b.height);
+                }
+            }
+        }
+        return out;
+    };
+    for (const char* list : {"Payee", "Memo"}) {
+        const Layout detail = list == std::string("Payee") ? Layout::PayeeDetail : Layout::MemoDetail;
+        const Layout summary = list == std::string("Payee") ? Layout::PayeeSummary : Layout::MemoSummary;
+        const report::Document bare = prepared(detail, listRows(list, 300));
+        EXPECT_EQ(bare.pages.size(), prepared(summary, listRows(list, 300)).pages.size()) << list;
+        const std::vector<double> rowHeights = heights(bare, "detail");
+        EXPECT_EQ(rowHeights.front(), 12) << list;
+        EXPECT_EQ(heights(bare, "groupHeader").back(), 15) << list << ": a header without address lines";
+
+        const struct {
+            QStringList notes, address;
+            int rowLines, headerLines;
+        } cases[] = {{{"n1"}, {}, 1, 1},
+                     {{"", "n2"}, {"", "", "Town"}, 1, 2},
+                     {{"n1", "", "n3"}, {"1 Main St", "Town"}, 2, 3},
+                     {{"n1", "n2", "n3"}, {"1 Main St", "Suite 4", "Town"}, 3, 4}};
+        for (const auto& c : cases) {
+            const report::Document d = prepared(detail, listRows(list, 1, c.notes, c.address));
+            const double row = heights(d, "detail").at(0);
+            const double header = heights(d, "groupHeader").back();
+            EXPECT_EQ(row > 12, c.rowLines > 1) << list << " notes " << c.notes.join(u',').toStdString();
+            EXPECT_LT(row, 12.0 * c.rowLines + 1) << list << " notes " << c.notes.join(u',').toStdString();
+            EXPECT_GE(row, 9.0 * c.rowLines) << list << " notes " << c.notes.join(u',').toStdString();
+            EXPECT_EQ(header > 15, c.headerLines > 1)
+                << list << " address " << c.address.join(u',').toStdString();
+            EXPECT_GE(header, 9.0 * c.headerLines) << list;
+            EXPECT_LT(header, 12.0 * c.headerLines + 4) << list;
+        }
+    }
+}
 
 TEST(Layouts, CategoryReportsGroupByDirectionAndCategoryWithMoneySums) {
     const DataTable rows = categoryRows();
@@ -169,9 +309,9 @@ TEST(Layouts, RegisterShowsPayTypeRuleShadingAndSummary) {
     EXPECT_TRUE(detail.contains(QStringLiteral("Void 102")));
     EXPECT_TRUE(detail.contains(QStringLiteral("Deposit")));
     EXPECT_TRUE(detail.contains(money(-1000)));
-    const QStringList title = texts(d, QStringLiteral("title"));
+    const QStringList headings = texts(d, QStringLiteral("columnHeader"));
     for (const char* h : {"Date", "Pay Type", "Note", "Income", "Actual", "Bank", "Cleared", "Tax"}) {
-        EXPECT_TRUE(title.contains(QLatin1String(h))) << h;
+        EXPECT_TRUE(headings.contains(QLatin1String(h))) << h;
     }
     const QStringList summary = texts(d, QStringLiteral("summary"));
     EXPECT_TRUE(summary.contains(QStringLiteral("Actual Amount:")));

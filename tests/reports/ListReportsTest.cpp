@@ -248,6 +248,44 @@ TEST_F(ListReports, EachCriterionNarrows) {
     }
 }
 
+// A transaction or split without a tax mark is one without tax: "Only No Tax" keeps it, "Only Tax"
+// leaves it out, in every kind and level.
+TEST_F(ListReports, ARowWithoutATaxMarkCountsAsNoTax) {
+    db->exec(QStringLiteral("UPDATE register SET Tax = NULL WHERE RegisterID = 'zmOVc2a2'")); // 50
+    db->exec(QStringLiteral("UPDATE split SET Tax = NULL WHERE SplitID = 'xFood001'"));       // 100
+    const struct {
+        ReportKind kind;
+        std::vector<qint64> unmarked;
+    } cases[] = {{ReportKind::Payee, {50}},
+                 {ReportKind::Memo, {50}},
+                 {ReportKind::Category, {50, 100}},
+                 {ReportKind::Subcategory, {50}}};
+    for (const auto& c : cases) {
+        for (const char* level : {"0", "1", "2"}) {
+            for (const char* tax : {"1", "2"}) {
+                ReportCriteria criteria = this->criteria(c.kind, level);
+                criteria.tax = QString::fromLatin1(tax);
+                const ReportResult r = buildReport(*db, criteria, session);
+                ASSERT_TRUE(r.report) << r.message.toStdString();
+                std::vector<qint64> found;
+                for (std::size_t row = 0; row < r.report->table.rowCount(); ++row) {
+                    found.push_back(units(r.report->table.value(row, QStringLiteral("Amount"))));
+                }
+                for (const qint64 amount : c.unmarked) {
+                    const bool kept = std::find(found.begin(), found.end(), amount) != found.end();
+                    // A totals row may sum the unmarked amount with others of its group.
+                    if (tax == std::string("2") && level != std::string("0")) {
+                        EXPECT_TRUE(kept) << int(c.kind) << " level " << level << ": " << amount;
+                    }
+                    if (tax == std::string("1")) {
+                        EXPECT_FALSE(kept) << int(c.kind) << " level " << level << ": " << amount;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(ReportTableOrder, IndexOrdersTextsWithoutCaseEmptyFirstAndKeepsTies) {
     ReportTable t({{QStringLiteral("Expense"), FieldType::Flag},
                    {QStringLiteral("Payee"), FieldType::Text},

@@ -150,3 +150,14 @@ TEST_F(RegisterReportTest, NoRowsGivesTheMessage) {
     EXPECT_FALSE(r.report);
     EXPECT_EQ(r.message, QStringLiteral("No records to preview."));
 }
+
+// A transaction without a tax mark is one without tax.
+TEST_F(RegisterReportTest, ARowWithoutATaxMarkCountsAsNoTax) {
+    db->exec(QStringLiteral("UPDATE register SET Tax = NULL WHERE RegisterID = 'zmOVc2a2'"));
+    const ReportResult noTax = build([](ReportCriteria& c) { c.tax = QStringLiteral("2"); });
+    ASSERT_TRUE(noTax.report);
+    EXPECT_EQ(column(noTax.report->table, "ExpenseCalc"), (std::vector<qint64>{50, 300, 70, -1, 80}));
+    const ReportResult tax = build([](ReportCriteria& c) { c.tax = QStringLiteral("1"); });
+    ASSERT_TRUE(tax.report);
+    EXPECT_EQ(column(tax.report->table, "ExpenseCalc"), (std::vector<qint64>{-1, 25}));
+}

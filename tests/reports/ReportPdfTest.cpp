@@ -158,12 +158,12 @@ TEST_F(ReportPdf, EveryReportPrintsItsGroupsTotalsAndPageFooters) {
           "June", "1/3/26 $1,000.00", "June Total: $1,000.00", "Income Total: $1,540.00", "2/1/26 $300.00",
           "Total: $300.00", "June Total: $80.00", "Lunch", "Lunch Total: $75.00", "Expense Total: $455.00",
           kFooter}},
+        // A row without notes takes one line: the detail fits one page, as the summary does.
         {K::Memo,
          2,
          {"Memo Detail Report - Income and Expenses", "Total: $540.00", "June Total: $1,000.00",
-          "Income Total: $1,540.00", "Tessavorn " TV_VERSION " Page: 1 of 2", "1/10/26 $50.00",
-          "3/1/26 $25.00", "Lunch Total: $75.00", "Expense Total: $455.00",
-          "Tessavorn " TV_VERSION " Page: 2 of 2"}},
+          "Income Total: $1,540.00", "1/10/26 $50.00", "3/1/26 $25.00", "Lunch Total: $75.00",
+          "Expense Total: $455.00", kFooter}},
         // Balances count the 2025 expense before the range; the void check moves neither balance.
         {K::CheckbookRegister,
          0,

@@ -1,6 +1,7 @@
 #include "platform/report/Prepare.h"
 
 #include "platform/report/Expression.h"
+#include "platform/report/PrintFont.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -25,6 +26,10 @@ bool usesExpression(ElementKind k) {
     return k == ElementKind::DataField || k == ElementKind::Expression || k == ElementKind::CheckBox;
 }
 
+bool stretching(const Element& e) {
+    return e.autoStretch && (e.kind == ElementKind::Memo || e.kind == ElementKind::Expression);
+}
+
 // Text sizes in points, whatever screen the program runs on.
 const QImage& pointDevice() {
     static const QImage device = [] {
@@ -36,8 +41,12 @@ const QImage& pointDevice() {
     return device;
 }
 
+// An empty memo takes no room: a band that stretches for its lines is as short as its other elements.
 double textHeight(const Element& e, const QString& text) {
-    QFontMetricsF metrics(e.font, &pointDevice());
+    if (text.isEmpty()) {
+        return 0;
+    }
+    QFontMetricsF metrics(printFont(e.font), &pointDevice());
     if (e.wordWrap) {
         const QRectF r(0, 0, e.rect.width(), 1e9);
         return metrics.boundingRect(r, int(e.align) | Qt::TextWordWrap, text).height();
@@ -79,7 +88,7 @@ private:
         for (const Element& e : band->elements) {
             c.expressions.push_back(
                 usesExpression(e.kind) ? Expression::compile(e.text, rows_.columns(), &sums_) : Expression());
-            c.stretches = c.stretches || (e.autoStretch && e.kind == ElementKind::Memo);
+            c.stretches = c.stretches || stretching(e);
         }
         c.sumTo = int(sums_.size());
         return c;
@@ -111,22 +120,41 @@ private:
         return usesExpression(e.kind) ? c.expressions[i].evaluate(context_).text() : e.text;
     }
 
+    // What an element prints, after its hook.
+    ElementState stateOf(const Compiled& c, std::size_t i) const {
+        const Element& e = c.band->elements[i];
+        ElementState s{context_.page, {}, e.color, e.fill, false, true, continued_};
+        if (e.kind == ElementKind::CheckBox) {
+            s.checked = c.expressions[i].evaluate(context_).truthy();
+        } else {
+            s.text = elementText(c, i);
+        }
+        if (e.beforePrint) {
+            e.beforePrint(s);
+        }
+        return s;
+    }
+
     double heightOf(const Compiled& c) const {
         double h = c.band->height;
         if (c.stretches) {
             for (std::size_t i = 0; i < c.band->elements.size(); ++i) {
                 const Element& e = c.band->elements[i];
-                if (e.kind == ElementKind::Memo && e.autoStretch) {
-                    h = std::max(h, e.rect.top() + textHeight(e, elementText(c, i)));
+                if (stretching(e)) {
+                    if (const ElementState s = stateOf(c, i); s.visible) {
+                        h = std::max(h, e.rect.top() + textHeight(e, s.text));
+                    }
                 }
             }
         }
         return h;
     }
 
-    void emitElement(const Compiled& c, std::size_t i, double top, std::vector<Item>& items) const;
+    void emitElement(const Compiled& c, std::size_t i, double top, double height,
+                     std::vector<Item>& items) const;
     void printBand(const Compiled& c, double top, double height);
     void makeRoom(double height);
+    void repeatHeaders();
     void printHere(const Compiled& c, double height);
     void place(const Compiled& c);
     void placeRow();
@@ -145,6 +173,8 @@ private:
     std::vector<Expression> groupExpr_;
     std::vector<Compiled> headers_, footers_;
     std::vector<Value> groupValues_;
+    std::size_t open_ = 0; // groups whose header printed and whose footer has not
+    bool continued_ = false;
     double y_ = 0;
     bool pageHasBody_ = false;
     qint64 count_ = 0;
@@ -154,22 +184,15 @@ private:
     std::vector<Mark> marks_;
 };
 
-void Preparer::emitElement(const Compiled& c, std::size_t i, double top, std::vector<Item>& items) const {
+void Preparer::emitElement(const Compiled& c, std::size_t i, double top, double height,
+                           std::vector<Item>& items) const {
     const Element& e = c.band->elements[i];
-    ElementState s{context_.page, {}, e.color, e.fill, false, true};
-    if (e.kind == ElementKind::CheckBox) {
-        s.checked = c.expressions[i].evaluate(context_).truthy();
-    } else {
-        s.text = elementText(c, i);
-    }
-    if (e.beforePrint) {
-        e.beforePrint(s);
-    }
+    const ElementState s = stateOf(c, i);
     if (!s.visible) {
         return;
     }
-    QRectF r = e.rect.translated(left(), top);
-    if (e.kind == ElementKind::Memo && e.autoStretch) {
+    QRectF r = e.rect.translated(left(), e.fromBottom ? top + height - c.band->height : top);
+    if (stretching(e)) {
         r.setHeight(std::max(r.height(), textHeight(e, s.text)));
     }
     if (s.fill.alpha() > 0 && e.kind != ElementKind::Shape) {
@@ -196,7 +219,7 @@ void Preparer::emitElement(const Compiled& c, std::size_t i, double top, std::ve
 void Preparer::printBand(const Compiled& c, double top, double height) {
     BandPrint print{c.kind, top, height, {}};
     print.items.reserve(c.band->elements.size() + 1);
-    BandState state{context_.page, c.band->fill};
+    BandState state{context_.page, c.band->fill, continued_};
     if (c.band->beforePrint) {
         c.band->beforePrint(state);
     }
@@ -205,7 +228,7 @@ void Preparer::printBand(const Compiled& c, double top, double height) {
                                         state.fill, Qt::transparent, 0});
     }
     for (std::size_t i = 0; i < c.band->elements.size(); ++i) {
-        emitElement(c, i, top, print.items);
+        emitElement(c, i, top, height, print.items);
     }
     std::vector<BandPrint>& bands = doc_.pages.back().bands;
     for (std::size_t i = 0; i < print.items.size(); ++i) {
@@ -221,7 +244,19 @@ void Preparer::makeRoom(double height) {
     if (y_ + height > footerTop() && pageHasBody_) {
         finishPage(false);
         startPage();
+        repeatHeaders();
     }
+}
+
+// A group that runs on to a new page is named again at its top, with its column headings.
+void Preparer::repeatHeaders() {
+    continued_ = true;
+    for (std::size_t k = 0; k < open_; ++k) {
+        if (report_.groups[k].repeatHeader && headers_[k].band) {
+            printHere(headers_[k], heightOf(headers_[k]));
+        }
+    }
+    continued_ = false;
 }
 
 void Preparer::printHere(const Compiled& c, double height) {
@@ -292,16 +327,29 @@ void Preparer::finishPage(bool last) {
 }
 
 void Preparer::startGroups(std::size_t from) {
+    if (from < headers_.size()) {
+        // Headers keep with their first row: none is left alone at the foot of a page.
+        double together = detail_.band ? heightOf(detail_) : 0;
+        for (std::size_t k = from; k < headers_.size(); ++k) {
+            together += headers_[k].band ? heightOf(headers_[k]) : 0;
+        }
+        open_ = from;
+        makeRoom(together);
+    }
     for (std::size_t k = from; k < headers_.size(); ++k) {
         sums_.reset(headers_[k].sumFrom, headers_[k].sumTo);
         sums_.reset(footers_[k].sumFrom, footers_[k].sumTo);
+        open_ = k;
         place(headers_[k]);
+        open_ = k + 1;
     }
 }
 
 void Preparer::endGroups(std::size_t from) {
     for (std::size_t k = footers_.size(); k-- > from;) {
+        open_ = k + 1;
         place(footers_[k]);
+        open_ = k;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/report/Render.h"
 
+#include "platform/report/PrintFont.h"
 #include "platform/report/Value.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ namespace {
 
 // Fonts are sized in points on the page; the painter's scale already maps points to the device.
 QFont pointFont(const QFont& font, const QPaintDevice& device) {
-    QFont f = font;
+    QFont f = printFont(font);
     if (f.pointSizeF() > 0) {
         f.setPointSizeF(f.pointSizeF() * 72.0 / device.logicalDpiY());
     }

@@ -27,11 +27,13 @@ struct ElementState {
     QColor fill; // drawn behind the element
     bool checked = false;
     bool visible = true;
+    bool continued = false; // a group header printed again at the top of a page its group runs on to
 };
 
 struct BandState {
     int page = 1;
     QColor fill; // the band's shading across the printable width
+    bool continued = false;
 };
 
 struct Element {
@@ -45,11 +47,14 @@ struct Element {
     QColor color = Qt::black; // text, line or shape border
     QColor fill = Qt::transparent;
     bool wordWrap = false;
-    bool autoStretch = false; // a memo grows, with its band, to show all its lines
+    bool autoStretch = false; // a memo (or expression) grows, with its band, to show all its lines
     ShapeKind shape = ShapeKind::Rectangle;
     double lineWidth = 0.5;
     QImage image;
     std::function<void(ElementState&)> beforePrint; // code: not saved with the definition
+    // Keeps its distance from the band's bottom as a memo stretches the band (a rule under an
+    // address). Set by code, like the hooks.
+    bool fromBottom = false;
 
     bool sameDefinition(const Element& o) const;
 };
@@ -71,6 +76,9 @@ struct Group {
     QString expression;
     std::optional<Band> header;
     std::optional<Band> footer; // its SUMs count the group's rows
+    // The header prints again, marked continued, at the top of each page the group runs on to. Set by
+    // code, like the hooks.
+    bool repeatHeader = false;
 
     bool sameDefinition(const Group& o) const;
 };

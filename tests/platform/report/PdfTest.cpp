@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tv::report;
@@ -53,6 +54,39 @@ TEST(Pdf, RefusesAFileItCannotWrite) {
         EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A viewer's search and a script read the words as typed: no ligature stands for two letters.
+TEST(Pdf, WritesWordsWithoutLigatures) {
+    const QString words = QStringLiteral("Springfield office affluent fjord");
+    const struct {
+        const char* family;
+        bool bold;
+        bool wrap;
+    } cases[] = {{"Sans Serif", false, false},
+                 {"Sans Serif", true, false},
+                 {"Serif", false, false},
+                 {"Sans Serif", false, true}};
+    tv::test::TestFolder folder;
+    for (const auto& c : cases) {
+        Report r;
+        Element e = label(words, 0, 400);
+        e.font = QFont(QString::fromLatin1(c.family), 10);
+        e.font.setBold(c.bold);
+        e.wordWrap = c.wrap;
+        r.titleBand = band(40, {e});
+        const QString path = folder.file(QStringLiteral("words.pdf"));
+        writePdf(prepare(r), path);
+        const auto texts = pdfPageTexts(path);
+        ASSERT_TRUE(texts) << "pdftotext (poppler-utils) reads the PDF back";
+        const QString text = texts->join(u' ');
+        EXPECT_TRUE(text.contains(words)) << c.family << c.bold << c.wrap << ": " << text.toStdString();
+        const auto ligatures = std::count_if(text.begin(), text.end(), [](QChar ch) {
+            return ch.unicode() >= 0xFB00 && ch.unicode() <= 0xFB06; // ﬀ ﬁ ﬂ ﬃ ﬄ ﬅ ﬆ
+        });
+        EXPECT_EQ(ligatures, 0) << c.family << " bold " << c.bold << " wrap " << c.wrap << ": "
+                                << text.toStdString();
+    }
 }
 
 // A long export shows its progress; stopped there, the file the user had stays as it was.

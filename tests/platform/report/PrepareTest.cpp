@@ -244,6 +244,92 @@ TEST(Prepare, HooksShadeAlternateRowsAndReformatSums) {
     EXPECT_EQ(outline(bands[3]), QStringLiteral("summary: Total:  $6"));
 }
 
+// A group that runs on to a new page is named again at its top, however the page breaks; a report
+// that does not ask for it (a check template) is left as it was.
+TEST(Prepare, AGroupRunningOnToANewPageIsNamedAgainAtItsTop) {
+    const auto rows = [](int food, int rent) {
+        std::vector<std::tuple<bool, const char*, const char*, qint64>> r(std::size_t(food),
+                                                                          {true, "Food", "Deli", 100});
+        r.insert(r.end(), std::size_t(rent), {true, "Rent", "Landlord", 100});
+        return ledger(r);
+    };
+    const struct {
+        const char* name;
+        int food, rent;
+        bool repeat;
+        QStringList secondPage;
+    } cases[] = {
+        // 720 points: two headers of 14, then 57 rows of 12 fill the page.
+        {"before a row",
+         60,
+         0,
+         true,
+         {"groupHeader: Expenses (continued)", "groupHeader: Food (continued)", "detail: Deli|0.0100"}},
+        {"before a footer",
+         57,
+         0,
+         true,
+         {"groupHeader: Expenses (continued)", "groupHeader: Food (continued)",
+          "groupFooter: Food Total:|0.5700"}},
+        {"before the next group",
+         56,
+         1,
+         true,
+         {"groupHeader: Expenses (continued)", "groupHeader: Rent", "detail: Landlord|0.0100"}},
+        {"a header that keeps with its first row",
+         55,
+         1,
+         true,
+         {"groupHeader: Expenses (continued)", "groupHeader: Rent", "detail: Landlord|0.0100"}},
+        {"not asked", 60, 0, false, {"detail: Deli|0.0100", "detail: Deli|0.0100", "detail: Deli|0.0100"}},
+    };
+    for (const auto& c : cases) {
+        Report r = categorySummary();
+        for (Group& g : r.groups) {
+            g.repeatHeader = c.repeat;
+            g.header->elements[0].beforePrint = [](ElementState& s) {
+                s.text += s.continued ? QStringLiteral(" (continued)") : QString();
+            };
+        }
+        const DataTable t = rows(c.food, c.rent);
+        TableRows source(t);
+        const Document doc = *prepare(r, source);
+        ASSERT_EQ(doc.pages.size(), 2u) << c.name;
+        EXPECT_EQ(outline(doc.pages[1]).mid(0, 3), c.secondPage) << c.name;
+        EXPECT_EQ(outline(doc.pages[0]).filter(QStringLiteral("continued")), QStringList()) << c.name;
+        EXPECT_FALSE(outline(doc.pages[0]).back().startsWith(QStringLiteral("groupHeader"))) << c.name;
+    }
+}
+
+// A stretching text's band is as tall as its lines, and short when it has none; a rule kept at the
+// bottom moves down with it.
+TEST(Prepare, AnEmptyStretchingTextTakesNoRoomAndABottomRuleFollowsTheBand) {
+    for (const QString& text : {QString(), QStringLiteral("one"), QStringLiteral("one\ntwo\nthree")}) {
+        Report r;
+        Element lines = expression(QStringLiteral("Lines"));
+        lines.autoStretch = true;
+        lines.wordWrap = true;
+        Element rule;
+        rule.kind = ElementKind::Line;
+        rule.rect = QRectF(0, 10, 100, 0);
+        rule.fromBottom = true;
+        r.detail = band(12, {lines, rule});
+        DataTable t({{QStringLiteral("Lines")}});
+        t.addRow({text});
+        TableRows source(t);
+        const Document doc = *prepare(r, source);
+        const BandPrint& b = doc.pages[0].bands[0];
+        const int lineCount = text.isEmpty() ? 0 : int(text.count(u'\n')) + 1;
+        if (lineCount <= 1) {
+            EXPECT_EQ(b.height, 12) << text.toStdString();
+        } else {
+            EXPECT_GT(b.height, 12 * 2) << text.toStdString();
+        }
+        const auto& drawn = std::get<LineItem>(b.items.back());
+        EXPECT_EQ(drawn.line.y1(), b.top + b.height - 2) << text.toStdString();
+    }
+}
+
 TEST(Prepare, ProgressIsToldAndCanStop) {
     Report r = paged();
     const DataTable t = numbers(1000);
