@@ -96,7 +96,6 @@ TEST_F(FitChecks, TheLongestWordsAndPayeesPrintWhole) {
         db->exec(QStringLiteral("UPDATE register SET Amount = %1 WHERE RegisterID = 'zmOVc2a1'")
                      .arg(amount.raw()));
         const WordsSettings words{0, locale};
-        db::QueryWatch watch(30);
         const QString inWords = TNumWords(locale).EMoney(amount, isEuroLocale(locale));
         for (const ShippedTemplate& shipped : shippedTemplates()) {
             const report::Document doc = checkDocument(
