@@ -5,7 +5,6 @@
 #include "platform/report/PrintFont.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 
 namespace tv::checks {
 
@@ -13,17 +12,6 @@ namespace {
 
 constexpr double kSmallest = 7;
 constexpr double kStep = 0.5;
-
-// Fonts are measured in points, as the page is laid out.
-const QPaintDevice& pointDevice() {
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_Mono);
-        image.setDotsPerMeterX(2835);
-        image.setDotsPerMeterY(2835);
-        return image;
-    }();
-    return device;
-}
 
 QFont sized(const QFont& font, double points) {
     QFont f = font;
@@ -74,7 +62,7 @@ bool fits(const report::TextItem& t) {
     if (t.text.endsWith(wordsFill())) {
         return false;
     }
-    const QFontMetricsF m(report::printFont(t.font), &pointDevice());
+    const QFontMetricsF m = report::printMetrics(t.font);
     for (const QString& line : t.text.split(u'\n')) {
         if (m.horizontalAdvance(line) > t.rect.width()) {
             return false;
@@ -92,7 +80,7 @@ FittedText fitText(const QString& text, const QFont& font, QSizeF place) {
     const double start = font.pointSizeF() > 0 ? font.pointSizeF() : 10;
     double size = start;
     for (;;) {
-        const QFontMetricsF m(report::printFont(sized(font, size)), &pointDevice());
+        const QFontMetricsF m = report::printMetrics(sized(font, size));
         QStringList lines = wrap(body, m, place.width());
         const bool last = size - kStep < std::min(kSmallest, start);
         if (qsizetype(linesHeld(m, place.height())) >= lines.size() || last) {

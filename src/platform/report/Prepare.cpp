@@ -4,7 +4,6 @@
 #include "platform/report/PrintFont.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 
 namespace tv::report {
 
@@ -30,23 +29,12 @@ bool stretching(const Element& e) {
     return e.autoStretch && (e.kind == ElementKind::Memo || e.kind == ElementKind::Expression);
 }
 
-// Text sizes in points, whatever screen the program runs on.
-const QImage& pointDevice() {
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_Mono);
-        image.setDotsPerMeterX(2835); // 72 per inch
-        image.setDotsPerMeterY(2835);
-        return image;
-    }();
-    return device;
-}
-
 // An empty memo takes no room: a band that stretches for its lines is as short as its other elements.
 double textHeight(const Element& e, const QString& text) {
     if (text.isEmpty()) {
         return 0;
     }
-    QFontMetricsF metrics(printFont(e.font), &pointDevice());
+    const QFontMetricsF metrics = printMetrics(e.font);
     if (e.wordWrap) {
         const QRectF r(0, 0, e.rect.width(), 1e9);
         return metrics.boundingRect(r, int(e.align) | Qt::TextWordWrap, text).height();
